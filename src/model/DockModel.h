@@ -1,0 +1,63 @@
+#pragma once
+// The app catalogue: the pinned list with its persistence, and the running and frontmost
+// applications kept in step with the workspace.
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/Collation.h"
+#include "model/DockApp.h"
+#include "platform/MainQueue.h"
+#include "platform/Published.h"
+#include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
+
+namespace orrinet {
+
+class DockModel : public std::enable_shared_from_this<DockModel> {
+public:
+    static inline const std::string pinnedAppsKey = "pinnedApps";
+    static const std::vector<std::string>& defaultPinnedApps();
+
+    struct Services {
+        Workspace& workspace;
+        SystemCounterparts& counterparts;
+        UserDefaults& defaults;
+        MainQueue& queue;
+        class FileManager& files;
+    };
+
+    // Loads the pinned list, takes a first snapshot and starts tracking the workspace.
+    static std::shared_ptr<DockModel> create(Services services);
+
+    Published<std::vector<DockApp>> apps;
+    Published<std::set<std::string>> running;
+    Published<std::vector<DockApp>> runningOthers;
+    Published<std::optional<std::string>> frontmost;
+
+    void pin(const std::string& bundleIdentifier);
+    void unpin(const std::string& bundleIdentifier);
+    void save();
+    std::optional<DockApp> makeApp(const std::string& bundleIdentifier);
+
+    void refreshRunning();
+    void refreshFrontmost();
+    std::vector<RunningCandidate> runningCandidates();
+
+    bool isPinned(const std::string& bundleIdentifier) const;
+
+private:
+    explicit DockModel(Services services);
+    void load();
+    void registerObservers();
+    DockApp makeRecord(const std::string& bundleIdentifier, const Path& url);
+
+    Services services_;
+    Collator collator_;
+    std::vector<Subscription> observers_;
+};
+
+}  // namespace orrinet

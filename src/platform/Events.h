@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Geometry.h"
+#include "platform/Subscription.h"
+
+namespace orrinet {
+
+class EventMonitor {
+public:
+    virtual ~EventMonitor() = default;
+    // The pointer's current location in screen coordinates.
+    virtual Point mouseLocation() const = 0;
+    // Runs the handler for pointer moves delivered to other applications; an empty token when the
+    // monitor cannot be installed.
+    virtual Subscription addGlobalMouseMovedMonitor(std::function<void()> handler) = 0;
+};
+
+}  // namespace orrinet

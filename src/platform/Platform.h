@@ -1,0 +1,43 @@
+#pragma once
+// Every service the core calls, handed in by whoever builds the controller. The services
+// outlive everything the core builds.
+
+#include "platform/Events.h"
+#include "platform/FileManager.h"
+#include "platform/HotKeys.h"
+#include "platform/MainQueue.h"
+#include "platform/Menu.h"
+#include "platform/Panel.h"
+#include "platform/StatusBar.h"
+#include "platform/System.h"
+#include "platform/UserDefaults.h"
+#include "platform/WindowList.h"
+#include "platform/Workspace.h"
+
+namespace orrinet {
+
+class SettingsWindowFactory;  // src/settings: the window is built from core content
+
+struct Platform {
+    MainQueue& queue;
+    Clock& clock;
+    Workspace& workspace;
+    SystemCounterparts& counterparts;
+    FileManager& files;
+    UserDefaults& defaults;
+    StatusBar& statusBar;
+    PanelFactory& panels;
+    MenuPresenter& menus;
+    EventMonitor& events;
+    WindowList& windows;
+    HotKeys& hotKeys;
+    Screens& screens;
+    Pasteboard& pasteboard;
+    OpenPanel& openPanel;
+    Bundle& bundle;
+    Application& application;
+    UserDatabase& users;
+    SettingsWindowFactory& settingsWindows;
+};
+
+}  // namespace orrinet

@@ -1,0 +1,44 @@
+#pragma once
+// The status item in the menu bar that carries the strip.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/Surface.h"
+
+namespace orrinet {
+
+class StatusButton {
+public:
+    virtual ~StatusButton() = default;
+    // The button's bounds in its own coordinates (origin at its left edge).
+    virtual Rect bounds() const = 0;
+    virtual bool hasWindow() const = 0;
+    // The button's bounds in screen coordinates; none when it has no window.
+    virtual std::optional<Rect> screenRect() const = 0;
+    // A screen point in the button's own coordinates (x from its left edge); none without a window.
+    virtual std::optional<Point> convertFromScreen(Point screenPoint) const = 0;
+    // Shows the content filling the button and sends the pointer events over it to `events`.
+    virtual void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) = 0;
+    virtual void setAcceptsMouseMovedEvents(bool accepts) = 0;
+};
+
+class StatusItem {
+public:
+    virtual ~StatusItem() = default;
+    virtual void setAutosaveName(const std::string& name) = 0;
+    virtual void setLength(double length) = 0;
+    // None when the item has no button.
+    virtual StatusButton* button() = 0;
+};
+
+class StatusBar {
+public:
+    virtual ~StatusBar() = default;
+    static constexpr double variableLength = -1;
+    virtual std::unique_ptr<StatusItem> statusItemWithLength(double length) = 0;
+};
+
+}  // namespace orrinet

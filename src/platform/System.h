@@ -1,0 +1,77 @@
+#pragma once
+// Small system services: screens, pasteboard, open panel, bundle, the application object and the
+// user database.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
+
+namespace orrinet {
+
+struct Screen {
+    Rect frame;
+    Rect visibleFrame;  // without the menu bar and docks
+    double backingScaleFactor = 1;
+};
+
+class Screens {
+public:
+    virtual ~Screens() = default;
+    // The screen with the menu bar first; possibly empty.
+    virtual std::vector<Screen> screens() = 0;
+};
+
+class Pasteboard {
+public:
+    virtual ~Pasteboard() = default;
+    virtual void clearContents() = 0;
+    virtual void setString(const std::string& text) = 0;
+};
+
+struct OpenPanelOptions {
+    Path directory;
+    bool applicationsOnly = true;
+    bool allowsMultipleSelection = true;
+    bool canChooseDirectories = false;
+    std::string prompt;
+};
+
+class OpenPanel {
+public:
+    virtual ~OpenPanel() = default;
+    // Runs modally; the chosen locations in the panel's order, or none when cancelled.
+    virtual std::optional<std::vector<Path>> runModal(const OpenPanelOptions& options) = 0;
+};
+
+class Bundle {
+public:
+    virtual ~Bundle() = default;
+    // A value of the application's own information, e.g. "CFBundleShortVersionString".
+    virtual std::optional<DefaultsValue> infoValue(const std::string& key) = 0;
+    // The identifier of the application bundle at a location, or none when it is not one.
+    virtual std::optional<std::string> bundleIdentifierAt(const Path& location) = 0;
+};
+
+class Application {
+public:
+    virtual ~Application() = default;
+    virtual void activate() = 0;
+    virtual void terminate() = 0;
+};
+
+class UserDatabase {
+public:
+    virtual ~UserDatabase() = default;
+    // The real user's home from the password database; none without an entry or a home.
+    virtual std::optional<Path> realUserHome() = 0;
+    // The process's idea of home, for when the database has none.
+    virtual Path homeDirectory() = 0;
+    // The desktop's configured downloads folder, where the platform has such a setting.
+    virtual std::optional<Path> configuredDownloadsDirectory() = 0;
+};
+
+}  // namespace orrinet

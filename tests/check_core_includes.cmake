@@ -1,0 +1,12 @@
+# Fails when a core source includes a toolkit, X11 or GLib header.
+file(GLOB_RECURSE sources ${ROOT}/app/* ${ROOT}/model/* ${ROOT}/strip/* ${ROOT}/settings/* ${ROOT}/platform/*)
+set(bad "")
+foreach(f ${sources})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|xcb/|X11/|glib|gio/|gtk|dbus)")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "core includes platform headers:\n${bad}")
+endif()

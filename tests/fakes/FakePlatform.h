@@ -1,0 +1,402 @@
+#pragma once
+// In-memory implementations of every platform service: they record what the core asks and let
+// tests script the world (applications start and quit, windows appear, keys are pressed).
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FakeMainQueue.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
+#include "settings/SettingsWindowFactory.h"
+
+namespace orrinet::fake {
+
+// Handlers registered per key, removed when their token goes.
+template <class Key, class... Args>
+class HandlerTable {
+public:
+    Subscription add(Key key, std::function<void(Args...)> handler) {
+        int id = next_++;
+        handlers_[key].emplace(id, std::move(handler));
+        return Subscription([this, key, id] { handlers_[key].erase(id); });
+    }
+    void fire(Key key, Args... args) {
+        auto copy = handlers_[key];
+        for (auto& [id, h] : copy) h(args...);
+    }
+    std::size_t count(Key key) const {
+        auto it = handlers_.find(key);
+        return it == handlers_.end() ? 0 : it->second.size();
+    }
+
+private:
+    int next_ = 0;
+    std::map<Key, std::map<int, std::function<void(Args...)>>> handlers_;
+};
+
+class FakeWorkspace : public Workspace {
+public:
+    std::map<std::string, Path> installed;  // bundle identifier -> location
+    std::vector<RunningApplication> running;
+    std::optional<RunningApplication> frontmost;
+    std::vector<Path> opened, openedURLs;
+    std::vector<std::vector<Path>> revealed;
+    std::vector<RunningApplication> hidden;
+    int iconRequests = 0;
+    HandlerTable<WorkspaceNotification> observers;
+
+    void install(const std::string& id, const Path& path) { installed[id] = path; }
+    RunningApplication& launch(const std::string& id, int policy = 0, std::optional<std::string> name = std::nullopt) {
+        RunningApplication app;
+        app.bundleIdentifier = id;
+        app.activationPolicy = policy;
+        if (auto it = installed.find(id); it != installed.end()) app.bundleURL = it->second;
+        app.localizedName = std::move(name);
+        app.processIdentifier = nextPid_++;
+        running.push_back(app);
+        return running.back();
+    }
+    void quit(const std::string& id) {
+        std::erase_if(running, [&](const RunningApplication& a) { return a.bundleIdentifier == id; });
+    }
+    void notify(WorkspaceNotification n) { observers.fire(n); }
+
+    std::optional<Path> urlForApplication(const std::string& id) override {
+        auto it = installed.find(id);
+        if (it == installed.end()) return std::nullopt;
+        return it->second;
+    }
+    Image iconForFile(const Path& path) override {
+        ++iconRequests;
+        return Image(path.string());
+    }
+    std::vector<RunningApplication> runningApplications() override { return running; }
+    std::optional<RunningApplication> frontmostApplication() override { return frontmost; }
+    Subscription addObserver(WorkspaceNotification name, std::function<void()> handler) override {
+        return observers.add(name, std::move(handler));
+    }
+    void openApplication(const Path& url) override { opened.push_back(url); }
+    void activateFileViewerSelecting(const std::vector<Path>& urls) override { revealed.push_back(urls); }
+    void openURL(const Path& url) override { openedURLs.push_back(url); }
+    std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(const std::string& id) override {
+        std::vector<RunningApplication> out;
+        for (const auto& a : running)
+            if (a.bundleIdentifier == id) out.push_back(a);
+        return out;
+    }
+    void hide(const RunningApplication& app) override { hidden.push_back(app); }
+
+private:
+    std::int64_t nextPid_ = 100;
+};
+
+class FakeCounterparts : public SystemCounterparts {
+public:
+    std::vector<std::string> defaultApps(const std::vector<std::string>& builtIn) override { return builtIn; }
+    std::string componentName(const std::string& macName) override { return macName; }
+};
+
+class FakeFileManager : public FileManager {
+public:
+    std::map<Path, std::vector<DirectoryEntry>> folders;  // missing folder: the listing fails
+    std::string displayNameAtPath(const Path& path) override { return path.stem().string(); }
+    std::optional<std::vector<DirectoryEntry>> contentsOfDirectory(const Path& folder) override {
+        auto it = folders.find(folder);
+        if (it == folders.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+class FakeUserDefaults : public UserDefaults {
+public:
+    std::map<std::string, DefaultsValue> values;
+    std::vector<std::pair<std::string, DefaultsValue>> writes;
+    std::optional<DefaultsValue> objectForKey(const std::string& key) const override {
+        auto it = values.find(key);
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    }
+    void setObject(const std::string& key, const DefaultsValue& value) override {
+        values[key] = value;
+        writes.emplace_back(key, value);
+    }
+};
+
+class FakeStatusButton : public StatusButton {
+public:
+    Rect boundsRect{0, 0, 100, 24};
+    std::optional<Rect> screen = Rect{1000, 1056, 100, 24};
+    std::shared_ptr<SurfaceContent> content;
+    std::shared_ptr<PointerEventSink> events;
+    bool acceptsMouseMoved = false;
+
+    Rect bounds() const override { return boundsRect; }
+    bool hasWindow() const override { return screen.has_value(); }
+    std::optional<Rect> screenRect() const override { return screen; }
+    std::optional<Point> convertFromScreen(Point p) const override {
+        if (!screen) return std::nullopt;
+        return Point{p.x - screen->x, p.y - screen->y};
+    }
+    void host(std::shared_ptr<SurfaceContent> c, std::shared_ptr<PointerEventSink> e) override {
+        content = std::move(c);
+        events = std::move(e);
+    }
+    void setAcceptsMouseMovedEvents(bool accepts) override { acceptsMouseMoved = accepts; }
+};
+
+class FakeStatusItem : public StatusItem {
+public:
+    explicit FakeStatusItem(bool withButton) : hasButton(withButton) {}
+    bool hasButton;
+    FakeStatusButton fakeButton;
+    std::string autosaveName;
+    std::vector<double> lengths;
+    void setAutosaveName(const std::string& name) override { autosaveName = name; }
+    void setLength(double length) override {
+        lengths.push_back(length);
+        fakeButton.boundsRect.width = length;
+        if (fakeButton.screen) fakeButton.screen->width = length;
+    }
+    StatusButton* button() override { return hasButton ? &fakeButton : nullptr; }
+};
+
+class FakeStatusBar : public StatusBar {
+public:
+    bool itemsHaveButtons = true;
+    FakeStatusItem* last = nullptr;  // owned by the caller
+    std::unique_ptr<StatusItem> statusItemWithLength(double) override {
+        auto item = std::make_unique<FakeStatusItem>(itemsHaveButtons);
+        last = item.get();
+        return item;
+    }
+};
+
+class FakePanel : public Panel {
+public:
+    explicit FakePanel(Rect r) : rect(r) {}
+    Rect rect;
+    bool visible = false;
+    int orderFrontCount = 0, orderOutCount = 0, setFrameCount = 0;
+    std::shared_ptr<SurfaceContent> content;
+    void setFrame(Rect frame, bool) override {
+        rect = frame;
+        ++setFrameCount;
+    }
+    Rect frame() const override { return rect; }
+    bool isVisible() const override { return visible; }
+    void orderFrontRegardless() override {
+        visible = true;
+        ++orderFrontCount;
+    }
+    void orderOut() override {
+        visible = false;
+        ++orderOutCount;
+    }
+    void setContent(std::shared_ptr<SurfaceContent> c) override { content = std::move(c); }
+};
+
+class FakePanelFactory : public PanelFactory {
+public:
+    FakePanel* last = nullptr;
+    int made = 0;
+    std::unique_ptr<Panel> makeOverlayPanel(Rect contentRect) override {
+        auto panel = std::make_unique<FakePanel>(contentRect);
+        last = panel.get();
+        ++made;
+        return panel;
+    }
+};
+
+class FakeMenuPresenter : public MenuPresenter {
+public:
+    struct Shown {
+        Menu menu;
+        MenuPlacement placement;
+    };
+    std::vector<Shown> shown;
+    // Decides what the user picks; by default nothing.
+    std::function<std::optional<std::size_t>(const Menu&)> choose = [](const Menu&) { return std::nullopt; };
+    std::optional<std::size_t> popUp(const Menu& menu, MenuPlacement placement) override {
+        shown.push_back({menu, placement});
+        return choose(menu);
+    }
+};
+
+class FakeEventMonitor : public EventMonitor {
+public:
+    Point location;
+    bool canInstall = true;
+    std::function<void()> handler;
+    Point mouseLocation() const override { return location; }
+    Subscription addGlobalMouseMovedMonitor(std::function<void()> h) override {
+        if (!canInstall) return {};
+        handler = std::move(h);
+        return Subscription([this] { handler = nullptr; });
+    }
+    // A pointer move seen by another application.
+    void moveOutside(Point p) {
+        location = p;
+        if (handler) handler();
+    }
+};
+
+class FakeWindowList : public WindowList {
+public:
+    std::optional<std::vector<WindowInfo>> windows = std::vector<WindowInfo>{};
+    std::int64_t level = 25;
+    int reads = 0;
+    std::optional<std::vector<WindowInfo>> onScreenWindows() override {
+        ++reads;
+        return windows;
+    }
+    std::int64_t statusWindowLevel() override { return level; }
+};
+
+class FakeHotKeys : public HotKeys {
+public:
+    struct Registered {
+        std::uint32_t keyCode, modifiers;
+        HotKeyID id;
+    };
+    std::function<void(HotKeyID)> handler;
+    std::vector<Registered> registered;
+    std::set<std::uint32_t> failing;  // ids whose registration fails
+    int handlersInstalled = 0;
+
+    Subscription installHandler(std::function<void(HotKeyID)> h) override {
+        handler = std::move(h);
+        ++handlersInstalled;
+        return Subscription([this] { handler = nullptr; });
+    }
+    std::unique_ptr<HotKeyRegistration> registerHotKey(std::uint32_t keyCode, std::uint32_t modifiers, HotKeyID id) override {
+        if (failing.contains(id.id)) return nullptr;
+        registered.push_back({keyCode, modifiers, id});
+        return std::make_unique<HotKeyRegistration>();
+    }
+    void press(HotKeyID id) {
+        if (handler) handler(id);
+    }
+};
+
+class FakeScreens : public Screens {
+public:
+    std::vector<Screen> list{{Rect{0, 0, 1920, 1080}, Rect{0, 0, 1920, 1056}, 1}};
+    std::vector<Screen> screens() override { return list; }
+};
+
+class FakePasteboard : public Pasteboard {
+public:
+    std::optional<std::string> contents;
+    int clears = 0;
+    void clearContents() override {
+        contents.reset();
+        ++clears;
+    }
+    void setString(const std::string& text) override { contents = text; }
+};
+
+class FakeOpenPanel : public OpenPanel {
+public:
+    std::optional<std::vector<Path>> result;
+    std::vector<OpenPanelOptions> runs;
+    std::optional<std::vector<Path>> runModal(const OpenPanelOptions& options) override {
+        runs.push_back(options);
+        return result;
+    }
+};
+
+class FakeBundle : public Bundle {
+public:
+    std::map<std::string, DefaultsValue> info;
+    std::map<Path, std::string> identifiers;
+    std::optional<DefaultsValue> infoValue(const std::string& key) override {
+        auto it = info.find(key);
+        if (it == info.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<std::string> bundleIdentifierAt(const Path& location) override {
+        auto it = identifiers.find(location);
+        if (it == identifiers.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+class FakeApplication : public Application {
+public:
+    int activations = 0, terminations = 0;
+    void activate() override { ++activations; }
+    void terminate() override { ++terminations; }
+};
+
+class FakeUserDatabase : public UserDatabase {
+public:
+    std::optional<Path> realHome = Path("/home/tester");
+    Path processHome = "/sandbox/home";
+    std::optional<Path> configuredDownloads;
+    std::optional<Path> realUserHome() override { return realHome; }
+    Path homeDirectory() override { return processHome; }
+    std::optional<Path> configuredDownloadsDirectory() override { return configuredDownloads; }
+};
+
+class FakeWindow : public Window {
+public:
+    bool visible = false, centered = false;
+    int fronted = 0, closes = 0;
+    void center() override { centered = true; }
+    void makeKeyAndOrderFront() override {
+        visible = true;
+        ++fronted;
+    }
+    void performClose() override {
+        visible = false;
+        ++closes;
+    }
+    bool isVisible() const override { return visible; }
+};
+
+class FakeSettingsWindowFactory : public SettingsWindowFactory {
+public:
+    int made = 0;
+    FakeWindow* last = nullptr;
+    std::unique_ptr<Window> makeSettingsWindow(std::shared_ptr<DockModel>, std::shared_ptr<StripSettings>) override {
+        ++made;
+        auto w = std::make_unique<FakeWindow>();
+        last = w.get();
+        return w;
+    }
+};
+
+struct FakePlatform {
+    FakeMainQueue queue;
+    FakeWorkspace workspace;
+    FakeCounterparts counterparts;
+    FakeFileManager files;
+    FakeUserDefaults defaults;
+    FakeStatusBar statusBar;
+    FakePanelFactory panels;
+    FakeMenuPresenter menus;
+    FakeEventMonitor events;
+    FakeWindowList windows;
+    FakeHotKeys hotKeys;
+    FakeScreens screens;
+    FakePasteboard pasteboard;
+    FakeOpenPanel openPanel;
+    FakeBundle bundle;
+    FakeApplication application;
+    FakeUserDatabase users;
+    FakeSettingsWindowFactory settingsWindows;
+
+    Platform platform() {
+        return Platform{queue,  queue,    workspace, counterparts, files,      defaults,    statusBar,
+                        panels, menus,    events,    windows,      hotKeys,    screens,     pasteboard,
+                        openPanel, bundle, application, users,    settingsWindows};
+    }
+    DockModel::Services modelServices() { return {workspace, counterparts, defaults, queue, files}; }
+};
+
+}  // namespace orrinet::fake
