@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/DisplayList.h"
 #include "platform/Geometry.h"
 #include "platform/Time.h"
 
@@ -35,6 +36,10 @@ public:
     virtual ~SurfaceContent() = default;
     // Set by the backend: the content changed and should be painted again.
     virtual void setInvalidate(std::function<void()> invalidate) = 0;
+    // The records to paint at `now`.
+    virtual DisplayList displayList(TimePoint now) = 0;
+    // True while something still moves after `now`: the backend paints frames only then.
+    virtual bool isAnimating(TimePoint now) const = 0;
 };
 
 }  // namespace orrinet
