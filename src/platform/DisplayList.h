@@ -1,8 +1,10 @@
 #pragma once
 // What a strip surface draws, as plain records in the surface's own points (x from its left
-// edge, y down from its top edge). Backends paint these and decide nothing.
+// edge, y down from its top edge), painted in order. Every transform (magnification, press look,
+// insertion and removal) is already applied: backends paint these and decide nothing.
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -10,38 +12,49 @@
 
 namespace orrinet {
 
-struct IconRecord {
-    std::string id;       // slot identifier: bundle identifier or "downloads"
-    Image icon;
-    Rect frame;           // where the icon is drawn, already magnified and shifted
-    double opacity = 1;   // launch pulse and visibility
-    bool sharp = true;    // draw from the pixel-exact raster (the flat copy at scale 1)
-    double pressScale = 1;       // 0.85 while pressed
-    double brightness = 0;       // -0.25 while pressed
-};
-
-struct MarkRecord {
-    Rect frame;  // a capsule
-    double opacity = 0;
-};
-
-struct SeparatorRecord {
-    Rect frame;  // a capsule
-    double opacity = 0;
-};
-
-struct AddButtonRecord {
+// A capsule (rounded ends) filled with the foreground colour.
+struct CapsuleRecord {
     Rect frame;
+    double opacity = 0;
+    double brightness = 0;  // added to each colour channel, -0.25 while pressed
+};
+
+// The "add" symbol of an empty pinned group: a circled plus in the foreground colour.
+struct AddButtonRecord {
+    Rect frame;  // the symbol's square
     double opacity = 1;
-    double pressScale = 1;
     double brightness = 0;
 };
 
+struct SeparatorRecord {
+    CapsuleRecord capsule;
+};
+
+// One application slot or the Downloads slot: its icon, then its mark.
+struct SlotRecord {
+    enum class Kind { app, downloads };
+    Kind kind = Kind::app;
+    std::string id;  // bundle identifier, or "downloads"
+    double centerX = 0;  // the slot's unmagnified centre in the strip's own space
+    double scale = 1;    // magnification
+    bool isLaunching = false;
+    bool pressed = false;  // the press look is on (or on its way)
+
+    Image icon;
+    Rect iconFrame;
+    double iconOpacity = 1;
+    double brightness = 0;
+    // Draw from a raster of `rasterPoints` x `rasterPoints` points at the display's pixel size;
+    // `sharp` asks for it drawn 1:1 on the pixel grid wherever `iconFrame` has that very size.
+    bool sharp = true;
+    double rasterPoints = 0;
+    CapsuleRecord mark;
+};
+
+using DisplayRecord = std::variant<AddButtonRecord, SeparatorRecord, SlotRecord>;
+
 struct DisplayList {
-    std::vector<AddButtonRecord> addButtons;
-    std::vector<SeparatorRecord> separators;
-    std::vector<IconRecord> icons;
-    std::vector<MarkRecord> marks;
+    std::vector<DisplayRecord> records;
 };
 
 }  // namespace orrinet

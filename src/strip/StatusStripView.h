@@ -1,0 +1,113 @@
+#pragma once
+// The strip as drawn: the flat copy in the status item's button (every icon at its normal size,
+// taking the clicks) and the floating copy in the overlay (only the magnified icons, larger).
+// Both lay out the same slots at the same centres; the records of the flat copy are in the
+// button's points, those of the floating copy in the overlay panel's points, where the row
+// starts s points from the left edge in a band as high as the bar at the top.
+//
+// Everything shown is recomputed from the observed objects; the only state kept is the
+// animation of each slot (keyed by slot identifier), advanced by the `now` handed in.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/StatusStrip.h"
+#include "platform/Surface.h"
+#include "strip/Animation.h"
+#include "strip/PressStyle.h"
+#include "strip/StatusIcon.h"
+
+namespace orrinet {
+
+class StatusStripView : public SurfaceContent {
+public:
+    static constexpr Spring magnificationSpring{0.22, 0.8};  // follows the pointer
+    static constexpr Spring slotsSpring{0.3, 0.8};          // insertions, removals, moves
+    static constexpr double separatorOpacity = 0.25;
+    static constexpr double insertedScale = 0.5;
+
+    StatusStripView(std::weak_ptr<StatusStrip> strip, std::shared_ptr<DockModel> dock,
+                    std::shared_ptr<StripSettings> settings, bool floating);
+
+    void setInvalidate(std::function<void()> invalidate) override;
+    DisplayList displayList(TimePoint now) override;
+    bool isAnimating(TimePoint now) const override;
+
+    // Left presses and releases over the flat copy's slots; the floating copy takes no input.
+    void handlePointer(const PointerEvent& event);
+
+    double iconScale(double centre) const;
+    void pressChanged(const std::string& id, bool pressed);
+    bool floating() const { return floating_; }
+
+private:
+    enum class Kind { add, app, downloads };
+    // One slot as it should be now.
+    struct Target {
+        Kind kind;
+        int group;  // 0 pinned (or the add button), 1 running, 2 Downloads
+        std::string id;
+        double centre;
+        StatusIcon icon;
+    };
+    // One slot's animations, kept while it is shown or fading out.
+    struct SlotState {
+        Kind kind = Kind::app;
+        SpringValue centre, scale, visible, appear, press;
+        TweenValue markWidth, markOpacity;
+        LaunchPulse pulse;
+        bool removing = false;
+        Image icon;
+        bool isLaunching = false;
+        bool isPressed = false;
+        bool isAnimating(TimePoint now) const;
+    };
+    struct Separator {
+        SpringValue centre;
+        bool shown = false;
+    };
+    // The press the flat copy is tracking, from left press to left release.
+    struct Tracking {
+        Kind kind;
+        std::string id;
+        PressReporter reporter;
+        PressStyle style;
+        bool inside = false;
+    };
+
+    std::vector<Target> targets(const StatusStrip& strip) const;
+    std::optional<Target> targetAt(const StatusStrip& strip, Point p);
+    struct Changes {
+        std::optional<Spring> move;   // slot centres; none: jump
+        std::optional<Spring> scale;  // magnification and visibility; none: jump
+    };
+    void updateSlot(SlotState& state, const Target& target, const Changes& changes, bool isNew, TimePoint now);
+    SlotRecord slotRecord(const std::string& id, const SlotState& state, double s, double m, double top,
+                          TimePoint now) const;
+    void trackPress(bool inside);
+    void invalidate() const;
+
+    std::weak_ptr<StatusStrip> strip_;
+    std::shared_ptr<DockModel> dock_;
+    std::shared_ptr<StripSettings> settings_;
+    bool floating_;
+
+    std::function<void()> invalidate_;
+    std::vector<Subscription> subscriptions_;
+
+    // What the last render saw, to tell which animation a change takes.
+    bool rendered_ = false;
+    std::vector<std::string> lastIDs_;
+    std::optional<double> lastMouseX_;
+
+    std::unordered_map<std::string, SlotState> slots_;
+    std::vector<std::string> removing_;  // fading out, in the order they left
+    Separator runningSeparator_, downloadsSeparator_;
+    std::optional<Tracking> tracking_;
+};
+
+}  // namespace orrinet
