@@ -1,0 +1,160 @@
+#include "backend/x11/SurfaceWidget.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <chrono>
+
+#if __has_include("backend/x11/StripPainter.h")
+#include "backend/x11/StripPainter.h"
+#define ORRINET_HAS_STRIP_PAINTER 1
+#endif
+
+namespace orrinet {
+
+namespace {
+
+constexpr auto frameInterval = std::chrono::milliseconds(16);
+
+std::uint32_t modifierFlags(Qt::KeyboardModifiers m) {
+    std::uint32_t flags = 0;
+    if (m & Qt::ShiftModifier) flags |= 1u << 17;
+    if (m & Qt::ControlModifier) flags |= 1u << 18;
+    if (m & Qt::AltModifier) flags |= 1u << 19;
+    if (m & Qt::MetaModifier) flags |= 1u << 20;
+    return flags;
+}
+
+int phaseOf(Qt::ScrollPhase phase) {
+    switch (phase) {
+        case Qt::ScrollBegin: return PointerEvent::phaseBegan;
+        case Qt::ScrollUpdate: return PointerEvent::phaseChanged;
+        case Qt::ScrollEnd: return PointerEvent::phaseEnded;
+        case Qt::ScrollMomentum: return PointerEvent::phaseNone;  // momentum is not the gesture
+        case Qt::NoScrollPhase: break;
+    }
+    return PointerEvent::phaseNone;
+}
+
+}  // namespace
+
+SurfaceWidget::SurfaceWidget(Clock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frame_, &QTimer::timeout, this, [this] { update(); });
+}
+
+SurfaceWidget::~SurfaceWidget() {
+    if (content_) content_->setInvalidate(nullptr);
+}
+
+void SurfaceWidget::setContent(std::shared_ptr<SurfaceContent> content) {
+    if (content_) content_->setInvalidate(nullptr);
+    content_ = std::move(content);
+    if (content_) content_->setInvalidate([this] { invalidate(); });
+    update();
+}
+
+void SurfaceWidget::setSink(std::shared_ptr<PointerEventSink> sink) {
+    sink_ = std::move(sink);
+    setMouseTracking(static_cast<bool>(sink_));
+}
+
+// Many invalidations within one frame become one paint, at the frame's end.
+void SurfaceWidget::invalidate() {
+    if (frame_.isActive()) return;
+    auto since = clock_.now() - lastPaint_;
+    if (since >= frameInterval) {
+        update();
+    } else {
+        frame_.start(std::chrono::ceil<std::chrono::milliseconds>(frameInterval - since));
+    }
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent*) {
+    if (!content_) return;
+    TimePoint now = clock_.now();
+    lastPaint_ = now;
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    DisplayList list = content_->displayList(now);
+    if (onFrame) onFrame(list);
+#ifdef ORRINET_HAS_STRIP_PAINTER
+    paintDisplayList(painter, list, devicePixelRatioF());
+#else
+    (void)list;
+#endif
+    if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
+}
+
+void SurfaceWidget::send(const PointerEvent& event) {
+    // The sink may replace the content or run a nested menu loop: keep it alive meanwhile.
+    if (auto sink = sink_) sink->handle(event);
+}
+
+void SurfaceWidget::enterEvent(QEnterEvent* event) {
+    if (!sink_) return QWidget::enterEvent(event);
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::entered;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    send(e);
+}
+
+void SurfaceWidget::leaveEvent(QEvent* event) {
+    if (!sink_) return QWidget::leaveEvent(event);
+    QPointF p = mapFromGlobal(QCursor::pos());
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::exited;
+    e.location = {p.x(), p.y()};
+    send(e);
+}
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!sink_) return QWidget::mouseMoveEvent(event);
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::moved;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    send(e);
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
+    if (!sink_ || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
+        return QWidget::mousePressEvent(event);
+    PointerEvent e;
+    e.kind = event->button() == Qt::RightButton ? PointerEvent::Kind::rightDown : PointerEvent::Kind::leftDown;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    send(e);
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!sink_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::leftUp;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    send(e);
+}
+
+void SurfaceWidget::wheelEvent(QWheelEvent* event) {
+    if (!sink_) return QWidget::wheelEvent(event);
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::scroll;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    e.phase = phaseOf(event->phase());
+    // Touchpads report pixels; a wheel reports eighths of a degree, 120 per notch of ~10 points.
+    e.scrollingDeltaY = !event->pixelDelta().isNull() ? event->pixelDelta().y() : event->angleDelta().y() / 12.0;
+    e.directionInvertedFromDevice = event->inverted();
+    send(e);
+    event->accept();
+}
+
+}  // namespace orrinet

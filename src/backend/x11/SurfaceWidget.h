@@ -1,0 +1,46 @@
+#pragma once
+// A widget that paints a core surface's display list and, when given a sink, turns Qt's pointer
+// events over it into the core's pointer records. Frames are painted only on invalidation and
+// while the content animates: an idle surface has no timer.
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/Surface.h"
+
+namespace orrinet {
+
+class SurfaceWidget : public QWidget {
+public:
+    SurfaceWidget(Clock& clock, QWidget* parent = nullptr);
+    ~SurfaceWidget() override;
+
+    void setContent(std::shared_ptr<SurfaceContent> content);
+    void setSink(std::shared_ptr<PointerEventSink> sink);
+    const std::shared_ptr<SurfaceContent>& content() const { return content_; }
+    // Told each painted frame's records before they are painted.
+    std::function<void(const DisplayList&)> onFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void invalidate();
+    void send(const PointerEvent& event);
+
+    Clock& clock_;
+    std::shared_ptr<SurfaceContent> content_;
+    std::shared_ptr<PointerEventSink> sink_;
+    QTimer frame_;  // single shot: the next frame, never more than one pending
+    TimePoint lastPaint_{};
+};
+
+}  // namespace orrinet

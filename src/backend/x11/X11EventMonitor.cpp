@@ -1,0 +1,93 @@
+#include "backend/x11/X11EventMonitor.h"
+
+#include <xcb/xinput.h>
+
+#include <QCursor>
+#include <algorithm>
+#include <chrono>
+
+#include "backend/x11/CoreCoordinates.h"
+#include "backend/x11/X11Support.h"
+
+namespace orrinet {
+
+namespace {
+constexpr auto frameInterval = std::chrono::milliseconds(16);
+}
+
+X11EventMonitor::X11EventMonitor(Clock& clock)
+    : clock_(clock), handlers_(std::make_shared<std::vector<std::shared_ptr<std::function<void()>>>>()) {
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frame_, &QTimer::timeout, [this] { deliver(); });
+    if (xcb_connection_t* c = x11::connection()) {
+        // Qt negotiated XInput2 on this connection already; only the opcode is needed.
+        const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
+        if (ext && ext->present) xiOpcode_ = ext->major_opcode;
+    }
+}
+
+X11EventMonitor::~X11EventMonitor() {
+    if (!handlers_->empty()) selectRawMotion(false);
+}
+
+Point X11EventMonitor::mouseLocation() const { return x11::toCore(QPointF(QCursor::pos())); }
+
+Subscription X11EventMonitor::addGlobalMouseMovedMonitor(std::function<void()> handler) {
+    if (!xiOpcode_ || !handler) return {};
+    auto entry = std::make_shared<std::function<void()>>(std::move(handler));
+    if (handlers_->empty()) selectRawMotion(true);
+    handlers_->push_back(entry);
+    std::weak_ptr<std::vector<std::shared_ptr<std::function<void()>>>> list = handlers_;
+    std::weak_ptr<std::function<void()>> weakEntry = entry;
+    return Subscription([this, list, weakEntry] {
+        auto l = list.lock();
+        auto e = weakEntry.lock();
+        if (!l || !e) return;
+        std::erase(*l, e);
+        if (l->empty()) selectRawMotion(false);
+    });
+}
+
+void X11EventMonitor::selectRawMotion(bool on) {
+    xcb_connection_t* c = x11::connection();
+    if (!c || !xiOpcode_) return;
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t mask;
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u};
+    xcb_input_xi_select_events(c, x11::rootWindow(), 1, &mask.head);
+    xcb_flush(c);
+    if (on && !filter_) {
+        filter_ = std::make_unique<x11::XcbEventFilter>([this](xcb_generic_event_t* event) {
+            if ((event->response_type & 0x7f) != XCB_GE_GENERIC) return false;
+            auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(event);
+            if (ge->extension != xiOpcode_ || ge->event_type != XCB_INPUT_RAW_MOTION) return false;
+            rawMotion();
+            return true;
+        });
+    } else if (!on) {
+        filter_.reset();
+        frame_.stop();
+    }
+}
+
+// Raw motion comes at the device's rate: one delivery per frame is plenty.
+void X11EventMonitor::rawMotion() {
+    if (frame_.isActive()) return;
+    auto since = clock_.now() - lastDelivery_;
+    if (since >= frameInterval) {
+        deliver();
+    } else {
+        frame_.start(std::chrono::ceil<std::chrono::milliseconds>(frameInterval - since));
+    }
+}
+
+void X11EventMonitor::deliver() {
+    lastDelivery_ = clock_.now();
+    auto snapshot = *handlers_;
+    for (const auto& handler : snapshot)
+        if (std::find(handlers_->begin(), handlers_->end(), handler) != handlers_->end()) (*handler)();
+}
+
+}  // namespace orrinet

@@ -1,0 +1,38 @@
+#pragma once
+// The pointer's location and the global pointer-move monitor. Moves anywhere on the display come
+// as XInput2 raw motion on the root window, selected only while a handler is installed, and reach
+// the handler at most once per frame.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "backend/x11/XcbEventFilter.h"
+#include "platform/Events.h"
+#include "platform/Time.h"
+
+namespace orrinet {
+
+class X11EventMonitor : public EventMonitor {
+public:
+    explicit X11EventMonitor(Clock& clock);
+    ~X11EventMonitor() override;
+
+    Point mouseLocation() const override;
+    Subscription addGlobalMouseMovedMonitor(std::function<void()> handler) override;
+
+private:
+    void selectRawMotion(bool on);
+    void rawMotion();
+    void deliver();
+
+    Clock& clock_;
+    std::uint8_t xiOpcode_ = 0;
+    std::shared_ptr<std::vector<std::shared_ptr<std::function<void()>>>> handlers_;
+    std::unique_ptr<x11::XcbEventFilter> filter_;
+    QTimer frame_;
+    TimePoint lastDelivery_{};
+};
+
+}  // namespace orrinet

@@ -1,0 +1,133 @@
+#include "backend/x11/X11Panel.h"
+
+#include <xcb/shape.h>
+
+#include <QEvent>
+#include <cmath>
+
+#include "backend/x11/CoreCoordinates.h"
+#include "backend/x11/SurfaceWidget.h"
+#include "backend/x11/X11Support.h"
+
+namespace orrinet {
+
+namespace {
+
+QRect pixels(const Rect& r, double ratio) {
+    auto px = [ratio](double v) { return static_cast<int>(std::floor(v * ratio)); };
+    auto pxEnd = [ratio](double v) { return static_cast<int>(std::ceil(v * ratio)); };
+    return QRect(QPoint(px(r.x), px(r.y)), QPoint(pxEnd(r.maxX()) - 1, pxEnd(r.maxY()) - 1));
+}
+
+// Everything the list can paint, in device pixels of the window.
+QRegion paintedRegion(const DisplayList& list, double ratio) {
+    QRegion region;
+    for (const auto& icon : list.icons)
+        if (icon.opacity > 0) region += pixels(icon.frame, ratio);
+    for (const auto& mark : list.marks)
+        if (mark.opacity > 0) region += pixels(mark.frame, ratio);
+    for (const auto& separator : list.separators)
+        if (separator.opacity > 0) region += pixels(separator.frame, ratio);
+    for (const auto& button : list.addButtons)
+        if (button.opacity > 0) region += pixels(button.frame, ratio);
+    return region;
+}
+
+class WinIdWatcher : public QObject {
+public:
+    WinIdWatcher(QObject* parent, std::function<void()> changed) : QObject(parent), changed_(std::move(changed)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WinIdChange) changed_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+}  // namespace
+
+X11Panel::X11Panel(Clock& clock, Rect contentRect) : widget_(std::make_unique<SurfaceWidget>(clock)), frame_(contentRect) {
+    widget_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                            Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+    widget_->setAttribute(Qt::WA_TranslucentBackground);
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating);
+    widget_->setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    widget_->setGeometry(x11::fromCore(frame_).toAlignedRect());
+    auto* watcher = new WinIdWatcher(widget_.get(), [this] {
+        shape_.reset();
+        applyWindowType();
+        shapeTo(lastList_);
+    });
+    widget_->installEventFilter(watcher);
+    widget_->onFrame = [this](const DisplayList& list) {
+        lastList_ = list;
+        shapeTo(list);
+    };
+    compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
+    widget_->winId();
+    applyWindowType();
+    shapeTo(lastList_);
+}
+
+X11Panel::~X11Panel() = default;
+
+QWidget* X11Panel::widget() const { return widget_.get(); }
+
+// A drag-and-drop type keeps common compositors from dimming and shadowing the overlay.
+void X11Panel::applyWindowType() {
+    if (!widget_->internalWinId() || !x11::connection()) return;
+    x11::setCardinals(static_cast<xcb_window_t>(widget_->internalWinId()), x11::atom("_NET_WM_WINDOW_TYPE"),
+                      XCB_ATOM_ATOM, {x11::atom("_NET_WM_WINDOW_TYPE_DND")});
+}
+
+void X11Panel::shapeTo(const DisplayList& list) {
+    xcb_connection_t* c = x11::connection();
+    if (!c || !widget_->internalWinId()) return;
+    auto window = static_cast<xcb_window_t>(widget_->internalWinId());
+    if (compositor_->composited()) {
+        if (!shape_) return;
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_PIXMAP_NONE);
+        shape_.reset();
+    } else {
+        QRegion region = paintedRegion(list, widget_->devicePixelRatioF());
+        if (shape_ && *shape_ == region) return;
+        std::vector<xcb_rectangle_t> rects;
+        for (const QRect& r : region)
+            rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                             static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+        // No rectangles at all is an empty shape: nothing of the window shows.
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                             static_cast<std::uint32_t>(rects.size()), rects.data());
+        shape_ = region;
+    }
+    xcb_flush(c);
+}
+
+void X11Panel::setComposited(bool) {
+    shapeTo(lastList_);
+    widget_->update();
+}
+
+void X11Panel::setFrame(Rect frame, bool display) {
+    frame_ = frame;
+    widget_->setGeometry(x11::fromCore(frame).toAlignedRect());
+    if (display) widget_->update();
+}
+
+bool X11Panel::isVisible() const { return widget_->isVisible(); }
+
+void X11Panel::orderFrontRegardless() {
+    widget_->show();
+    widget_->raise();
+}
+
+void X11Panel::orderOut() { widget_->hide(); }
+
+void X11Panel::setContent(std::shared_ptr<SurfaceContent> content) { widget_->setContent(std::move(content)); }
+
+std::unique_ptr<Panel> X11PanelFactory::makeOverlayPanel(Rect contentRect) {
+    return std::make_unique<X11Panel>(clock_, contentRect);
+}
+
+}  // namespace orrinet

@@ -1,0 +1,116 @@
+#include "backend/x11/X11StatusBar.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "backend/x11/CoreCoordinates.h"
+#include "backend/x11/SurfaceWidget.h"
+#include "backend/x11/X11Support.h"
+
+namespace orrinet {
+
+Rect X11StatusButton::bounds() const { return {0, 0, double(widget_.width()), double(widget_.height())}; }
+
+std::optional<Rect> X11StatusButton::screenRect() const { return x11::toCore(QRectF(widget_.geometry())); }
+
+std::optional<Point> X11StatusButton::convertFromScreen(Point screenPoint) const {
+    QPointF local = widget_.mapFromGlobal(x11::fromCore(screenPoint));
+    return Point{local.x(), local.y()};
+}
+
+void X11StatusButton::host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) {
+    widget_.setContent(std::move(content));
+    widget_.setSink(std::move(events));
+}
+
+void X11StatusButton::setAcceptsMouseMovedEvents(bool accepts) { widget_.setMouseTracking(accepts); }
+
+X11StatusItem::X11StatusItem(UserDefaults& defaults, Clock& clock, std::function<double()> menuBarHeight)
+    : defaults_(defaults), menuBarHeight_(std::move(menuBarHeight)), widget_(std::make_unique<SurfaceWidget>(clock)) {
+    widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating);
+    widget_->setWindowTitle(QStringLiteral("Orrinet"));
+    widget_->setAutoFillBackground(true);
+    widget_->installEventFilter(this);
+    button_ = std::make_unique<X11StatusButton>(*widget_);
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
+        if (screen) QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
+        place();
+    });
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
+}
+
+X11StatusItem::~X11StatusItem() = default;
+
+QWidget* X11StatusItem::window() const { return widget_.get(); }
+
+std::string X11StatusItem::positionKey(const std::string& autosaveName) {
+    return "NSStatusItem Preferred Position " + autosaveName;
+}
+
+void X11StatusItem::setAutosaveName(const std::string& name) {
+    rightOffset_ = std::max(0.0, defaults_.doubleForKey(positionKey(name)).value_or(0));
+    place();
+}
+
+void X11StatusItem::setLength(double length) {
+    length_ = length;
+    place();
+}
+
+// Right-anchored on the primary screen; a bar of no length is not shown at all.
+void X11StatusItem::place() {
+    QRect screen = x11::primaryScreenGeometry();
+    int width = static_cast<int>(std::lround(length_));
+    if (screen.isEmpty() || width < 1) {
+        widget_->hide();
+        return;
+    }
+    int height = static_cast<int>(std::lround(menuBarHeight_()));
+    int offset = static_cast<int>(std::lround(std::min(rightOffset_, double(screen.width() - width))));
+    QRect geometry(screen.x() + screen.width() - std::max(offset, 0) - width, screen.y(), width, height);
+    if (widget_->geometry() != geometry || !widget_->isVisible()) {
+        widget_->setGeometry(geometry);
+        widget_->winId();  // the properties go on the native window before it maps
+        applyWindowProperties();
+        widget_->show();
+    }
+}
+
+// Type, strut and desktop live on the native window: set them again whenever Qt recreates it.
+void X11StatusItem::applyWindowProperties() {
+    xcb_connection_t* c = x11::connection();
+    if (!c || !widget_->internalWinId()) return;
+    auto window = static_cast<xcb_window_t>(widget_->internalWinId());
+    double ratio = widget_->devicePixelRatioF();
+    QRect g = widget_->geometry();
+    auto px = [ratio](int v) { return static_cast<std::uint32_t>(std::lround(v * ratio)); };
+    std::uint32_t top = px(g.y() + g.height());
+    std::uint32_t startX = px(g.x());
+    std::uint32_t endX = px(g.x() + g.width()) - 1;
+    x11::setCardinals(window, x11::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, {x11::atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    x11::setCardinals(window, x11::atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+                      {0, 0, top, 0, 0, 0, 0, 0, startX, endX, 0, 0});
+    x11::setCardinals(window, x11::atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, {0, 0, top, 0});
+    x11::setCardinals(window, x11::atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
+    xcb_flush(c);
+}
+
+bool X11StatusItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_.get() && event->type() == QEvent::WinIdChange) applyWindowProperties();
+    return QObject::eventFilter(watched, event);
+}
+
+std::unique_ptr<StatusItem> X11StatusBar::statusItemWithLength(double length) {
+    auto item = std::make_unique<X11StatusItem>(defaults_, clock_, menuBarHeight_);
+    if (length >= 0) item->setLength(length);
+    last_ = item->window();
+    return item;
+}
+
+QWidget* X11StatusBar::barWindow() const { return last_.data(); }
+
+}  // namespace orrinet

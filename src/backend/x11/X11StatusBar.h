@@ -1,0 +1,81 @@
+#pragma once
+// The status item on X11: a thin dock window at the top edge of the primary screen, anchored to
+// its right end, as tall as the menu bar and as wide as the item's length. It reserves its own
+// span with a partial strut so maximised windows stay below it.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/StatusBar.h"
+#include "platform/UserDefaults.h"
+
+namespace orrinet {
+
+class SurfaceWidget;
+class X11StatusItem;
+
+class X11StatusButton : public StatusButton {
+public:
+    explicit X11StatusButton(SurfaceWidget& widget) : widget_(widget) {}
+    Rect bounds() const override;
+    bool hasWindow() const override { return true; }
+    std::optional<Rect> screenRect() const override;
+    std::optional<Point> convertFromScreen(Point screenPoint) const override;
+    void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) override;
+    void setAcceptsMouseMovedEvents(bool accepts) override;
+
+private:
+    SurfaceWidget& widget_;
+};
+
+class X11StatusItem : public QObject, public StatusItem {
+public:
+    // `menuBarHeight` is read on every placement.
+    X11StatusItem(UserDefaults& defaults, Clock& clock, std::function<double()> menuBarHeight);
+    ~X11StatusItem() override;
+
+    void setAutosaveName(const std::string& name) override;
+    void setLength(double length) override;
+    StatusButton* button() override { return button_.get(); }
+
+    // The bar's top-level widget, for menus placed relative to it and for the window list.
+    QWidget* window() const;
+
+    // The defaults key holding the distance from the screen's right edge to the bar's.
+    static std::string positionKey(const std::string& autosaveName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    void applyWindowProperties();
+
+    UserDefaults& defaults_;
+    std::function<double()> menuBarHeight_;
+    std::unique_ptr<SurfaceWidget> widget_;
+    std::unique_ptr<X11StatusButton> button_;
+    double length_ = 0;
+    double rightOffset_ = 0;
+};
+
+class X11StatusBar : public StatusBar {
+public:
+    X11StatusBar(UserDefaults& defaults, Clock& clock, std::function<double()> menuBarHeight)
+        : defaults_(defaults), clock_(clock), menuBarHeight_(std::move(menuBarHeight)) {}
+    std::unique_ptr<StatusItem> statusItemWithLength(double length) override;
+
+    // The most recent item's bar window, or null.
+    QWidget* barWindow() const;
+
+private:
+    UserDefaults& defaults_;
+    Clock& clock_;
+    std::function<double()> menuBarHeight_;
+    QPointer<QWidget> last_;
+};
+
+}  // namespace orrinet

@@ -1,0 +1,59 @@
+#include "backend/x11/X11Support.h"
+
+#include <QGuiApplication>
+#include <map>
+
+namespace orrinet::x11 {
+
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+int defaultScreenNumber() {
+    const char* display = std::getenv("DISPLAY");
+    int screen = 0;
+    if (display) {
+        std::string d(display);
+        if (auto dot = d.rfind('.'); dot != std::string::npos && dot > d.rfind(':')) screen = std::atoi(d.c_str() + dot + 1);
+    }
+    return screen;
+}
+
+xcb_window_t rootWindow() {
+    xcb_connection_t* c = connection();
+    if (!c) return XCB_WINDOW_NONE;
+    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = defaultScreenNumber(); i > 0 && it.rem > 1; --i) xcb_screen_next(&it);
+    return it.data ? it.data->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+xcb_atom_t atom(const std::string& name) {
+    static std::map<std::string, xcb_atom_t> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    xcb_connection_t* c = connection();
+    if (!c) return XCB_ATOM_NONE;
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
+    xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (a != XCB_ATOM_NONE) cache.emplace(name, a);
+    return a;
+}
+
+std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    xcb_connection_t* c = connection();
+    if (!c) return {};
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->format != 32) return {};
+    auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+void setCardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const std::vector<std::uint32_t>& values) {
+    if (xcb_connection_t* c = connection())
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, type, 32,
+                            static_cast<std::uint32_t>(values.size()), values.data());
+}
+
+}  // namespace orrinet::x11
