@@ -22,14 +22,19 @@ QRect pixels(const Rect& r, double ratio) {
 // Everything the list can paint, in device pixels of the window.
 QRegion paintedRegion(const DisplayList& list, double ratio) {
     QRegion region;
-    for (const auto& icon : list.icons)
-        if (icon.opacity > 0) region += pixels(icon.frame, ratio);
-    for (const auto& mark : list.marks)
-        if (mark.opacity > 0) region += pixels(mark.frame, ratio);
-    for (const auto& separator : list.separators)
-        if (separator.opacity > 0) region += pixels(separator.frame, ratio);
-    for (const auto& button : list.addButtons)
-        if (button.opacity > 0) region += pixels(button.frame, ratio);
+    auto add = [&](const Rect& frame, double opacity) {
+        if (opacity > 0) region += pixels(frame, ratio);
+    };
+    for (const DisplayRecord& record : list.records) {
+        if (auto* slot = std::get_if<SlotRecord>(&record)) {
+            add(slot->iconFrame, slot->iconOpacity);
+            add(slot->mark.frame, slot->mark.opacity);
+        } else if (auto* separator = std::get_if<SeparatorRecord>(&record)) {
+            add(separator->capsule.frame, separator->capsule.opacity);
+        } else if (auto* button = std::get_if<AddButtonRecord>(&record)) {
+            add(button->frame, button->opacity);
+        }
+    }
     return region;
 }
 
