@@ -1,0 +1,35 @@
+#pragma once
+// Icon rasters for the strip on Linux: an Image's source is an icon-theme name (a .desktop file's
+// Icon key, looked up with QIcon::fromTheme) or an absolute image path (read with QImageReader,
+// scaled while decoding where the format allows). Anything that cannot be drawn (missing, empty,
+// larger than maxSourceSide on a side, corrupt, an SVG that does not parse) gives the theme's
+// generic application icon, and failing that a plain drawn tile: never nothing, never a crash.
+
+#include <QImage>
+#include <QString>
+
+#include "platform/Raster.h"
+
+namespace orrinet {
+
+struct QtRaster : RasterData {
+    explicit QtRaster(QImage i) : image(std::move(i)) {}
+    QImage image;  // ARGB32 premultiplied, square
+};
+
+class QtIconRasterizer : public IconRasterizer {
+public:
+    static constexpr int maxSourceSide = 4096;
+    static inline const QString genericIconName = QStringLiteral("application-x-executable");
+
+    // Without a desktop session the theme is bare hicolor and common icons are missing: this
+    // sets Adwaita as the fallback theme unless the platform already chose one.
+    QtIconRasterizer();
+
+    std::optional<Raster> rasterize(const Image& image, int pixels) override;
+
+    // The image behind a raster this rasterizer made, or null.
+    static const QImage* imageOf(const Raster& raster);
+};
+
+}  // namespace orrinet

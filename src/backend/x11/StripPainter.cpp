@@ -1,0 +1,118 @@
+#include "backend/x11/StripPainter.h"
+
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+#include "backend/x11/QtIconRasterizer.h"
+
+namespace orrinet {
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+QRectF toQt(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+QColor brightened(QColor c, double brightness) {
+    if (brightness == 0) return c;
+    c.setRgbF(std::clamp<float>(c.redF() + brightness, 0, 1), std::clamp<float>(c.greenF() + brightness, 0, 1),
+              std::clamp<float>(c.blueF() + brightness, 0, 1), c.alphaF());
+    return c;
+}
+
+// Adds `brightness` to every colour channel, as a colour matrix would (premultiplied: times alpha).
+QImage brightened(const QImage& source, double brightness) {
+    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb px = row[x];
+            const int a = qAlpha(px);
+            const int delta = static_cast<int>(std::lround(brightness * a));
+            const auto shift = [&](int v) { return std::clamp(v + delta, 0, a); };
+            row[x] = qRgba(shift(qRed(px)), shift(qGreen(px)), shift(qBlue(px)), a);
+        }
+    }
+    return out;
+}
+
+void paintCapsule(QPainter& painter, const CapsuleRecord& capsule, const QColor& foreground) {
+    if (capsule.opacity <= 0 || capsule.frame.width <= 0 || capsule.frame.height <= 0) return;
+    const QRectF r = toQt(capsule.frame);
+    const qreal radius = std::min(r.width(), r.height()) / 2;
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    painter.setOpacity(capsule.opacity);
+    painter.fillPath(path, brightened(foreground, capsule.brightness));
+}
+
+void paintAddButton(QPainter& painter, const AddButtonRecord& add, const QColor& foreground) {
+    if (add.opacity <= 0 || add.frame.width <= 0) return;
+    const QRectF r = toQt(add.frame);
+    const qreal stroke = std::max<qreal>(1, r.width() / 12);
+    painter.setOpacity(add.opacity);
+    painter.setPen(QPen(brightened(foreground, add.brightness), stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(r.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
+    const qreal arm = r.width() * 0.25;
+    const QPointF c = r.center();
+    painter.drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
+    painter.drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
+}
+
+void paintIcon(QPainter& painter, const SlotRecord& slot, qreal dpr, SharpIcons& icons) {
+    const Rect& f = slot.iconFrame;
+    if (slot.iconOpacity <= 0 || f.width <= 0 || f.height <= 0) return;
+    auto raster = icons.image(slot.icon, slot.rasterPoints, dpr);
+    if (!raster) return;
+    const QImage* source = QtIconRasterizer::imageOf(*raster);
+    if (!source) return;
+    QImage image = slot.brightness != 0 ? brightened(*source, slot.brightness) : *source;
+    painter.setOpacity(slot.iconOpacity);
+
+    const QTransform device = painter.deviceTransform();
+    const bool oneToOne = slot.sharp && std::abs(f.width - slot.rasterPoints) < 1e-9 &&
+                          std::abs(f.height - slot.rasterPoints) < 1e-9 && device.type() <= QTransform::TxScale;
+    if (oneToOne) {
+        // Centre the raster on the frame's centre, snapped to whole device pixels, and copy it.
+        const QPointF centre = device.map(QPointF(f.midX(), f.midY()));
+        const QPointF corner(std::round(centre.x() - raster->pixels / 2.0), std::round(centre.y() - raster->pixels / 2.0));
+        image.setDevicePixelRatio(dpr);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(device.inverted().map(corner), image);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(toQt(f), image);
+}
+
+}  // namespace
+
+void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePixelRatio, SharpIcons& icons,
+                      const QColor& foreground) {
+    const QColor ink = foreground.isValid() ? foreground : QGuiApplication::palette().color(QPalette::WindowText);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const auto& record : list.records) {
+        std::visit(Overloaded{
+                       [&](const AddButtonRecord& add) { paintAddButton(painter, add, ink); },
+                       [&](const SeparatorRecord& sep) { paintCapsule(painter, sep.capsule, ink); },
+                       [&](const SlotRecord& slot) {
+                           paintIcon(painter, slot, devicePixelRatio, icons);
+                           paintCapsule(painter, slot.mark, ink);
+                       },
+                   },
+                   record);
+    }
+    painter.restore();
+}
+
+}  // namespace orrinet

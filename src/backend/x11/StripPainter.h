@@ -1,0 +1,24 @@
+#pragma once
+// Paints a strip's display list with QPainter: the status item's flat strip and the overlay's
+// floating one. Records are in points; the painter must map points to device pixels by
+// `devicePixelRatio` plus a translation (what QPainter on a widget, or on a QImage whose
+// devicePixelRatio is set, does).
+//
+// Icons come from `icons`, one cache per process shared by every surface (build it on a
+// QtIconRasterizer). A sharp record whose frame has its raster's size is drawn 1:1 on the pixel
+// grid: a 20-point icon on a 2x screen is a 40 x 40 raster copied pixel for pixel. Every other
+// icon (magnified, pressed, growing in) is the raster scaled smoothly into its frame. Marks and
+// separators are capsules in `foreground` (the application palette's window text when invalid).
+
+#include <QColor>
+#include <QPainter>
+
+#include "platform/DisplayList.h"
+#include "strip/SharpIcons.h"
+
+namespace orrinet {
+
+void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePixelRatio, SharpIcons& icons,
+                      const QColor& foreground = QColor());
+
+}  // namespace orrinet
