@@ -6,10 +6,7 @@
 #include <QWheelEvent>
 #include <chrono>
 
-#if __has_include("backend/x11/StripPainter.h")
 #include "backend/x11/StripPainter.h"
-#define ORRINET_HAS_STRIP_PAINTER 1
-#endif
 
 namespace orrinet {
 
@@ -84,11 +81,7 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
     }
     DisplayList list = content_->displayList(now);
     if (onFrame) onFrame(list);
-#ifdef ORRINET_HAS_STRIP_PAINTER
-    paintDisplayList(painter, list, devicePixelRatioF());
-#else
-    (void)list;
-#endif
+    if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);
     if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
 }
 

@@ -12,6 +12,8 @@
 
 namespace orrinet {
 
+class SharpIcons;
+
 class SurfaceWidget : public QWidget {
 public:
     SurfaceWidget(Clock& clock, QWidget* parent = nullptr);
@@ -20,6 +22,12 @@ public:
     void setContent(std::shared_ptr<SurfaceContent> content);
     void setSink(std::shared_ptr<PointerEventSink> sink);
     const std::shared_ptr<SurfaceContent>& content() const { return content_; }
+    // The process's one icon cache, shared by every surface (see StripPainter.h); nothing is
+    // painted until it is set.
+    void setIcons(SharpIcons* icons) {
+        icons_ = icons;
+        update();
+    }
     // Told each painted frame's records before they are painted.
     std::function<void(const DisplayList&)> onFrame;
 
@@ -39,6 +47,7 @@ private:
     Clock& clock_;
     std::shared_ptr<SurfaceContent> content_;
     std::shared_ptr<PointerEventSink> sink_;
+    SharpIcons* icons_ = nullptr;
     QTimer frame_;  // single shot: the next frame, never more than one pending
     TimePoint lastPaint_{};
 };
