@@ -1,0 +1,84 @@
+// Killing the process in the middle of a save must leave the previous file or the new one,
+// whole, never a mixture or a fragment.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "TempFolder.h"
+#include "backend/posix/JsonDefaults.h"
+
+namespace orrinet::posix {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int listLength = 3000;  // about 100 KB per save, so a kill often lands inside one
+
+StringList generation(long number) {
+    StringList ids;
+    for (int i = 0; i < listLength; ++i) ids.push_back("org.example.App" + std::to_string(i) + ".gen" + std::to_string(number));
+    return ids;
+}
+
+[[noreturn]] void saveForever(const Path& folder) {
+    JsonDefaults store(folder);
+    for (long number = 1;; ++number) {
+        store.setDouble("generation", static_cast<double>(number));
+        store.setStringArray("pinnedApps", generation(number));
+    }
+}
+
+long generationOf(const std::string& id) { return std::stol(id.substr(id.rfind(".gen") + 4)); }
+
+// The file is one whole save: an object whose list belongs entirely to one generation, the one
+// of the number beside it or the one before (the number is written first).
+void expectWholeSave(const Path& file, int round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (!fs::exists(file)) return;  // killed before the first save finished: the old state
+    auto json = nlohmann::json::parse(test::readFile(file), nullptr, false);
+    ASSERT_TRUE(json.is_object());
+    ASSERT_TRUE(json["generation"].is_number());
+    if (!json.contains("pinnedApps")) return;  // the first save held only the number
+    const auto number = json["generation"].get<long>();
+    const auto list = json["pinnedApps"].get<StringList>();
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(listLength));
+    const long listGeneration = generationOf(list.front());
+    EXPECT_TRUE(listGeneration == number || listGeneration == number - 1) << listGeneration << " beside " << number;
+    for (const auto& id : list) ASSERT_EQ(generationOf(id), listGeneration) << id;
+}
+
+TEST(JsonDefaultsCrash, KilledWriterLeavesTheOldOrTheNewFile) {
+    test::TempFolder dir;
+    const Path file = dir.path() / JsonDefaults::fileName;
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+    int interrupted = 0;
+    for (int round = 0; round < 80; ++round) {
+        pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) saveForever(dir.path());
+        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("defaults.json.tmp-")) ++interrupted;
+            ASSERT_FALSE(name.starts_with("defaults.json.corrupt-")) << "a killed save left a broken file";
+        }
+        expectWholeSave(file, round);
+    }
+    JsonDefaults store(dir.path());
+    EXPECT_EQ(store.keptAside(), std::nullopt);
+    std::cout << "[          ] kills that interrupted a save mid-write: " << interrupted << " of 80\n";
+}
+
+}  // namespace
+}  // namespace orrinet::posix
