@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "strip/Magnification.h"
@@ -171,9 +173,9 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     lastMouseX_ = *strip->mouseX;
 
     const auto wanted = targets(*strip);
-    const auto isWanted = [&](const std::string& id) {
-        return std::any_of(wanted.begin(), wanted.end(), [&](const Target& t) { return t.id == id; });
-    };
+    std::unordered_set<std::string_view> wantedIDs;
+    for (const auto& t : wanted) wantedIDs.insert(t.id);
+    const auto isWanted = [&](const std::string& id) { return wantedIDs.contains(id); };
     // Application slots that left fade out where they were; anything else goes at once.
     for (auto it = slots_.begin(); it != slots_.end();) {
         auto& [id, state] = *it;
