@@ -9,6 +9,7 @@
 #include "platform/Menu.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "platform/SystemDock.h"
 #include "platform/System.h"
 #include "platform/UserDefaults.h"
 #include "platform/WindowList.h"
@@ -38,6 +39,8 @@ struct Platform {
     Application& application;
     UserDatabase& users;
     SettingsWindowFactory& settingsWindows;
+    // The desktop's own dock or panel; none where the platform cannot tell.
+    SystemDock* systemDock = nullptr;
 };
 
 }  // namespace orrinet

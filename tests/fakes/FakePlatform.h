@@ -12,6 +12,7 @@
 #include "FakeMainQueue.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
+#include "settings/DockSection.h"
 #include "settings/SettingsWindowFactory.h"
 
 namespace orrinet::fake {
@@ -363,12 +364,34 @@ class FakeSettingsWindowFactory : public SettingsWindowFactory {
 public:
     int made = 0;
     FakeWindow* last = nullptr;
-    std::unique_ptr<Window> makeSettingsWindow(std::shared_ptr<DockModel>, std::shared_ptr<StripSettings>) override {
+    SettingsWindowStyle style;
+    std::shared_ptr<PreferencesView> content;
+    std::unique_ptr<Window> makeSettingsWindow(const SettingsWindowStyle& s, std::shared_ptr<PreferencesView> c) override {
         ++made;
+        style = s;
+        content = std::move(c);
         auto w = std::make_unique<FakeWindow>();
         last = w.get();
         return w;
     }
+};
+
+// The macOS Dock, opened in Terminal by its bundle identifier, as a Mac would have it.
+class FakeSystemDock : public SystemDock {
+public:
+    explicit FakeSystemDock(FakeWorkspace& workspace) : workspace_(workspace) {}
+    std::optional<DockCommands> commands = macOSDockCommands();
+    int detections = 0;
+    std::optional<DockCommands> detect() override {
+        ++detections;
+        return commands;
+    }
+    void openTerminal() override {
+        if (auto url = workspace_.urlForApplication("com.apple.Terminal")) workspace_.openApplication(*url);
+    }
+
+private:
+    FakeWorkspace& workspace_;
 };
 
 struct FakePlatform {
@@ -390,11 +413,12 @@ struct FakePlatform {
     FakeApplication application;
     FakeUserDatabase users;
     FakeSettingsWindowFactory settingsWindows;
+    FakeSystemDock systemDock{workspace};
 
     Platform platform() {
         return Platform{queue,  queue,    workspace, counterparts, files,      defaults,    statusBar,
                         panels, menus,    events,    windows,      hotKeys,    screens,     pasteboard,
-                        openPanel, bundle, application, users,    settingsWindows};
+                        openPanel, bundle, application, users,    settingsWindows, &systemDock};
     }
     DockModel::Services modelServices() { return {workspace, counterparts, defaults, queue, files}; }
 };

@@ -1,0 +1,73 @@
+#include "settings/AppsSection.h"
+
+#include <algorithm>
+
+namespace orrinet {
+
+double appListHeight(std::size_t count) {
+    return std::min(static_cast<double>(count) * AppsSection::rowHeight + 8, 180.0);
+}
+
+std::vector<DockApp> appsMoved(const std::vector<DockApp>& apps, const std::set<std::size_t>& offsets,
+                               std::size_t destination) {
+    std::vector<DockApp> before, moved, after;
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        if (offsets.contains(i))
+            moved.push_back(apps[i]);
+        else
+            (i < destination ? before : after).push_back(apps[i]);
+    }
+    before.insert(before.end(), moved.begin(), moved.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+void moveApps(DockModel& dock, const std::set<std::size_t>& offsets, std::size_t destination) {
+    dock.apps = appsMoved(*dock.apps, offsets, destination);
+    dock.save();
+}
+
+Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> chooseApplications) {
+    Menu menu;
+    MenuItem choose;
+    choose.title = "Choose from Applications\u2026";
+    choose.action = MenuAction::custom;
+    choose.run = std::move(chooseApplications);
+    menu.addItem(std::move(choose));
+
+    auto candidates = dock->runningCandidates();
+    if (candidates.empty()) return menu;
+    menu.addItem(MenuItem::separatorItem());
+    MenuItem heading;
+    heading.title = "Open Now";
+    heading.header = true;
+    heading.enabled = false;
+    menu.addItem(std::move(heading));
+    std::weak_ptr<DockModel> weak = dock;
+    for (auto& candidate : candidates) {
+        MenuItem item;
+        item.title = candidate.name;
+        item.action = MenuAction::custom;
+        item.run = [weak, id = candidate.id] {
+            if (auto d = weak.lock()) d->pin(id);
+        };
+        menu.addItem(std::move(item));
+    }
+    return menu;
+}
+
+void chooseApplications(DockModel& dock, OpenPanel& panel, Bundle& bundle) {
+    OpenPanelOptions options;
+    options.directory = applicationsFolder;
+    options.applicationsOnly = true;
+    options.allowsMultipleSelection = true;
+    options.canChooseDirectories = false;
+    options.prompt = "Add";
+    auto chosen = panel.runModal(options);
+    if (!chosen) return;
+    for (const auto& location : *chosen) {
+        if (auto id = bundle.bundleIdentifierAt(location)) dock.pin(*id);
+    }
+}
+
+}  // namespace orrinet

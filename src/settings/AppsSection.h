@@ -1,0 +1,59 @@
+#pragma once
+// The "Apps" card: the pinned applications in strip order, their reordering and removal, and
+// the "Add" menu.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/DockModel.h"
+#include "platform/Menu.h"
+#include "platform/System.h"
+
+namespace orrinet {
+
+struct AppRow {
+    static inline const std::string runningTooltip = "Running";
+    DockApp app;
+    bool isRunning = false;
+    std::function<void()> onRemove;
+
+    std::string removeTooltip() const { return "Remove " + app.name; }
+};
+
+struct AppsSection {
+    static inline const std::string emptyNote = "No apps yet. Click Add to choose some.";
+    static constexpr double emptyNoteMinHeight = 60;
+    static constexpr double rowHeight = 30;
+    std::string title = "Apps";
+    std::string addTitle = "Add";
+    std::vector<AppRow> rows;  // empty: the card shows the empty note instead of the list
+    double listHeight = 0;
+    Menu addMenu;
+};
+
+// min(n x 30 + 8, 180): one app gives 38, six or more give 180 and the list scrolls.
+double appListHeight(std::size_t count);
+
+// Entries before `destination` not moved, then the moved ones in their old order, then the rest.
+// Offsets past the end are ignored.
+std::vector<DockApp> appsMoved(const std::vector<DockApp>& apps, const std::set<std::size_t>& offsets,
+                               std::size_t destination);
+// Reorders the pinned list once, then saves it.
+void moveApps(DockModel& dock, const std::set<std::size_t>& offsets, std::size_t destination);
+
+// "Choose from Applications…", then, with running candidates, a separator, the "Open Now"
+// heading and one item per candidate that pins it.
+Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> chooseApplications);
+
+// The directory the chooser starts in; a backend without it shows its own applications folders.
+inline const Path applicationsFolder = "/Applications";
+
+// Runs the chooser and pins every chosen application in the panel's order; anything that is not
+// an application is skipped, and pinning ignores what is already pinned.
+void chooseApplications(DockModel& dock, OpenPanel& panel, Bundle& bundle);
+
+}  // namespace orrinet
