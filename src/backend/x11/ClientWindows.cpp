@@ -1,0 +1,117 @@
+#include "backend/x11/ClientWindows.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace orrinet::x11 {
+namespace {
+
+struct FreeReply {
+    void operator()(void* p) const { std::free(p); }
+};
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, FreeReply>;
+
+// Vanished windows answer with an error (BadWindow): the error is freed and no reply returned.
+PropertyReply reply(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+    xcb_generic_error_t* error = nullptr;
+    PropertyReply r(xcb_get_property_reply(c, cookie, &error));
+    std::free(error);
+    return r;
+}
+
+template <typename T>
+std::vector<T> values(const PropertyReply& r) {
+    if (!r || r->format != sizeof(T) * 8) return {};
+    auto* data = static_cast<const T*>(xcb_get_property_value(r.get()));
+    return std::vector<T>(data, data + xcb_get_property_value_length(r.get()) / sizeof(T));
+}
+
+std::string bytes(const PropertyReply& r) {
+    if (!r || r->format != 8) return {};
+    auto* data = static_cast<const char*>(xcb_get_property_value(r.get()));
+    std::string s(data, static_cast<std::size_t>(xcb_get_property_value_length(r.get())));
+    while (!s.empty() && s.back() == '\0') s.pop_back();
+    return s;
+}
+
+xcb_get_property_cookie_t get(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+                              uint32_t longs = 64) {
+    return xcb_get_property(c, 0, w, property, type, 0, longs);
+}
+
+}  // namespace
+
+std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const Atoms& atoms,
+                                                    const std::vector<xcb_window_t>& windows) {
+    struct Cookies {
+        xcb_get_property_cookie_t type, state, pid, wmClass, gtk, kde;
+    };
+    std::vector<Cookies> cookies;
+    cookies.reserve(windows.size());
+    for (xcb_window_t w : windows) {
+        cookies.push_back({get(c, w, atoms.windowType, XCB_ATOM_ATOM), get(c, w, atoms.state, XCB_ATOM_ATOM),
+                           get(c, w, atoms.pid, XCB_ATOM_CARDINAL, 1), get(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING),
+                           get(c, w, atoms.gtkApplicationId, atoms.utf8String),
+                           get(c, w, atoms.kdeDesktopFile, XCB_GET_PROPERTY_TYPE_ANY)});
+    }
+    std::vector<std::optional<WindowFacts>> result;
+    result.reserve(windows.size());
+    for (const auto& k : cookies) {
+        auto type = reply(c, k.type);
+        auto state = reply(c, k.state);
+        auto pid = reply(c, k.pid);
+        auto wmClass = reply(c, k.wmClass);
+        auto gtk = reply(c, k.gtk);
+        auto kde = reply(c, k.kde);
+        // Every property request of a live window has a reply, even for an unset property.
+        if (!type || !state || !pid || !wmClass || !gtk || !kde) {
+            result.emplace_back();
+            continue;
+        }
+        WindowFacts facts;
+        auto types = values<xcb_atom_t>(type);
+        if (!types.empty()) facts.regular = types.front() == atoms.typeNormal || types.front() == atoms.typeDialog;
+        auto states = values<xcb_atom_t>(state);
+        if (std::find(states.begin(), states.end(), atoms.skipTaskbar) != states.end()) facts.regular = false;
+        if (auto pids = values<uint32_t>(pid); !pids.empty()) facts.pid = pids.front();
+        // WM_CLASS is "instance\0class\0".
+        std::string names = bytes(wmClass);
+        auto split = names.find('\0');
+        facts.wmInstance = names.substr(0, split);
+        if (split != std::string::npos) facts.wmClass = names.substr(split + 1);
+        facts.gtkApplicationId = bytes(gtk);
+        facts.kdeDesktopFile = bytes(kde);
+        result.push_back(std::move(facts));
+    }
+    return result;
+}
+
+std::vector<xcb_window_t> readClientList(xcb_connection_t* c, const Atoms& atoms, xcb_window_t root) {
+    return values<xcb_window_t>(reply(c, get(c, root, atoms.clientList, XCB_ATOM_WINDOW, 65536)));
+}
+
+xcb_window_t readActiveWindow(xcb_connection_t* c, const Atoms& atoms, xcb_window_t root) {
+    auto windows = values<xcb_window_t>(reply(c, get(c, root, atoms.activeWindow, XCB_ATOM_WINDOW, 1)));
+    return windows.empty() ? xcb_window_t{XCB_WINDOW_NONE} : windows.front();
+}
+
+void watchProperties(xcb_connection_t* c, const std::vector<xcb_window_t>& windows) {
+    std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (xcb_window_t w : windows) cookies.push_back(xcb_get_window_attributes(c, w));
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> attributes(
+            xcb_get_window_attributes_reply(c, cookies[i], &error));
+        std::free(error);
+        if (!attributes) continue;
+        uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        if (mask == attributes->your_event_mask) continue;
+        // Checked, then discarded: a window gone by now must not become an error event.
+        xcb_discard_reply(c, xcb_change_window_attributes_checked(c, windows[i], XCB_CW_EVENT_MASK, &mask).sequence);
+    }
+}
+
+}  // namespace orrinet::x11

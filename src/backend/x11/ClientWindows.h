@@ -1,0 +1,37 @@
+#pragma once
+// Reading what EWMH and ICCCM say about top-level client windows. Every read tolerates
+// windows that vanish meanwhile: such a window simply has no facts.
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/x11/X11Atoms.h"
+
+namespace orrinet::x11 {
+
+struct WindowFacts {
+    bool regular = true;  // first window type normal or dialog (or none), not skip-taskbar
+    std::uint32_t pid = 0;  // 0: not known
+    std::string wmInstance;
+    std::string wmClass;
+    std::string gtkApplicationId;
+    std::string kdeDesktopFile;
+};
+
+// Facts of each window, in the order given; none for windows that are gone. All requests are
+// sent before the first reply is awaited, so a burst of windows costs one round trip.
+std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const Atoms& atoms,
+                                                    const std::vector<xcb_window_t>& windows);
+
+std::vector<xcb_window_t> readClientList(xcb_connection_t* c, const Atoms& atoms, xcb_window_t root);
+xcb_window_t readActiveWindow(xcb_connection_t* c, const Atoms& atoms, xcb_window_t root);
+
+// Adds PropertyChange to this connection's event mask of each window, keeping what was there.
+// Windows that are already gone are ignored.
+void watchProperties(xcb_connection_t* c, const std::vector<xcb_window_t>& windows);
+
+}  // namespace orrinet::x11

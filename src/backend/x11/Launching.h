@@ -1,0 +1,24 @@
+#pragma once
+// Starting applications and opening files, through GIO and D-Bus; never through a shell.
+
+#include <filesystem>
+#include <vector>
+
+namespace orrinet::x11 {
+
+// A .desktop file is launched by GIO (which parses Exec itself and execs the program); any
+// other executable file is started directly with no arguments. Anything else does nothing.
+void launchApplication(const std::filesystem::path& url);
+
+// Opens a file or folder in the default application of its content type. A file that could
+// run as a program (an executable, a script, a .desktop file) is shown in the file manager.
+void openWithDefaultApplication(const std::filesystem::path& path);
+// True for files that must never be handed to a content-type handler.
+bool couldRunAsProgram(const std::filesystem::path& path);
+
+// Shows the items selected in the file manager (org.freedesktop.FileManager1), or, where no
+// file manager answers, opens the folder of the first one. The session bus is joined on the
+// first call only.
+void showInFileManager(const std::vector<std::filesystem::path>& paths);
+
+}  // namespace orrinet::x11

@@ -1,0 +1,26 @@
+#pragma once
+// Applications without a .desktop file, known only from their windows. Their identity is
+// "wmclass:<class>@<executable>": the window class plus the program file found through the
+// window's process. The identifier alone locates the program again after a restart, with no
+// record kept anywhere; a window whose process cannot be found gets "wmclass:<class>", which
+// locates nothing.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace orrinet::x11 {
+
+std::string windowClassIdentifier(const std::string& wmClass, const std::optional<std::filesystem::path>& program);
+bool isWindowClassIdentifier(const std::string& id);
+// The program of such an identifier, if it still is an executable file.
+std::optional<std::filesystem::path> programOfIdentifier(const std::string& id);
+
+bool isExecutableFile(const std::filesystem::path& path);
+// The program file a process runs (/proc/<pid>/exe), or none.
+std::optional<std::filesystem::path> processProgram(std::uint32_t pid);
+// The .desktop file GIO launched this very process from (GIO_LAUNCHED_DESKTOP_FILE), or none.
+std::optional<std::filesystem::path> launchedDesktopFile(std::uint32_t pid);
+
+}  // namespace orrinet::x11

@@ -1,0 +1,118 @@
+#include "backend/x11/WindowTracker.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+#include <unordered_map>
+
+namespace orrinet::x11 {
+
+WindowTracker::WindowTracker(xcb_connection_t* connection, xcb_window_t root, Identify identify,
+                             std::function<void()> changed)
+    : connection_(connection), root_(root), atoms_(Atoms::intern(connection)), identify_(std::move(identify)),
+      changed_(std::move(changed)) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    watchProperties(connection_, {root_});
+    refresh(false);
+}
+
+WindowTracker::~WindowTracker() {
+    if (auto* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+}
+
+void WindowTracker::rematch() {
+    for (auto& w : windows_) w.app = identify_(w.facts);
+    if (changed_) changed_();
+}
+
+bool WindowTracker::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+    if (notify->window == root_) {
+        if (notify->atom == atoms_.clientList) listDirty_ = true;
+        else if (notify->atom == atoms_.activeWindow) activeDirty_ = true;
+        else return false;
+    } else {
+        const xcb_atom_t a = notify->atom;
+        if (a != XCB_ATOM_WM_CLASS && a != atoms_.windowType && a != atoms_.state && a != atoms_.pid &&
+            a != atoms_.gtkApplicationId && a != atoms_.kdeDesktopFile)
+            return false;
+        dirtyWindows_.insert(notify->window);
+    }
+    schedule();
+    return false;  // Qt still sees every event
+}
+
+void WindowTracker::schedule() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(
+        &context_,
+        [this] {
+            scheduled_ = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+bool WindowTracker::isOwnWindow(xcb_window_t window, const WindowFacts& facts) const {
+    if (facts.pid == static_cast<std::uint32_t>(::getpid())) return true;
+    const auto own = QGuiApplication::allWindows();
+    return std::any_of(own.begin(), own.end(), [&](QWindow* w) { return w->handle() && w->winId() == window; });
+}
+
+void WindowTracker::refresh(bool notify) {
+    std::unordered_map<xcb_window_t, TrackedWindow> known;
+    for (auto& w : windows_) known.emplace(w.id, std::move(w));
+
+    std::vector<xcb_window_t> list;
+    if (listDirty_) {
+        list = readClientList(connection_, atoms_, root_);
+    } else {
+        for (const auto& w : windows_) list.push_back(w.id);
+    }
+    listDirty_ = false;
+
+    // New windows are watched before they are read, so no change slips between the two.
+    std::vector<xcb_window_t> toRead, toWatch;
+    for (xcb_window_t id : list) {
+        bool isNew = !known.contains(id);
+        if (isNew || dirtyWindows_.contains(id)) toRead.push_back(id);
+        if (isNew) {
+            const auto own = QGuiApplication::allWindows();
+            bool qtWindow =
+                std::any_of(own.begin(), own.end(), [&](QWindow* w) { return w->handle() && w->winId() == id; });
+            if (!qtWindow) toWatch.push_back(id);
+        }
+    }
+    dirtyWindows_.clear();
+    watchProperties(connection_, toWatch);
+    auto facts = readWindows(connection_, atoms_, toRead);
+    for (std::size_t i = 0; i < toRead.size(); ++i) {
+        if (!facts[i]) {
+            known.erase(toRead[i]);  // gone while we asked: it is as if it never was
+            continue;
+        }
+        TrackedWindow w{toRead[i], std::move(*facts[i]), std::nullopt, false};
+        w.ours = isOwnWindow(w.id, w.facts);
+        w.app = identify_(w.facts);
+        known[w.id] = std::move(w);
+    }
+
+    windows_.clear();
+    for (xcb_window_t id : list) {
+        if (auto it = known.find(id); it != known.end()) windows_.push_back(std::move(it->second));
+    }
+
+    if (activeDirty_) active_ = readActiveWindow(connection_, atoms_, root_);
+    activeDirty_ = false;
+    xcb_flush(connection_);
+    if (notify && changed_) changed_();
+}
+
+}  // namespace orrinet::x11

@@ -1,0 +1,64 @@
+#pragma once
+// The top-level client windows and the active window, kept current from X events alone:
+// PropertyNotify of _NET_CLIENT_LIST and _NET_ACTIVE_WINDOW on the root, and of the class,
+// type and state properties on each client. Events of one batch are handled in one refresh.
+
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "backend/x11/ClientWindows.h"
+#include "backend/x11/WindowMatching.h"
+#include "backend/x11/X11Atoms.h"
+
+namespace orrinet::x11 {
+
+struct TrackedWindow {
+    xcb_window_t id = XCB_WINDOW_NONE;
+    WindowFacts facts;
+    std::optional<AppIdentity> app;
+    bool ours = false;  // one of this process's own windows
+};
+
+class WindowTracker : public QAbstractNativeEventFilter {
+public:
+    using Identify = std::function<std::optional<AppIdentity>(const WindowFacts&)>;
+    // `changed` runs after every refresh that may have changed the windows or the active one.
+    WindowTracker(xcb_connection_t* connection, xcb_window_t root, Identify identify, std::function<void()> changed);
+    ~WindowTracker() override;
+    WindowTracker(const WindowTracker&) = delete;
+    WindowTracker& operator=(const WindowTracker&) = delete;
+
+    // In the order of _NET_CLIENT_LIST (the order in which they were first mapped).
+    const std::vector<TrackedWindow>& windows() const { return windows_; }
+    xcb_window_t activeWindow() const { return active_; }
+    // Matches every window again (applications were installed or removed).
+    void rematch();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void schedule();
+    void refresh(bool notify = true);
+    bool isOwnWindow(xcb_window_t window, const WindowFacts& facts) const;
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+    Atoms atoms_;
+    Identify identify_;
+    std::function<void()> changed_;
+    std::vector<TrackedWindow> windows_;
+    xcb_window_t active_ = XCB_WINDOW_NONE;
+    bool listDirty_ = true;
+    bool activeDirty_ = true;
+    std::unordered_set<xcb_window_t> dirtyWindows_;
+    bool scheduled_ = false;
+    QObject context_;  // queued refreshes die with the tracker
+};
+
+}  // namespace orrinet::x11

@@ -1,0 +1,32 @@
+#include "backend/x11/X11Counterparts.h"
+
+#include <algorithm>
+
+#include "backend/x11/DesktopRoles.h"
+
+namespace orrinet {
+
+using namespace x11;
+
+std::vector<std::string> X11Counterparts::defaultApps(const std::vector<std::string>& builtIn) {
+    std::vector<std::string> ids;
+    for (const auto& macId : builtIn) {
+        auto app = appForRole(macId);
+        if (!app) continue;
+        std::string id = desktopId(app.get());
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
+    }
+    return ids;
+}
+
+std::string X11Counterparts::componentName(const std::string& macName) {
+    auto nameOf = [](const GObjectPtr<GAppInfo>& app, std::string fallback) {
+        const char* name = app ? g_app_info_get_name(app.get()) : nullptr;
+        return name && *name ? std::string(name) : fallback;
+    };
+    if (macName == "Finder") return nameOf(appForRole("com.apple.finder"), "Files");
+    if (macName == "Terminal") return nameOf(terminalApp(), "Terminal");
+    return macName;
+}
+
+}  // namespace orrinet

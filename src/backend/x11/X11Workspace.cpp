@@ -1,0 +1,228 @@
+#include "backend/x11/X11Workspace.h"
+
+// GIO before Qt: Qt's keyword macros break GIO's headers.
+#include "backend/x11/AppIcons.h"
+#include "backend/x11/DesktopApps.h"
+#include "backend/x11/DesktopRoles.h"
+#include "backend/x11/Launching.h"
+#include "backend/x11/WindowClassApps.h"
+#include "backend/x11/WindowMatching.h"
+#include "backend/x11/WindowTracker.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <set>
+
+namespace orrinet {
+
+using namespace x11;
+
+namespace {
+
+constexpr uint32_t iconicState = 3;        // ICCCM WM_CHANGE_STATE
+constexpr uint32_t sourceIndicationPager = 2;  // EWMH: a request on the user's behalf
+
+xcb_connection_t* qtConnection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+void sendToRoot(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
+                std::initializer_list<uint32_t> data) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+}
+
+}  // namespace
+
+struct X11Workspace::State {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    Atoms atoms;
+    std::unique_ptr<DesktopIndex> index;
+    std::unique_ptr<WindowTracker> tracker;
+
+    std::vector<RunningApplication> running;
+    std::optional<RunningApplication> frontmost;
+
+    struct Observer {
+        WorkspaceNotification name;
+        std::function<void()> handler;
+    };
+    std::shared_ptr<std::map<int, Observer>> observers = std::make_shared<std::map<int, Observer>>();
+    int nextObserver = 0;
+
+    std::vector<RunningApplication> snapshot() const;
+    std::optional<RunningApplication> frontmostOf(const std::vector<RunningApplication>& apps) const;
+    void update();
+    void fire(WorkspaceNotification name) const;
+    const TrackedWindow* newestWindowOf(const Path& url) const;
+};
+
+// One entry per application and process, in the order of each one's first window.
+std::vector<RunningApplication> X11Workspace::State::snapshot() const {
+    std::vector<RunningApplication> apps;
+    for (const auto& w : tracker->windows()) {
+        if (!w.app) continue;
+        const int policy = w.facts.regular && !w.ours ? 0 : 1;
+        auto same = std::find_if(apps.begin(), apps.end(), [&](const RunningApplication& a) {
+            return a.bundleIdentifier == w.app->id && a.processIdentifier == w.facts.pid;
+        });
+        if (same != apps.end()) {
+            same->activationPolicy = std::min(same->activationPolicy, policy);
+            continue;
+        }
+        RunningApplication app;
+        app.bundleIdentifier = w.app->id;
+        app.activationPolicy = policy;
+        app.bundleURL = w.app->url;
+        app.localizedName = w.app->name;
+        app.processIdentifier = w.facts.pid;
+        apps.push_back(std::move(app));
+    }
+    return apps;
+}
+
+std::optional<RunningApplication> X11Workspace::State::frontmostOf(const std::vector<RunningApplication>& apps) const {
+    const xcb_window_t active = tracker->activeWindow();
+    for (const auto& w : tracker->windows()) {
+        if (w.id != active || !w.app) continue;
+        for (const auto& a : apps)
+            if (a.bundleIdentifier == w.app->id && a.processIdentifier == w.facts.pid) return a;
+    }
+    return std::nullopt;
+}
+
+void X11Workspace::State::fire(WorkspaceNotification name) const {
+    // Handlers may unsubscribe while we call them.
+    std::vector<std::function<void()>> handlers;
+    for (const auto& [key, o] : *observers)
+        if (o.name == name) handlers.push_back(o.handler);
+    for (const auto& h : handlers) h();
+}
+
+void X11Workspace::State::update() {
+    auto apps = snapshot();
+    auto front = frontmostOf(apps);
+    const bool appsChanged = apps != running;
+    const bool frontChanged = front != frontmost;
+    std::set<std::string> before, after;
+    for (const auto& a : running) before.insert(*a.bundleIdentifier);
+    for (const auto& a : apps) after.insert(*a.bundleIdentifier);
+    running = std::move(apps);
+    frontmost = std::move(front);
+
+    if (appsChanged) {
+        bool told = false;
+        for (const auto& id : after)
+            if (!before.contains(id)) fire(WorkspaceNotification::didLaunchApplication), told = true;
+        for (const auto& id : before)
+            if (!after.contains(id)) fire(WorkspaceNotification::didTerminateApplication), told = true;
+        // Same applications, but a new process, policy or location: still worth a look.
+        if (!told) fire(WorkspaceNotification::didLaunchApplication);
+    }
+    if (frontChanged) fire(WorkspaceNotification::didActivateApplication);
+}
+
+const TrackedWindow* X11Workspace::State::newestWindowOf(const Path& url) const {
+    const TrackedWindow* newest = nullptr;
+    for (const auto& w : tracker->windows())
+        if (w.app && w.app->url == url && w.facts.regular && !w.ours) newest = &w;
+    return newest;
+}
+
+X11Workspace::X11Workspace() : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.connection = qtConnection();
+    s.index = std::make_unique<DesktopIndex>([&s] {
+        if (s.tracker) s.tracker->rematch();
+    });
+    if (!s.connection) return;  // not on X11: nothing runs, installed applications still resolve
+    s.root = xcb_setup_roots_iterator(xcb_get_setup(s.connection)).data->root;
+    s.atoms = Atoms::intern(s.connection);
+    s.tracker = std::make_unique<WindowTracker>(
+        s.connection, s.root, [&s](const WindowFacts& facts) { return identifyWindow(facts, *s.index); },
+        [&s] { s.update(); });
+    s.running = s.snapshot();
+    s.frontmost = s.frontmostOf(s.running);
+}
+
+X11Workspace::~X11Workspace() = default;
+
+std::optional<Path> X11Workspace::urlForApplication(const std::string& id) {
+    if (isWindowClassIdentifier(id)) return programOfIdentifier(id);
+    if (auto path = installedAppPath(id)) return path;
+    // Opening Terminal by its macOS identifier opens the desktop's terminal emulator.
+    if (id == "com.apple.Terminal") {
+        auto terminal = terminalApp();
+        if (const char* file = terminal ? g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(terminal.get())) : nullptr)
+            return Path(file);
+    }
+    return std::nullopt;
+}
+
+Image X11Workspace::iconForFile(const Path& path) {
+    std::vector<std::string> classes;
+    if (state_->tracker) {
+        for (const auto& w : state_->tracker->windows())
+            if (w.app && w.app->url == path && !w.facts.wmClass.empty()) classes.push_back(w.facts.wmClass);
+    }
+    return Image(iconSourceForFile(path, classes));
+}
+
+std::vector<RunningApplication> X11Workspace::runningApplications() { return state_->running; }
+
+std::optional<RunningApplication> X11Workspace::frontmostApplication() { return state_->frontmost; }
+
+Subscription X11Workspace::addObserver(WorkspaceNotification name, std::function<void()> handler) {
+    const int key = state_->nextObserver++;
+    state_->observers->emplace(key, State::Observer{name, std::move(handler)});
+    std::weak_ptr<std::map<int, State::Observer>> observers = state_->observers;
+    return Subscription([observers, key] {
+        if (auto o = observers.lock()) o->erase(key);
+    });
+}
+
+void X11Workspace::openApplication(const Path& bundleURL) {
+    State& s = *state_;
+    if (s.tracker) {
+        if (const TrackedWindow* w = s.newestWindowOf(bundleURL)) {
+            sendToRoot(s.connection, s.root, w->id, s.atoms.activeWindow,
+                       {sourceIndicationPager, XCB_CURRENT_TIME, s.tracker->activeWindow()});
+            xcb_flush(s.connection);
+            return;
+        }
+    }
+    launchApplication(bundleURL);
+}
+
+void X11Workspace::activateFileViewerSelecting(const std::vector<Path>& urls) { showInFileManager(urls); }
+
+void X11Workspace::openURL(const Path& url) { openWithDefaultApplication(url); }
+
+std::vector<RunningApplication> X11Workspace::runningApplicationsWithBundleIdentifier(const std::string& id) {
+    std::vector<RunningApplication> found;
+    for (const auto& a : state_->running)
+        if (a.bundleIdentifier == id) found.push_back(a);
+    return found;
+}
+
+void X11Workspace::hide(const RunningApplication& application) {
+    State& s = *state_;
+    if (!s.tracker || !application.bundleIdentifier) return;
+    for (const auto& w : s.tracker->windows()) {
+        if (w.ours || !w.app || w.app->id != *application.bundleIdentifier ||
+            w.facts.pid != static_cast<std::uint32_t>(application.processIdentifier))
+            continue;
+        sendToRoot(s.connection, s.root, w.id, s.atoms.changeState, {iconicState});
+    }
+    xcb_flush(s.connection);
+}
+
+}  // namespace orrinet

@@ -1,0 +1,43 @@
+#pragma once
+// The workspace on an X11 desktop. Installed applications are .desktop files (GIO); running
+// ones are the clients of _NET_CLIENT_LIST grouped by application and process; the frontmost
+// is the owner of _NET_ACTIVE_WINDOW. Launch, termination and activation notifications come
+// from X property events, never from polling. Applications without a .desktop file are known
+// by their window class and program (see WindowClassApps.h).
+//
+// Construct after the QApplication, on Qt's xcb platform: it uses Qt's own X connection and
+// Qt's event loop. Not copyable; keep it for the life of the process.
+
+#include <xcb/xcb.h>
+
+#include <map>
+#include <memory>
+
+#include "platform/Workspace.h"
+
+namespace orrinet {
+
+class X11Workspace final : public Workspace {
+public:
+    X11Workspace();
+    ~X11Workspace() override;
+    X11Workspace(const X11Workspace&) = delete;
+    X11Workspace& operator=(const X11Workspace&) = delete;
+
+    std::optional<Path> urlForApplication(const std::string& bundleIdentifier) override;
+    Image iconForFile(const Path& path) override;
+    std::vector<RunningApplication> runningApplications() override;
+    std::optional<RunningApplication> frontmostApplication() override;
+    Subscription addObserver(WorkspaceNotification name, std::function<void()> handler) override;
+    void openApplication(const Path& bundleURL) override;
+    void activateFileViewerSelecting(const std::vector<Path>& urls) override;
+    void openURL(const Path& url) override;
+    std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(const std::string& bundleIdentifier) override;
+    void hide(const RunningApplication& application) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace orrinet

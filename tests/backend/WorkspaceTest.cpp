@@ -1,0 +1,229 @@
+// The workspace against a real X server, window manager and clients.
+
+// GIO before Qt: Qt's keyword macros break GIO's headers.
+#include <gio/gio.h>
+
+#include "backend/x11/ClientWindows.h"
+#include "backend/x11/X11Atoms.h"
+#include "backend/x11/X11Workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <fstream>
+
+#include "ScriptedXClient.h"
+#include "XvfbFixture.h"
+
+namespace orrinet {
+namespace {
+
+using backendtest::ScriptedXClient;
+using backendtest::XSession;
+namespace fs = std::filesystem;
+
+std::vector<std::string> ids(const std::vector<RunningApplication>& apps) {
+    std::vector<std::string> out;
+    for (const auto& a : apps) out.push_back(a.bundleIdentifier.value_or("<none>"));
+    return out;
+}
+
+bool hasId(Workspace& ws, const std::string& id) {
+    auto apps = ws.runningApplications();
+    return std::any_of(apps.begin(), apps.end(), [&](const RunningApplication& a) { return a.bundleIdentifier == id; });
+}
+
+fs::path applications() { return XSession::get().dataHome() / "applications"; }
+
+std::string selfProgram() { return fs::read_symlink("/proc/self/exe").string(); }
+
+class WorkspaceTest : public ::testing::Test {
+protected:
+    XSession& x = XSession::get();
+    X11Workspace workspace;
+    std::map<WorkspaceNotification, int> told;
+    std::vector<Subscription> subscriptions;
+
+    void SetUp() override {
+        for (auto n : {WorkspaceNotification::didLaunchApplication, WorkspaceNotification::didTerminateApplication,
+                       WorkspaceNotification::didActivateApplication})
+            subscriptions.push_back(workspace.addObserver(n, [this, n] { ++told[n]; }));
+    }
+    bool waitFor(const std::string& id) {
+        bool found = x.waitUntil([&] { return hasId(workspace, id); });
+        if (!found) ADD_FAILURE() << "running: " << ::testing::PrintToString(ids(workspace.runningApplications()));
+        return found;
+    }
+    bool waitGone(const std::string& id) {
+        return x.waitUntil([&] { return !hasId(workspace, id); });
+    }
+};
+
+TEST_F(WorkspaceTest, RunningListFollowsAClientThatStartsAndQuits) {
+    ASSERT_FALSE(hasId(workspace, "org.example.XLogo"));
+    auto logo = x.spawn({"xlogo"});
+    ASSERT_TRUE(waitFor("org.example.XLogo"));
+    auto app = workspace.runningApplicationsWithBundleIdentifier("org.example.XLogo").at(0);
+    EXPECT_EQ(app.activationPolicy, 0);
+    EXPECT_EQ(app.bundleURL, applications() / "org.example.XLogo.desktop");
+    EXPECT_EQ(app.localizedName, "X Logo");
+    EXPECT_GE(told[WorkspaceNotification::didLaunchApplication], 1);
+
+    logo.stop();
+    ASSERT_TRUE(waitGone("org.example.XLogo"));
+    EXPECT_GE(told[WorkspaceNotification::didTerminateApplication], 1);
+    EXPECT_TRUE(workspace.runningApplicationsWithBundleIdentifier("org.example.XLogo").empty());
+}
+
+// StartupWMClass, the last dotted part of an identity, and the identity itself.
+TEST_F(WorkspaceTest, WindowsAreMatchedToTheirDesktopFiles) {
+    auto term = x.spawn({"xterm"});
+    auto logo = x.spawn({"xlogo"});
+    auto clock = x.spawn({"xclock"});
+    ASSERT_TRUE(waitFor("debian-xterm"));
+    ASSERT_TRUE(waitFor("org.example.XLogo"));
+    ASSERT_TRUE(waitFor("xclock"));
+    EXPECT_EQ(workspace.runningApplications().size(), 3u) << ::testing::PrintToString(ids(workspace.runningApplications()));
+}
+
+TEST_F(WorkspaceTest, AWindowWhoseClassChangesAfterItMapsIsMatchedAgain) {
+    ScriptedXClient client;
+    auto w = client.window("Unmatched", "unmatched");
+    const std::string before = "wmclass:Unmatched@" + selfProgram();
+    ASSERT_TRUE(waitFor(before));
+    told.clear();
+    client.setClass(w, "xterm", "XTerm");
+    ASSERT_TRUE(waitFor("debian-xterm"));
+    EXPECT_FALSE(hasId(workspace, before));
+    EXPECT_GE(told[WorkspaceNotification::didLaunchApplication], 1);
+}
+
+TEST_F(WorkspaceTest, SeveralWindowsOfOneApplicationCountOnce) {
+    ScriptedXClient client;
+    client.window("XClock", "first");
+    client.window("XClock", "second");
+    ASSERT_TRUE(waitFor("xclock"));
+    x.settle();
+    auto apps = workspace.runningApplicationsWithBundleIdentifier("xclock");
+    ASSERT_EQ(apps.size(), 1u);
+    EXPECT_EQ(apps[0].processIdentifier, client.pid());
+
+    // Another process of the same application is another running instance, as on macOS.
+    ScriptedXClient other;
+    other.window("XClock", "third");
+    ASSERT_TRUE(x.waitUntil([&] { return workspace.runningApplicationsWithBundleIdentifier("xclock").size() == 2; }));
+}
+
+TEST_F(WorkspaceTest, SkipTaskbarWindowsMakeAnAccessoryApplication) {
+    ScriptedXClient client;
+    client.window("XClock", "panel", /*skipTaskbar=*/true);
+    ASSERT_TRUE(waitFor("xclock"));
+    EXPECT_EQ(workspace.runningApplicationsWithBundleIdentifier("xclock").at(0).activationPolicy, 1);
+}
+
+TEST_F(WorkspaceTest, FrontmostFollowsActivation) {
+    auto term = x.spawn({"xterm"});
+    ScriptedXClient client;
+    client.window("XClock", "clock");
+    ASSERT_TRUE(waitFor("debian-xterm"));
+    ASSERT_TRUE(waitFor("xclock"));
+    auto frontmostIs = [&](const std::string& id) {
+        return x.waitUntil([&] {
+            auto f = workspace.frontmostApplication();
+            return f && f->bundleIdentifier == id;
+        });
+    };
+    workspace.openApplication(applications() / "debian-xterm.desktop");
+    ASSERT_TRUE(frontmostIs("debian-xterm"));
+    told.clear();
+    workspace.openApplication(applications() / "xclock.desktop");
+    ASSERT_TRUE(frontmostIs("xclock"));
+    EXPECT_GE(told[WorkspaceNotification::didActivateApplication], 1);
+    EXPECT_EQ(told[WorkspaceNotification::didLaunchApplication], 0);
+}
+
+// A program without a .desktop file: known by its window class and program file, it can be
+// located after it quits (and after a restart: the identifier holds all), and started again.
+TEST_F(WorkspaceTest, AnApplicationWithoutDesktopFileIsItsClassAndProgram) {
+    fs::path program = x.root() / "bin" / backendtest::orphanProgramName;
+    fs::create_directories(program.parent_path());
+    fs::copy_file(selfProgram(), program, fs::copy_options::overwrite_existing);
+    const std::string id = "wmclass:Orphan@" + program.string();
+
+    auto orphan = x.spawn({program.string()});
+    ASSERT_TRUE(waitFor(id));
+    auto app = workspace.runningApplicationsWithBundleIdentifier(id).at(0);
+    EXPECT_EQ(app.bundleURL, program);
+    EXPECT_EQ(app.localizedName, "Orphan");
+    EXPECT_EQ(app.activationPolicy, 0);
+    orphan.stop();
+    ASSERT_TRUE(waitGone(id));
+
+    X11Workspace afterRestart;
+    EXPECT_EQ(afterRestart.urlForApplication(id), program);
+    afterRestart.openApplication(program);
+    ASSERT_TRUE(waitFor(id));
+    for (const auto& a : workspace.runningApplicationsWithBundleIdentifier(id)) ::kill(static_cast<pid_t>(a.processIdentifier), SIGTERM);
+    ASSERT_TRUE(waitGone(id));
+}
+
+TEST_F(WorkspaceTest, HideIconifiesEveryWindowOfTheApplication) {
+    ScriptedXClient client;
+    auto first = client.window("XClock", "a");
+    auto second = client.window("XClock", "b");
+    ASSERT_TRUE(x.waitUntil([&] {
+        return hasId(workspace, "xclock");
+    }));
+    x.settle();
+    for (const auto& app : workspace.runningApplicationsWithBundleIdentifier("xclock")) workspace.hide(app);
+
+    xcb_connection_t* c = xcb_connect(x.display().c_str(), nullptr);
+    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 8, "WM_STATE"), nullptr);
+    xcb_atom_t wmState = r->atom;
+    std::free(r);
+    auto iconic = [&](xcb_window_t w) {
+        auto* p = xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 2), nullptr);
+        bool result = p && xcb_get_property_value_length(p) >= 4 && *static_cast<uint32_t*>(xcb_get_property_value(p)) == 3;
+        std::free(p);
+        return result;
+    };
+    EXPECT_TRUE(x.waitUntil([&] { return iconic(first) && iconic(second); }));
+    xcb_disconnect(c);
+}
+
+TEST_F(WorkspaceTest, WindowsGoneWhileBeingReadAreIgnored) {
+    ScriptedXClient client;
+    auto live = client.window("XClock", "live");
+    auto gone = client.window("XClock", "gone");
+    client.destroy(gone);
+    auto* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto facts = x11::readWindows(c, x11::Atoms::intern(c), {gone, live, 0x7ffffff0});
+    ASSERT_EQ(facts.size(), 3u);
+    EXPECT_FALSE(facts[0]);
+    ASSERT_TRUE(facts[1]);
+    EXPECT_EQ(facts[1]->wmClass, "XClock");
+    EXPECT_EQ(facts[1]->pid, static_cast<std::uint32_t>(client.pid()));
+    EXPECT_FALSE(facts[2]);
+}
+
+// Windows appearing and vanishing faster than they can be read never stall or break the
+// tracking, and leave nothing behind.
+TEST_F(WorkspaceTest, ABurstOfWindowsIsFollowed) {
+    ScriptedXClient client;
+    client.many(200);
+    ASSERT_TRUE(waitFor("wmclass:Burst@" + selfProgram()));
+    client.destroyAll();
+    ASSERT_TRUE(waitGone("wmclass:Burst@" + selfProgram()));
+    for (int round = 0; round < 20; ++round) {
+        client.many(10);
+        client.destroyAll();
+    }
+    client.window("XClock", "after");
+    ASSERT_TRUE(waitFor("xclock"));
+    x.settle();
+    EXPECT_EQ(ids(workspace.runningApplications()), std::vector<std::string>{"xclock"});
+}
+
+}  // namespace
+}  // namespace orrinet

@@ -1,0 +1,233 @@
+#pragma once
+// One private X session per test process: Xvfb on a free display, openbox, a temporary XDG
+// environment with .desktop files for xterm, xlogo and xclock, and the QApplication on top.
+//
+//   auto& x = orrinet::backendtest::XSession::get();   // starts everything on first use
+//   auto logo = x.spawn({"xlogo"});                // killed when `logo` goes out of scope
+//   ASSERT_TRUE(x.waitUntil([&] { return ...; })); // runs Qt's event loop meanwhile
+//
+// ctest runs every test in its own process, so each test gets a fresh server. Run directly,
+// the tests of one binary share it and must clean up their own clients.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace orrinet::backendtest {
+
+// A child process, terminated and reaped when this goes away. It also dies with the test.
+class Child {
+public:
+    Child() = default;
+    explicit Child(pid_t pid) : pid_(pid) {}
+    Child(Child&& o) noexcept : pid_(std::exchange(o.pid_, -1)) {}
+    Child& operator=(Child&& o) noexcept {
+        if (this != &o) {
+            stop();
+            pid_ = std::exchange(o.pid_, -1);
+        }
+        return *this;
+    }
+    ~Child() { stop(); }
+    pid_t pid() const { return pid_; }
+    void stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    // Waits for the child to exit on its own; true when it did within the time.
+    bool waitExit(std::chrono::milliseconds timeout) {
+        auto end = std::chrono::steady_clock::now() + timeout;
+        while (pid_ > 0 && std::chrono::steady_clock::now() < end) {
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return pid_ <= 0;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Starts argv[0] (looked up in PATH) directly, without a shell. `keepFd` stays open in the child.
+inline Child spawnProcess(const std::vector<std::string>& argv, int keepFd = -1) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t parent = ::getpid();
+    pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(127);
+        int devnull = ::open("/dev/null", O_RDWR);
+        ::dup2(devnull, 0);
+        ::dup2(devnull, 1);
+        if (!std::getenv("ORRINET_TEST_VERBOSE")) ::dup2(devnull, 2);
+        for (int fd = 3; fd < 256; ++fd)
+            if (fd != keepFd) ::close(fd);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    return Child(pid);
+}
+
+class XSession {
+public:
+    static XSession& get() {
+        static XSession session;
+        return session;
+    }
+
+    const std::filesystem::path& root() const { return root_; }
+    // $XDG_DATA_HOME; .desktop files go into dataHome()/applications.
+    std::filesystem::path dataHome() const { return root_ / "data"; }
+    std::filesystem::path configHome() const { return root_ / "config"; }
+    const std::string& display() const { return display_; }
+
+    std::filesystem::path writeDesktopFile(const std::string& fileName, const std::string& contents) const {
+        auto path = dataHome() / "applications" / fileName;
+        std::ofstream(path) << contents;
+        return path;
+    }
+
+    Child spawn(const std::vector<std::string>& argv) const { return spawnProcess(argv); }
+
+    // Runs Qt's event loop until `done` holds or the time is up; returns `done()`.
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        auto end = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) return done();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    // Runs the event loop for a while, for "nothing else happens" checks.
+    void settle(std::chrono::milliseconds time = std::chrono::milliseconds(300)) {
+        waitUntil([] { return false; }, time);
+    }
+
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+    ~XSession() {
+        app_.reset();
+        wm_.stop();
+        server_.stop();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+private:
+    XSession() {
+        char dir[] = "/tmp/orrinet-xsession-XXXXXX";
+        if (!::mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
+        root_ = dir;
+        prepareEnvironment();
+        startServer();
+        writeDesktopFile("debian-xterm.desktop",
+                         "[Desktop Entry]\nType=Application\nName=XTerm\nExec=xterm\nIcon=utilities-terminal\n"
+                         "StartupWMClass=XTerm\nCategories=System;TerminalEmulator;\n");
+        writeDesktopFile("org.example.XLogo.desktop",
+                         "[Desktop Entry]\nType=Application\nName=X Logo\nExec=xlogo\nIcon=xlogo\n");
+        writeDesktopFile("xclock.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Clock\nExec=xclock\nIcon=" +
+                             (root_ / "xclock.png").string() + "\n");
+        static int argc = 1;
+        static char name[] = "orrinet_backend_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+
+    void prepareEnvironment() {
+        namespace fs = std::filesystem;
+        for (auto sub : {"data/applications", "sysdata", "config", "sysconfig", "cache", "state", "home", "runtime"})
+            fs::create_directories(root_ / sub);
+        fs::permissions(root_ / "runtime", fs::perms::owner_all);
+        // System data limited to what the tests need: MIME types and icons, no installed apps.
+        for (auto sub : {"mime", "icons", "pixmaps", "themes"}) {
+            std::error_code ec;
+            fs::create_directory_symlink(fs::path("/usr/share") / sub, root_ / "sysdata" / sub, ec);
+        }
+        std::error_code ec;
+        fs::create_directory_symlink("/etc/xdg/openbox", root_ / "sysconfig" / "openbox", ec);
+        ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", (root_ / "sysdata").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (root_ / "sysconfig").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
+        ::setenv("HOME", (root_ / "home").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+        ::setenv("GSETTINGS_BACKEND", "memory", 1);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::unsetenv("XDG_CURRENT_DESKTOP");
+        ::unsetenv("DESKTOP_STARTUP_ID");
+    }
+
+    void startServer() {
+        int fds[2];
+        if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+        server_ = spawnProcess({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x800x24",
+                                "-nolisten", "tcp", "-noreset"},
+                               fds[1]);
+        ::close(fds[1]);
+        std::string number;
+        char c;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (number.empty()) throw std::runtime_error("Xvfb did not start");
+        display_ = ":" + number;
+        ::setenv("DISPLAY", display_.c_str(), 1);
+        wm_ = spawnProcess({"openbox", "--sm-disable"});
+        waitForWindowManager();
+    }
+
+    void waitForWindowManager() {
+        xcb_connection_t* c = xcb_connect(display_.c_str(), nullptr);
+        xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto cookie = xcb_intern_atom(c, 0, 24, "_NET_SUPPORTING_WM_CHECK");
+        xcb_atom_t check = XCB_ATOM_NONE;
+        if (auto* r = xcb_intern_atom_reply(c, cookie, nullptr)) {
+            check = r->atom;
+            std::free(r);
+        }
+        bool ready = false;
+        for (int i = 0; i < 500 && !ready; ++i) {
+            auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            ready = r && xcb_get_property_value_length(r) == 4;
+            std::free(r);
+            if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        xcb_disconnect(c);
+        if (!ready) throw std::runtime_error("openbox did not start");
+    }
+
+    std::filesystem::path root_;
+    std::string display_;
+    Child server_, wm_;
+    std::unique_ptr<QApplication> app_;
+};
+
+}  // namespace orrinet::backendtest
