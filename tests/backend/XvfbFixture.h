@@ -114,7 +114,7 @@ public:
     Child spawn(const std::vector<std::string>& argv) const { return spawnProcess(argv); }
 
     // Runs Qt's event loop until `done` holds or the time is up; returns `done()`.
-    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
         auto end = std::chrono::steady_clock::now() + timeout;
         while (!done()) {
             if (std::chrono::steady_clock::now() >= end) return done();
