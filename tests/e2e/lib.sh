@@ -1,0 +1,119 @@
+# Shared by the end-to-end tests: a private X session (Xvfb on a free display, openbox, a
+# temporary HOME and XDG folders with .desktop files for xterm, xlogo and xclock) and helpers to
+# find and drive Orrinet from outside. Source it; everything started is stopped on exit.
+
+set -euo pipefail
+: "${ORRINET_BIN:?ORRINET_BIN names the orrinet program}"
+ORRINET_ARTIFACTS=${ORRINET_ARTIFACTS:-$PWD/artifacts}
+mkdir -p "$ORRINET_ARTIFACTS"
+
+E2E_ROOT=$(mktemp -d /tmp/orrinet-e2e-XXXXXX)
+E2E_PIDS=()
+XVFB_PID=""
+WM_PID=""
+ORRINET_PID=""
+
+e2e_cleanup() {
+  local pid
+  for pid in ${ORRINET_PID:-} "${E2E_PIDS[@]}" ${WM_PID:-} ${XVFB_PID:-}; do
+    kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$E2E_ROOT"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then import -window root "$ORRINET_ARTIFACTS/$(basename "$0" .sh)-failure.png" 2>/dev/null || true; fi
+  [ -f "$E2E_ROOT/orrinet.log" ] && sed 's/^/orrinet: /' "$E2E_ROOT/orrinet.log" >&2
+  exit 1
+}
+
+# Runs "$@" until it succeeds, for up to $1 seconds.
+wait_for() {
+  local seconds=$1; shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+prepare_environment() {
+  mkdir -p "$E2E_ROOT"/{home,config,cache,state,runtime,data/applications,sysdata}
+  chmod 700 "$E2E_ROOT/runtime"
+  local sub
+  for sub in mime icons pixmaps themes; do ln -s "/usr/share/$sub" "$E2E_ROOT/sysdata/$sub"; done
+  export HOME="$E2E_ROOT/home" XDG_CONFIG_HOME="$E2E_ROOT/config" XDG_CACHE_HOME="$E2E_ROOT/cache"
+  export XDG_STATE_HOME="$E2E_ROOT/state" XDG_RUNTIME_DIR="$E2E_ROOT/runtime"
+  export XDG_DATA_HOME="$E2E_ROOT/data" XDG_DATA_DIRS="$E2E_ROOT/sysdata" XDG_CONFIG_DIRS=/etc/xdg
+  export GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled:
+  unset XDG_CURRENT_DESKTOP DESKTOP_STARTUP_ID
+  write_desktop_file test-xterm "XTerm" "xterm" utilities-terminal "StartupWMClass=XTerm"
+  write_desktop_file test-xlogo "X Logo" "xlogo" xlogo "StartupWMClass=XLogo"
+  write_desktop_file test-xclock "Clock" "xclock" xclock "StartupWMClass=XClock"
+}
+
+write_desktop_file() {  # id name exec icon [extra line]
+  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s\nIcon=%s\n%s\n' "$2" "$3" "$4" "${5:-}" \
+    >"$XDG_DATA_HOME/applications/$1.desktop"
+}
+
+start_x() {
+  exec {xfd}<> <(:)
+  Xvfb -displayfd "$xfd" -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
+  XVFB_PID=$!
+  local number
+  read -r -t 10 -u "$xfd" number || fail "Xvfb did not start"
+  exec {xfd}>&-
+  export DISPLAY=":$number"
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_wm() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  WM_PID=$!
+  wait_for 10 wm_running || fail "openbox did not start"
+}
+
+# A session with a window manager (E2E_NO_WM=1 leaves it out).
+start_session() {
+  prepare_environment
+  start_x
+  [ -n "${E2E_NO_WM:-}" ] || start_wm
+}
+
+# Writes the user's defaults before Orrinet starts, e.g. store_json '{"pinnedApps": ["test-xlogo"]}'.
+store_json() {
+  mkdir -p "$XDG_CONFIG_HOME/orrinet"
+  printf '%s\n' "$1" >"$XDG_CONFIG_HOME/orrinet/defaults.json"
+}
+store_file() { echo "$XDG_CONFIG_HOME/orrinet/defaults.json"; }
+
+start_orrinet() {
+  "$ORRINET_BIN" >"$E2E_ROOT/orrinet.log" 2>&1 &
+  ORRINET_PID=$!
+  wait_for 15 bar_shown || fail "the bar did not show"
+}
+
+orrinet_alive() { [ -n "$ORRINET_PID" ] && kill -0 "$ORRINET_PID" 2>/dev/null; }
+
+# Orrinet's dock window, or nothing.
+bar_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DOCK; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+bar_shown() { bar_window >/dev/null; }
+
+# Sets X, Y, WIDTH, HEIGHT of a window in root coordinates.
+geometry_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+
+screenshot() { import -window root "$ORRINET_ARTIFACTS/$1.png"; }
