@@ -52,7 +52,9 @@ private:
 
 }  // namespace
 
-X11Panel::X11Panel(Clock& clock, Rect contentRect) : widget_(std::make_unique<SurfaceWidget>(clock)), frame_(contentRect) {
+X11Panel::X11Panel(Clock& clock, SharpIcons& icons, Rect contentRect)
+    : widget_(std::make_unique<SurfaceWidget>(clock)), frame_(contentRect) {
+    widget_->setIcons(&icons);
     widget_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                             Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
     widget_->setAttribute(Qt::WA_TranslucentBackground);
@@ -132,7 +134,7 @@ void X11Panel::orderOut() { widget_->hide(); }
 void X11Panel::setContent(std::shared_ptr<SurfaceContent> content) { widget_->setContent(std::move(content)); }
 
 std::unique_ptr<Panel> X11PanelFactory::makeOverlayPanel(Rect contentRect) {
-    return std::make_unique<X11Panel>(clock_, contentRect);
+    return std::make_unique<X11Panel>(clock_, icons_, contentRect);
 }
 
 }  // namespace orrinet

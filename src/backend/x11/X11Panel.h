@@ -12,11 +12,12 @@
 
 namespace orrinet {
 
+class SharpIcons;
 class SurfaceWidget;
 
 class X11Panel : public Panel {
 public:
-    X11Panel(Clock& clock, Rect contentRect);
+    X11Panel(Clock& clock, SharpIcons& icons, Rect contentRect);
     ~X11Panel() override;
 
     void setFrame(Rect frame, bool display) override;
@@ -42,11 +43,12 @@ private:
 
 class X11PanelFactory : public PanelFactory {
 public:
-    explicit X11PanelFactory(Clock& clock) : clock_(clock) {}
+    X11PanelFactory(Clock& clock, SharpIcons& icons) : clock_(clock), icons_(icons) {}
     std::unique_ptr<Panel> makeOverlayPanel(Rect contentRect) override;
 
 private:
     Clock& clock_;
+    SharpIcons& icons_;
 };
 
 }  // namespace orrinet

@@ -27,8 +27,10 @@ void X11StatusButton::host(std::shared_ptr<SurfaceContent> content, std::shared_
 
 void X11StatusButton::setAcceptsMouseMovedEvents(bool accepts) { widget_.setMouseTracking(accepts); }
 
-X11StatusItem::X11StatusItem(UserDefaults& defaults, Clock& clock, std::function<double()> menuBarHeight)
+X11StatusItem::X11StatusItem(UserDefaults& defaults, Clock& clock, SharpIcons& icons,
+                             std::function<double()> menuBarHeight)
     : defaults_(defaults), menuBarHeight_(std::move(menuBarHeight)), widget_(std::make_unique<SurfaceWidget>(clock)) {
+    widget_->setIcons(&icons);
     widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     widget_->setAttribute(Qt::WA_ShowWithoutActivating);
     widget_->setWindowTitle(QStringLiteral("Orrinet"));
@@ -105,7 +107,7 @@ bool X11StatusItem::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::unique_ptr<StatusItem> X11StatusBar::statusItemWithLength(double length) {
-    auto item = std::make_unique<X11StatusItem>(defaults_, clock_, menuBarHeight_);
+    auto item = std::make_unique<X11StatusItem>(defaults_, clock_, icons_, menuBarHeight_);
     if (length >= 0) item->setLength(length);
     last_ = item->window();
     return item;

@@ -14,6 +14,7 @@
 
 namespace orrinet {
 
+class SharpIcons;
 class SurfaceWidget;
 class X11StatusItem;
 
@@ -34,7 +35,7 @@ private:
 class X11StatusItem : public QObject, public StatusItem {
 public:
     // `menuBarHeight` is read on every placement.
-    X11StatusItem(UserDefaults& defaults, Clock& clock, std::function<double()> menuBarHeight);
+    X11StatusItem(UserDefaults& defaults, Clock& clock, SharpIcons& icons, std::function<double()> menuBarHeight);
     ~X11StatusItem() override;
 
     void setAutosaveName(const std::string& name) override;
@@ -64,8 +65,9 @@ private:
 
 class X11StatusBar : public StatusBar {
 public:
-    X11StatusBar(UserDefaults& defaults, Clock& clock, std::function<double()> menuBarHeight)
-        : defaults_(defaults), clock_(clock), menuBarHeight_(std::move(menuBarHeight)) {}
+    // `icons` is the process's one raster cache.
+    X11StatusBar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, std::function<double()> menuBarHeight)
+        : defaults_(defaults), clock_(clock), icons_(icons), menuBarHeight_(std::move(menuBarHeight)) {}
     std::unique_ptr<StatusItem> statusItemWithLength(double length) override;
 
     // The most recent item's bar window, or null.
@@ -74,6 +76,7 @@ public:
 private:
     UserDefaults& defaults_;
     Clock& clock_;
+    SharpIcons& icons_;
     std::function<double()> menuBarHeight_;
     QPointer<QWidget> last_;
 };
