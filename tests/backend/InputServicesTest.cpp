@@ -1,0 +1,172 @@
+// Hot keys, the global pointer monitor and the overlay's input transparency, driven with real
+// synthetic input.
+
+#include <gtest/gtest.h>
+#include <xcb/shape.h>
+
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "XvfbFixture.h"
+#include "backend/x11/QtIconRasterizer.h"
+#include "backend/x11/QtMainQueue.h"
+#include "strip/SharpIcons.h"
+#include "backend/x11/X11EventMonitor.h"
+#include "backend/x11/X11HotKeys.h"
+#include "backend/x11/X11Panel.h"
+#include "backend/x11/X11Support.h"
+
+namespace orrinet {
+namespace {
+
+using namespace std::chrono_literals;
+
+void run(const std::vector<std::string>& argv) { backendtest::spawnProcess(argv).waitExit(10s); }
+
+constexpr std::uint32_t ctrlAlt = hotKeyModifier::control | hotKeyModifier::option;
+
+TEST(HotKeys, DigitKeyCodesMapToTheDigitsInTableOrder) {
+    std::vector<std::uint32_t> codes{18, 19, 20, 21, 23, 22, 26, 28, 25};
+    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(X11HotKeys::keysymForKeyCode(codes[i]), 0x31 + i);
+    EXPECT_EQ(X11HotKeys::keysymForKeyCode(29), 0u) << "0 is not a hot key";
+}
+
+TEST(HotKeys, CtrlAltDigitReachesTheHandlerWhateverTheLockKeys) {
+    auto& x = backendtest::XSession::get();
+    X11HotKeys keys;
+    std::vector<std::uint32_t> pressed;
+    auto handler = keys.installHandler([&](HotKeyID id) { pressed.push_back(id.id); });
+    auto one = keys.registerHotKey(18, ctrlAlt, {0x4F524E31, 1});
+    auto five = keys.registerHotKey(23, ctrlAlt, {0x4F524E31, 5});
+    ASSERT_TRUE(one && five);
+
+    run({"xdotool", "key", "ctrl+alt+1"});
+    ASSERT_TRUE(x.waitUntil([&] { return pressed.size() == 1; }));
+    run({"xdotool", "key", "Caps_Lock", "ctrl+alt+5", "Caps_Lock"});
+    ASSERT_TRUE(x.waitUntil([&] { return pressed.size() == 2; }));
+    EXPECT_EQ(pressed, (std::vector<std::uint32_t>{1, 5}));
+
+    // A released registration no longer fires.
+    five.reset();
+    run({"xdotool", "key", "ctrl+alt+5"});
+    x.settle();
+    EXPECT_EQ(pressed.size(), 2u);
+}
+
+TEST(HotKeys, ACombinationAnotherClientHoldsIsSkippedAndTheOthersWork) {
+    auto& x = backendtest::XSession::get();
+    // Another client grabs Ctrl+Alt+2 with Num Lock only: one variant taken is enough to refuse.
+    xcb_connection_t* other = xcb_connect(x.display().c_str(), nullptr);
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    xcb_keycode_t two = 11;  // the "2" key of the server's default map
+    xcb_grab_key(other, 1, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_2, two, XCB_GRAB_MODE_ASYNC,
+                 XCB_GRAB_MODE_ASYNC);
+    free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+
+    X11HotKeys keys;
+    std::vector<std::uint32_t> pressed;
+    auto handler = keys.installHandler([&](HotKeyID id) { pressed.push_back(id.id); });
+    EXPECT_EQ(keys.registerHotKey(19, ctrlAlt, {0, 2}), nullptr);
+    auto three = keys.registerHotKey(20, ctrlAlt, {0, 3});
+    ASSERT_NE(three, nullptr);
+    run({"xdotool", "key", "ctrl+alt+3"});
+    EXPECT_TRUE(x.waitUntil([&] { return pressed == std::vector<std::uint32_t>{3}; }));
+
+    // The refused combination left no partial grab: once the other client lets go, it can be taken.
+    xcb_disconnect(other);
+    x.settle(100ms);
+    EXPECT_NE(keys.registerHotKey(19, ctrlAlt, {0, 2}), nullptr);
+}
+
+TEST(EventMonitor, ReportsRawPointerMovesOnlyWhileAHandlerIsInstalled) {
+    auto& x = backendtest::XSession::get();
+    QtMainQueue clock;
+    X11EventMonitor monitor(clock);
+    int moves = 0;
+    {
+        auto token = monitor.addGlobalMouseMovedMonitor([&] { ++moves; });
+        ASSERT_TRUE(token);
+        run({"xdotool", "mousemove", "100", "100"});
+        run({"xdotool", "mousemove_relative", "5", "5"});
+        EXPECT_TRUE(x.waitUntil([&] { return moves > 0; }));
+        // Where the core expects it: y up from the bottom of the 800-pixel screen.
+        EXPECT_EQ(monitor.mouseLocation(), (Point{105, 695}));
+    }
+    x.settle(100ms);
+    int before = moves;
+    run({"xdotool", "mousemove_relative", "5", "5"});
+    x.settle();
+    EXPECT_EQ(moves, before);
+}
+
+class ClickCounter : public QWidget {
+public:
+    int clicks = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++clicks; }
+};
+
+class Square : public SurfaceContent {
+public:
+    void setInvalidate(std::function<void()>) override {}
+    DisplayList displayList(TimePoint) override {
+        DisplayList list;
+        SlotRecord slot;
+        slot.id = "a";
+        slot.icon = Image("xlogo");
+        slot.iconFrame = Rect{10, 10, 30, 30};
+        list.records.push_back(slot);
+        return list;
+    }
+    bool isAnimating(TimePoint) const override { return false; }
+};
+
+TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
+    auto& x = backendtest::XSession::get();
+    ClickCounter below;
+    below.setGeometry(200, 200, 300, 200);
+    below.show();
+    ASSERT_TRUE(x.waitUntil([&] { return below.isVisible(); }));
+    x.settle();
+
+    QtMainQueue clock;
+    QtIconRasterizer rasterizer;
+    SharpIcons icons(rasterizer);
+    X11PanelFactory factory(clock, icons);
+    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
+    panel->setContent(std::make_shared<Square>());
+    // Core coordinates: y up from the bottom of the 800-pixel screen.
+    panel->setFrame({200, 400, 300, 200}, true);
+    panel->orderFrontRegardless();
+    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible(); }));
+    x.settle();
+
+    auto* widget = static_cast<X11Panel&>(*panel).widget();
+    EXPECT_EQ(widget->geometry(), QRect(200, 200, 300, 200));
+    auto window = static_cast<xcb_window_t>(widget->internalWinId());
+    xcb_connection_t* c = x11::connection();
+    x11::Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    EXPECT_TRUE(attributes->override_redirect);
+    EXPECT_EQ(x11::cardinals(window, x11::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM),
+              std::vector<std::uint32_t>{x11::atom("_NET_WM_WINDOW_TYPE_DND")});
+    auto rectangles = [&](xcb_shape_kind_t kind) {
+        x11::Reply<xcb_shape_get_rectangles_reply_t> r(
+            xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, window, kind), nullptr));
+        std::vector<QRect> list;
+        auto* data = xcb_shape_get_rectangles_rectangles(r.get());
+        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(r.get()); ++i)
+            list.emplace_back(data[i].x, data[i].y, data[i].width, data[i].height);
+        return list;
+    };
+    EXPECT_TRUE(rectangles(XCB_SHAPE_SK_INPUT).empty());
+    EXPECT_TRUE(x.waitUntil([&] { return rectangles(XCB_SHAPE_SK_BOUNDING) == std::vector<QRect>{QRect(10, 10, 30, 30)}; }));
+
+    // A click on the drawn square lands on the window below.
+    run({"xdotool", "mousemove", "225", "225", "click", "1"});
+    EXPECT_TRUE(x.waitUntil([&] { return below.clicks == 1; }));
+}
+
+}  // namespace
+}  // namespace orrinet

@@ -1,0 +1,124 @@
+// The bar window as anyone can see it from outside: its type, strut, desktop and place, and the
+// window list's answer about it.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "XvfbFixture.h"
+#include "backend/x11/CoreCoordinates.h"
+#include "backend/x11/QtIconRasterizer.h"
+#include "backend/x11/QtMainQueue.h"
+#include "strip/SharpIcons.h"
+#include "backend/x11/X11StatusBar.h"
+#include "backend/x11/X11Support.h"
+#include "backend/x11/X11WindowList.h"
+
+namespace orrinet {
+namespace {
+
+class MemoryDefaults : public UserDefaults {
+public:
+    std::map<std::string, DefaultsValue> values;
+    std::optional<DefaultsValue> objectForKey(const std::string& key) const override {
+        auto it = values.find(key);
+        return it == values.end() ? std::nullopt : std::optional(it->second);
+    }
+    void setObject(const std::string& key, const DefaultsValue& value) override { values[key] = value; }
+};
+
+struct Bar {
+    MemoryDefaults defaults;
+    QtMainQueue queue;
+    QtIconRasterizer rasterizer;
+    SharpIcons icons{rasterizer};
+    X11StatusBar bar{defaults, queue, icons, [] { return 24.0; }};
+    std::unique_ptr<StatusItem> item = bar.statusItemWithLength(StatusBar::variableLength);
+    X11WindowList windows{[this] { return bar.barWindow(); }};
+
+    xcb_window_t window() const { return static_cast<xcb_window_t>(bar.barWindow()->internalWinId()); }
+    bool mapped() {
+        return bar.barWindow()->isVisible() && windows.onScreenWindows().value_or(std::vector<WindowInfo>{}).size() == 1;
+    }
+};
+
+std::vector<std::uint32_t> property(xcb_window_t w, const char* name, xcb_atom_t type) {
+    return x11::cardinals(w, x11::atom(name), type);
+}
+
+void run(const std::vector<std::string>& argv) {
+    backendtest::spawnProcess(argv).waitExit(std::chrono::seconds(10));
+}
+
+TEST(StatusItem, IsARightAnchoredTopDockReservingItsSpan) {
+    auto& x = backendtest::XSession::get();
+    Bar b;
+    b.item->setAutosaveName("OrrinetStrip");
+    EXPECT_FALSE(b.bar.barWindow()->isVisible()) << "no length, no bar";
+    b.item->setLength(120);
+    ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
+
+    EXPECT_EQ(b.bar.barWindow()->geometry(), QRect(1280 - 120, 0, 120, 24));
+    EXPECT_EQ(property(b.window(), "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM),
+              std::vector<std::uint32_t>{x11::atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    EXPECT_EQ(property(b.window(), "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL),
+              (std::vector<std::uint32_t>{0, 0, 24, 0, 0, 0, 0, 0, 1160, 1279, 0, 0}));
+    EXPECT_EQ(property(b.window(), "_NET_WM_STRUT", XCB_ATOM_CARDINAL), (std::vector<std::uint32_t>{0, 0, 24, 0}));
+    EXPECT_EQ(property(b.window(), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL), std::vector<std::uint32_t>{0xFFFFFFFFu});
+    // The window manager honours the strut.
+    EXPECT_TRUE(x.waitUntil([] {
+        auto area = x11::cardinals(x11::rootWindow(), x11::atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL);
+        return area.size() >= 4 && area[1] == 24;
+    }));
+
+    // The button in core coordinates: y up from the bottom of the 800-pixel screen.
+    auto* button = b.item->button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->screenRect(), (Rect{1160, 776, 120, 24}));
+    EXPECT_EQ(button->bounds(), (Rect{0, 0, 120, 24}));
+    EXPECT_EQ(button->convertFromScreen({1170, 790}), (Point{10, 10}));
+
+    b.item->setLength(200);
+    ASSERT_TRUE(x.waitUntil([&] { return b.bar.barWindow()->geometry() == QRect(1080, 0, 200, 24); }));
+    EXPECT_EQ(property(b.window(), "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL)[8], 1080u);
+}
+
+TEST(StatusItem, KeepsItsPlaceUnderTheAutosaveName) {
+    auto& x = backendtest::XSession::get();
+    Bar b;
+    b.defaults.setDouble(X11StatusItem::positionKey("OrrinetStrip"), 300);
+    b.item->setAutosaveName("OrrinetStrip");
+    b.item->setLength(100);
+    ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
+    EXPECT_EQ(b.bar.barWindow()->geometry(), QRect(1280 - 300 - 100, 0, 100, 24));
+
+}
+
+TEST(WindowList, ListsTheBarOnlyWhileItIsShownAndNotCoveredByAFullScreenWindow) {
+    auto& x = backendtest::XSession::get();
+    Bar b;
+    EXPECT_EQ(b.windows.statusWindowLevel(), 25);
+    EXPECT_TRUE(b.windows.onScreenWindows()->empty()) << "not mapped yet";
+    b.item->setLength(150);
+    ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
+    auto list = *b.windows.onScreenWindows();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].layer, 25);
+    auto rect = *b.item->button()->screenRect();
+    EXPECT_EQ(list[0].bounds->midX(), rect.midX());
+    EXPECT_EQ(list[0].bounds->width, rect.width);
+
+    // A full-screen client on top hides the bar.
+    auto logo = x.spawn({"xlogo", "-name", "fullscreen-logo"});
+    run({"xdotool", "search", "--sync", "--classname", "fullscreen-logo"});
+    run({"wmctrl", "-x", "-r", "fullscreen-logo", "-b", "add,fullscreen"});
+    EXPECT_TRUE(x.waitUntil([&] { return b.windows.onScreenWindows()->empty(); }));
+    logo.stop();
+    EXPECT_TRUE(x.waitUntil([&] { return b.windows.onScreenWindows()->size() == 1; }));
+
+    b.item->setLength(0);
+    EXPECT_TRUE(x.waitUntil([&] { return b.windows.onScreenWindows()->empty(); }));
+}
+
+}  // namespace
+}  // namespace orrinet
