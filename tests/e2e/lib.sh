@@ -117,3 +117,30 @@ bar_shown() { bar_window >/dev/null; }
 geometry_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 
 screenshot() { import -window root "$ORRINET_ARTIFACTS/$1.png"; }
+
+# Orrinet's overlay window (override-redirect, drag-and-drop type), or nothing.
+overlay_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DND; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
+
+# A client window by WM_CLASS class name, or nothing.
+client_window() { xdotool search --onlyvisible --class "$1" 2>/dev/null | head -1; }
+
+# Hovers the bar's left part and settles the pointer at x offset $1 within it.
+hover_bar_at() {
+  local bar; bar=$(bar_window)
+  geometry_of "$bar"
+  xdotool mousemove $((X + 2)) $((Y + HEIGHT / 2))
+  sleep 0.1
+  xdotool mousemove $((X + $1)) $((Y + HEIGHT / 2))
+  sleep 0.3
+}

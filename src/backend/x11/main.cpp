@@ -1,0 +1,84 @@
+// The orrinet program: one strip per X display, on Qt's event loop. Every service the core uses
+// is built here, before the strip and for the life of the process.
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/AppDelegate.h"
+#include "backend/posix/JsonDefaults.h"
+#include "backend/posix/PosixFileManager.h"
+#include "backend/posix/PosixUserDatabase.h"
+#include "backend/posix/XdgPaths.h"
+#include "backend/x11/QtIconRasterizer.h"
+#include "backend/x11/QtMainQueue.h"
+#include "backend/x11/QtMenuPresenter.h"
+#include "backend/x11/QtScreens.h"
+#include "backend/x11/QtSystem.h"
+#include "backend/x11/SingleInstance.h"
+#include "backend/x11/X11Counterparts.h"
+#include "backend/x11/X11EventMonitor.h"
+#include "backend/x11/X11FileManager.h"
+#include "backend/x11/X11HotKeys.h"
+#include "backend/x11/X11Panel.h"
+#include "backend/x11/X11StatusBar.h"
+#include "backend/x11/X11WindowList.h"
+#include "backend/x11/X11Workspace.h"
+#include "settings/SettingsWindowFactory.h"
+#include "strip/SharpIcons.h"
+
+using namespace orrinet;
+
+namespace {
+
+// Until the settings window is built on Qt: "Settings…" then does nothing.
+class NoSettingsWindow : public SettingsWindowFactory {
+public:
+    std::unique_ptr<Window> makeSettingsWindow(const SettingsWindowStyle&, std::shared_ptr<PreferencesView>) override {
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Orrinet speaks X11 itself; in a Wayland session it runs through XWayland.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orrinet"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orrinet"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // A second start leaves the first one and its state alone.
+    x11::SingleInstance instance;
+    if (!instance.acquired()) return 0;
+
+    posix::PosixUserDatabase users;
+    posix::JsonDefaults defaults(posix::orrinetConfigFolder(posix::environmentValue("XDG_CONFIG_HOME"),
+                                                            users.realUserHome().value_or(users.homeDirectory())));
+    QtMainQueue queue;
+    QtScreens screens;
+    QtIconRasterizer rasterizer;
+    SharpIcons icons(rasterizer);
+    X11Workspace workspace;
+    X11Counterparts counterparts;
+    posix::PosixFileManager listings;
+    X11FileManager files(listings);
+    NoSettingsWindow settingsWindows;
+    X11StatusBar statusBar(defaults, queue, icons, [&screens] { return screens.menuBarHeight(); });
+    X11PanelFactory panels(queue, icons);
+    QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
+    X11EventMonitor events(queue);
+    X11WindowList windows([&statusBar] { return statusBar.barWindow(); });
+    X11HotKeys hotKeys;
+    QtPasteboard pasteboard;
+    QtOpenPanel openPanel;
+    QtBundle bundle;
+    QtApplication application;
+
+    Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
+                      panels,    menus,  events,      windows,      hotKeys,        screens,  pasteboard,
+                      openPanel, bundle, application, users,        settingsWindows};
+    AppDelegate delegate(platform);
+    QTimer::singleShot(0, &app, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    return app.exec();
+}

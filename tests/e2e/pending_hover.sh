@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Hovering the bar shows the overlay where the hover logic places it; without a compositor the
+# overlay shows only what it draws, with one it is plainly translucent, and it switches live.
+# Clicks through the overlay reach the window below. The hovered strip is saved as an artefact.
+source "$(dirname "$0")/lib.sh"
+start_session
+store_json '{"pinnedApps": ["test-xlogo", "test-xclock"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": false}'
+start_orrinet
+geometry_of "$(bar_window)"
+bx=$X bw=$WIDTH
+
+hover_bar_at 20
+# Icon size s = 20 and magnification 1: d = 26; the overlay reaches s beyond each end of the
+# bar and d below it, its top on the bar's top.
+overlay_at() {
+  local w; w=$(overlay_window) || return 1
+  geometry_of "$w"
+  [ "$X" -eq $((bx - 20)) ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq $((bw + 40)) ] && [ "$HEIGHT" -eq 50 ]
+}
+wait_for 5 overlay_at || fail "overlay at ${X:-?},${Y:-?} ${WIDTH:-?}x${HEIGHT:-?}"
+overlay=$(overlay_window)
+xwininfo -id "$overlay" | grep -q "Override Redirect State: yes" || fail "the overlay is managed"
+# Without a compositor it is shaped to the magnified icons, under the pointer and below the bar.
+shaped() { xwininfo -id "$overlay" -shape | grep -q "Window shape extents"; }
+shaped || fail "no shape without a compositor"
+sleep 0.3
+import -window root -crop $((bw + 40))x50+$((bx - 20))+0 +repage "$ORRINET_ARTIFACTS/hovered-strip.png"
+
+# A compositor starts: the shape goes, the overlay is translucent.
+picom --backend xrender --no-vsync >/dev/null 2>&1 &
+picom=$!
+E2E_PIDS+=("$picom")
+wait_for 5 sh -c "! xwininfo -id $overlay -shape | grep -q 'Window shape extents'" || fail "still shaped with a compositor"
+
+# A click in the overlay's lower part lands on the window below it.
+xterm -geometry 30x5+$((bx - 20))+24 &
+E2E_PIDS+=($!)
+wait_for 10 sh -c '[ -n "$(xdotool search --onlyvisible --class XTerm 2>/dev/null)" ]' || fail "no xterm"
+term=$(client_window XTerm)
+xlogo -geometry 100x100+100+300 &
+E2E_PIDS+=($!)
+wait_for 10 sh -c '[ -n "$(xdotool search --onlyvisible --class XLogo 2>/dev/null)" ]' || fail "no xlogo"
+xdotool windowactivate --sync "$(client_window XLogo)" 2>/dev/null || true
+hover_bar_at 20
+overlay_at || fail "overlay moved"
+xdotool mousemove $((bx + 5)) 44 click 1
+wait_for 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $term ]" || fail "the click did not reach the window below"
+
+# The compositor stops: the shape comes back.
+kill "$picom"
+hover_bar_at 20
+wait_for 5 shaped || fail "not shaped again after the compositor stopped"
+orrinet_alive || fail "Orrinet died"
+echo PASS
