@@ -25,6 +25,15 @@ X11EventMonitor::X11EventMonitor(Clock& clock)
         const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
         if (ext && ext->present) xiOpcode_ = ext->major_opcode;
     }
+    if (!xiOpcode_) return;
+    // Installed for good: a handler may end its monitor while raw motion is being delivered.
+    filter_ = std::make_unique<x11::XcbEventFilter>([this](xcb_generic_event_t* event) {
+        if ((event->response_type & 0x7f) != XCB_GE_GENERIC) return false;
+        auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(event);
+        if (ge->extension != xiOpcode_ || ge->event_type != XCB_INPUT_RAW_MOTION) return false;
+        if (!handlers_->empty()) rawMotion();
+        return true;
+    });
 }
 
 X11EventMonitor::~X11EventMonitor() {
@@ -58,18 +67,7 @@ void X11EventMonitor::selectRawMotion(bool on) {
     } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u};
     xcb_input_xi_select_events(c, x11::rootWindow(), 1, &mask.head);
     xcb_flush(c);
-    if (on && !filter_) {
-        filter_ = std::make_unique<x11::XcbEventFilter>([this](xcb_generic_event_t* event) {
-            if ((event->response_type & 0x7f) != XCB_GE_GENERIC) return false;
-            auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(event);
-            if (ge->extension != xiOpcode_ || ge->event_type != XCB_INPUT_RAW_MOTION) return false;
-            rawMotion();
-            return true;
-        });
-    } else if (!on) {
-        filter_.reset();
-        frame_.stop();
-    }
+    if (!on) frame_.stop();
 }
 
 // Raw motion comes at the device's rate: one delivery per frame is plenty.
