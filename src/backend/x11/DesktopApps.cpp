@@ -16,6 +16,11 @@ std::string fold(const std::string& s) {
 
 }  // namespace
 
+bool isUsable(GDesktopAppInfo* app) {
+    // An entry without a command line could be pinned but never opened.
+    return !g_desktop_app_info_get_is_hidden(app) && g_app_info_get_commandline(G_APP_INFO(app));
+}
+
 std::string desktopId(GAppInfo* info) {
     std::string id = text(info ? g_app_info_get_id(info) : nullptr);
     if (id.ends_with(suffix)) id.resize(id.size() - suffix.size());
@@ -25,7 +30,7 @@ std::string desktopId(GAppInfo* info) {
 GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id) {
     if (id.empty() || id.find('/') != std::string::npos || !g_utf8_validate(id.c_str(), -1, nullptr)) return nullptr;
     GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new((id + std::string(suffix)).c_str()));
-    if (app && g_desktop_app_info_get_is_hidden(app.get())) return nullptr;
+    if (app && !isUsable(app.get())) return nullptr;
     return app;
 }
 
@@ -71,7 +76,7 @@ void DesktopIndex::rebuild() {
         auto* info = G_APP_INFO(l->data);
         if (!G_IS_DESKTOP_APP_INFO(info)) continue;
         auto* desktop = G_DESKTOP_APP_INFO(info);
-        if (g_desktop_app_info_get_is_hidden(desktop)) continue;
+        if (!isUsable(desktop)) continue;
         Entry e;
         e.id = desktopId(info);
         if (e.id.empty()) continue;

@@ -17,8 +17,10 @@ namespace orrinet::x11 {
 
 // The identity of a GIO application: its desktop-file ID without ".desktop"; empty if it has none.
 std::string desktopId(GAppInfo* info);
-// The installed application with this identity, or null: unknown, unreadable or Hidden.
-// NoDisplay entries are installed applications.
+// Hidden entries, and entries with no command to run, count as not installed. NoDisplay
+// entries are installed applications.
+bool isUsable(GDesktopAppInfo* app);
+// The installed application with this identity, or null: unknown, unreadable or not usable.
 GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id);
 std::optional<std::filesystem::path> installedAppPath(const std::string& id);
 // The identity of an installed application from the path of its .desktop file.

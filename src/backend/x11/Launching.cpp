@@ -28,7 +28,7 @@ std::string uriFor(const std::filesystem::path& path) {
 
 void launchDesktopFile(const std::filesystem::path& file) {
     GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_filename(file.c_str()));
-    if (!app || g_desktop_app_info_get_is_hidden(app.get())) return;
+    if (!app || !isUsable(app.get())) return;
     auto context = launchContext();
     GError* error = nullptr;
     g_desktop_app_info_launch_uris_as_manager(app.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, nullptr,
@@ -62,16 +62,22 @@ void launchApplication(const std::filesystem::path& url) {
 
 bool couldRunAsProgram(const std::filesystem::path& path) {
     GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
-    GObjectPtr<GFileInfo> info(g_file_query_info(file.get(),
-                                                 G_FILE_ATTRIBUTE_STANDARD_TYPE "," G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE
-                                                                                "," G_FILE_ATTRIBUTE_ACCESS_CAN_EXECUTE,
-                                                 G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    GObjectPtr<GFileInfo> info(g_file_query_info(
+        file.get(), G_FILE_ATTRIBUTE_STANDARD_TYPE "," G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE "," G_FILE_ATTRIBUTE_ACCESS_CAN_EXECUTE,
+        G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
     if (!info) return false;
     if (g_file_info_get_file_type(info.get()) == G_FILE_TYPE_DIRECTORY) return false;
     if (g_file_info_get_attribute_boolean(info.get(), G_FILE_ATTRIBUTE_ACCESS_CAN_EXECUTE)) return true;
     const char* type = g_file_info_get_content_type(info.get());
     if (!type) return false;
-    return g_content_type_can_be_executable(type) || g_content_type_is_a(type, "application/x-desktop");
+    // Text "can be executable" too, but without the executable bit a script is a document.
+    if (g_content_type_is_a(type, "application/x-desktop")) return true;
+    if (g_content_type_can_be_executable(type) && !g_content_type_is_a(type, "text/plain")) return true;
+    // Windows programs, whose default handler (Wine) runs them.
+    for (const char* windows : {"application/x-ms-dos-executable", "application/x-msdownload",
+                                "application/vnd.microsoft.portable-executable", "application/x-msi"})
+        if (g_content_type_is_a(type, windows)) return true;
+    return false;
 }
 
 void openWithDefaultApplication(const std::filesystem::path& path) {

@@ -11,7 +11,8 @@ namespace orrinet::x11 {
 void launchApplication(const std::filesystem::path& url);
 
 // Opens a file or folder in the default application of its content type. A file that could
-// run as a program (an executable, a script, a .desktop file) is shown in the file manager.
+// run as a program (anything with the executable bit, a .desktop file, a binary or Windows
+// program) is shown in the file manager instead.
 void openWithDefaultApplication(const std::filesystem::path& path);
 // True for files that must never be handed to a content-type handler.
 bool couldRunAsProgram(const std::filesystem::path& path);
