@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <chrono>
 #include <cstdlib>
@@ -130,12 +132,16 @@ public:
 
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
-    ~XSession() {
+    ~XSession() { shutDown(); }
+
+    // Qt's own global objects are gone by the time statics die: close before main returns.
+    void shutDown() {
         app_.reset();
         wm_.stop();
         server_.stop();
         std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+        root_.clear();
     }
 
 private:
@@ -157,6 +163,10 @@ private:
         static char name[] = "orrinet_backend_tests";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        struct ShutDown : ::testing::EmptyTestEventListener {
+            void OnTestProgramEnd(const ::testing::UnitTest&) override { XSession::get().shutDown(); }
+        };
+        ::testing::UnitTest::GetInstance()->listeners().Append(new ShutDown);
     }
 
     void prepareEnvironment() {
