@@ -53,7 +53,9 @@ int runScriptedClient(bool orphan) {
     if (orphan) {
         client.window("Orphan", "orphan", false);
         xcb_flush(client.c);
-        for (;;) ::pause();
+        // Until the X server goes: a started copy must not outlive its test session.
+        while (auto* event = xcb_wait_for_event(client.c)) std::free(event);
+        return 0;
     }
     std::vector<xcb_window_t> created;
     std::string line;
