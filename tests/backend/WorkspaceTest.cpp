@@ -68,6 +68,8 @@ TEST_F(WorkspaceTest, RunningListFollowsAClientThatStartsAndQuits) {
     EXPECT_EQ(app.activationPolicy, 0);
     EXPECT_EQ(app.bundleURL, applications() / "org.example.XLogo.desktop");
     EXPECT_EQ(app.localizedName, "X Logo");
+    // xlogo sets no _NET_WM_PID: the X server names its process.
+    EXPECT_EQ(app.processIdentifier, logo.pid());
     EXPECT_GE(told[WorkspaceNotification::didLaunchApplication], 1);
 
     logo.stop();

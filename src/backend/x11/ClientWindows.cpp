@@ -1,5 +1,7 @@
 #include "backend/x11/ClientWindows.h"
 
+#include <xcb/res.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +41,34 @@ std::string bytes(const PropertyReply& r) {
 xcb_get_property_cookie_t get(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
                               uint32_t longs = 64) {
     return xcb_get_property(c, 0, w, property, type, 0, longs);
+}
+
+// Old clients (Xt, Xaw) never set _NET_WM_PID; the server knows the pid of every local
+// client through the X-Resource extension. Remote clients stay unknown, as they should.
+void fillMissingPids(xcb_connection_t* c, const std::vector<xcb_window_t>& windows,
+                     std::vector<std::optional<WindowFacts>>& facts) {
+    const xcb_query_extension_reply_t* res = xcb_get_extension_data(c, &xcb_res_id);
+    if (!res || !res->present) return;
+    std::vector<std::pair<std::size_t, xcb_res_query_client_ids_cookie_t>> cookies;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (!facts[i] || facts[i]->pid != 0) continue;
+        xcb_res_client_id_spec_t spec{windows[i], XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        cookies.emplace_back(i, xcb_res_query_client_ids(c, 1, &spec));
+    }
+    for (auto& [i, cookie] : cookies) {
+        xcb_generic_error_t* error = nullptr;
+        std::unique_ptr<xcb_res_query_client_ids_reply_t, FreeReply> reply(
+            xcb_res_query_client_ids_reply(c, cookie, &error));
+        std::free(error);
+        if (!reply) continue;
+        for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem; xcb_res_client_id_value_next(&it)) {
+            if (!(it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) ||
+                xcb_res_client_id_value_value_length(it.data) < 1)
+                continue;
+            facts[i]->pid = *xcb_res_client_id_value_value(it.data);
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -85,6 +115,7 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
         facts.kdeDesktopFile = bytes(kde);
         result.push_back(std::move(facts));
     }
+    fillMissingPids(c, windows, result);
     return result;
 }
 

@@ -15,7 +15,7 @@ namespace orrinet::x11 {
 
 struct WindowFacts {
     bool regular = true;  // first window type normal or dialog (or none), not skip-taskbar
-    std::uint32_t pid = 0;  // 0: not known
+    std::uint32_t pid = 0;  // _NET_WM_PID, else the local client's pid from the server; 0: not known
     std::string wmInstance;
     std::string wmClass;
     std::string gtkApplicationId;
