@@ -101,6 +101,19 @@ TEST_F(WorkspaceTest, AWindowWhoseClassChangesAfterItMapsIsMatchedAgain) {
     EXPECT_GE(told[WorkspaceNotification::didLaunchApplication], 1);
 }
 
+// GIO reports the new .desktop file; the running window is matched again, no polling.
+TEST_F(WorkspaceTest, AnApplicationInstalledWhileItRunsIsMatchedToIt) {
+    ScriptedXClient client;
+    client.window("Latecomer", "latecomer");
+    ASSERT_TRUE(waitFor("wmclass:Latecomer@" + selfProgram()));
+    told.clear();
+    x.writeDesktopFile("org.example.Later.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Later\nExec=xlogo\nStartupWMClass=Latecomer\n");
+    ASSERT_TRUE(waitFor("org.example.Later"));
+    EXPECT_FALSE(hasId(workspace, "wmclass:Latecomer@" + selfProgram()));
+    EXPECT_GE(told[WorkspaceNotification::didLaunchApplication], 1);
+}
+
 TEST_F(WorkspaceTest, SeveralWindowsOfOneApplicationCountOnce) {
     ScriptedXClient client;
     client.window("XClock", "first");
