@@ -60,10 +60,15 @@ void WindowTracker::schedule() {
         Qt::QueuedConnection);
 }
 
-bool WindowTracker::isOwnWindow(xcb_window_t window, const WindowFacts& facts) const {
-    if (facts.pid == static_cast<std::uint32_t>(::getpid())) return true;
+namespace {
+bool isQtWindow(xcb_window_t window) {
     const auto own = QGuiApplication::allWindows();
     return std::any_of(own.begin(), own.end(), [&](QWindow* w) { return w->handle() && w->winId() == window; });
+}
+}  // namespace
+
+bool WindowTracker::isOwnWindow(xcb_window_t window, const WindowFacts& facts) const {
+    return facts.pid == static_cast<std::uint32_t>(::getpid()) || isQtWindow(window);
 }
 
 void WindowTracker::refresh(bool notify) {
@@ -83,12 +88,8 @@ void WindowTracker::refresh(bool notify) {
     for (xcb_window_t id : list) {
         bool isNew = !known.contains(id);
         if (isNew || dirtyWindows_.contains(id)) toRead.push_back(id);
-        if (isNew) {
-            const auto own = QGuiApplication::allWindows();
-            bool qtWindow =
-                std::any_of(own.begin(), own.end(), [&](QWindow* w) { return w->handle() && w->winId() == id; });
-            if (!qtWindow) toWatch.push_back(id);
-        }
+        // Qt's own windows keep the event mask Qt gave them.
+        if (isNew && !isQtWindow(id)) toWatch.push_back(id);
     }
     dirtyWindows_.clear();
     watchProperties(connection_, toWatch);

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace orrinet {
@@ -119,13 +120,13 @@ void X11Workspace::State::update() {
     frontmost = std::move(front);
 
     if (appsChanged) {
-        bool told = false;
-        for (const auto& id : after)
-            if (!before.contains(id)) fire(WorkspaceNotification::didLaunchApplication), told = true;
-        for (const auto& id : before)
-            if (!after.contains(id)) fire(WorkspaceNotification::didTerminateApplication), told = true;
+        std::vector<std::string> launched, terminated;
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(launched));
+        std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(terminated));
+        for (std::size_t i = 0; i < launched.size(); ++i) fire(WorkspaceNotification::didLaunchApplication);
+        for (std::size_t i = 0; i < terminated.size(); ++i) fire(WorkspaceNotification::didTerminateApplication);
         // Same applications, but a new process, policy or location: still worth a look.
-        if (!told) fire(WorkspaceNotification::didLaunchApplication);
+        if (launched.empty() && terminated.empty()) fire(WorkspaceNotification::didLaunchApplication);
     }
     if (frontChanged) fire(WorkspaceNotification::didActivateApplication);
 }
