@@ -19,7 +19,7 @@ constexpr std::uint32_t fourCharCode(std::string_view code) {
 
 constexpr std::uint32_t hotKeySignature = fourCharCode("ORN1");
 constexpr std::uint32_t hotKeyModifiers = hotKeyModifier::control | hotKeyModifier::option;
-// Entry id - 1 is the key code for hot key id (1..9), that is for digit id.
+// hotKeyCodes[id - 1] is the key of digit id, for the hot-key ids 1 to 9.
 constexpr std::array<std::uint32_t, 9> hotKeyCodes = {18, 19, 20, 21, 23, 22, 26, 28, 25};
 
 }  // namespace orrinet
