@@ -1,0 +1,128 @@
+#pragma once
+// The cards of the settings window on Qt Widgets, each built once and then kept in step with its
+// core section record by refresh(). Texts are shown literally: no mnemonics, no rich text.
+
+#include <QFrame>
+#include <QListWidget>
+#include <QPointer>
+#include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "settings/AppearanceSection.h"
+#include "settings/AppsSection.h"
+#include "settings/DockSection.h"
+
+class QBoxLayout;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orrinet {
+
+// '&' shown as itself in buttons, actions and menus.
+QString literalTitle(const std::string& text);
+// A tooltip that shows markup-looking text as it is.
+QString literalToolTip(const std::string& text);
+
+// A titled card: the title line (title, spacer, optional accessory) over a rounded box.
+class SettingsSectionWidget : public QWidget {
+public:
+    SettingsSectionWidget(const QString& title, QWidget* trailing, QWidget* parent);
+    QVBoxLayout* cardLayout() const { return cardLayout_; }
+    QLabel* titleLabel() const { return title_; }
+    static QFrame* divider(QWidget* parent);
+
+private:
+    QLabel* title_;
+    QVBoxLayout* cardLayout_;
+};
+
+class SliderRowWidget : public QWidget {
+public:
+    static constexpr int ticks = 1000;
+    explicit SliderRowWidget(QWidget* parent);
+    void refresh(const SliderRow& row);
+    QSlider* slider() const { return slider_; }
+    QLabel* readout() const { return readout_; }
+
+private:
+    SliderRow row_;
+    QLabel* title_;
+    QSlider* slider_;
+    QLabel* readout_;
+};
+
+class AppearanceCard : public SettingsSectionWidget {
+public:
+    explicit AppearanceCard(QWidget* parent);
+    void refresh(const AppearanceSection& section);
+    SliderRowWidget* iconSize() const { return iconSize_; }
+    SliderRowWidget* spacing() const { return spacing_; }
+    SliderRowWidget* magnification() const { return magnification_; }
+    QCheckBox* downloadsSwitch() const { return switch_; }
+
+private:
+    SliderRowWidget* iconSize_;
+    SliderRowWidget* spacing_;
+    SliderRowWidget* magnification_;
+    QCheckBox* switch_;
+    std::function<void(bool)> writeSwitch_;
+};
+
+// Rows reorder by dragging; a drop reports the dragged rows and the destination row instead of
+// moving items itself, and the list is rebuilt from the catalogue afterwards.
+class AppsListWidget : public QListWidget {
+public:
+    explicit AppsListWidget(QWidget* parent);
+    std::function<void(const std::set<std::size_t>&, std::size_t)> onMove;
+    // The row a drop at `position` (viewport coordinates) goes before.
+    std::size_t destinationRow(QPoint position) const;
+
+protected:
+    void dropEvent(QDropEvent* event) override;
+};
+
+class AppsCard : public SettingsSectionWidget {
+public:
+    AppsCard(QToolButton* addButton, QWidget* parent);
+    void refresh(const AppsSection& section);
+    AppsListWidget* list() const { return list_; }
+    QLabel* emptyNote() const { return empty_; }
+    QToolButton* addButton() const { return add_; }
+    // The remove button of a row, in list order.
+    QToolButton* removeButton(int row) const;
+    std::function<void(const std::set<std::size_t>&, std::size_t)>& onMove() { return list_->onMove; }
+
+private:
+    QToolButton* add_;
+    QMenu* menu_;
+    AppsListWidget* list_;
+    QLabel* empty_;
+    std::vector<std::string> shownIDs_;
+    std::vector<bool> shownRunning_;
+    std::vector<std::string> shownNames_;
+};
+
+class DockCard : public SettingsSectionWidget {
+public:
+    explicit DockCard(QWidget* parent);
+    void refresh(const DockSection& section);
+    QPushButton* copyButton(int row) const;
+    QLabel* note() const { return note_; }
+
+private:
+    std::vector<std::shared_ptr<CommandRow>> rows_;
+    std::vector<QPointer<QPushButton>> buttons_;
+    QWidget* rowsBox_;
+    QLabel* note_;
+};
+
+}  // namespace orrinet
