@@ -81,8 +81,9 @@ void expectKnownGSettingsKeys(const std::string& commandLine, GSettingsSchemaSou
         GSettingsSchema* schema = g_settings_schema_source_lookup(source, schemaID.c_str(), FALSE);
         ASSERT_NE(schema, nullptr) << schemaID;
         ASSERT_TRUE(g_settings_schema_has_key(schema, key.c_str())) << schemaID << " " << key;
-        if (schemaAndPath.find(':') != std::string::npos)
+        if (schemaAndPath.find(':') != std::string::npos) {
             EXPECT_EQ(g_settings_schema_get_path(schema), nullptr) << "a path is given only to relocatable schemas";
+        }
         if (verb == "set") {
             GSettingsSchemaKey* k = g_settings_schema_get_key(schema, key.c_str());
             GError* error = nullptr;

@@ -54,6 +54,8 @@ SettingsWindowWidget::SettingsWindowWidget(const SettingsWindowStyle& style, std
     const SettingsFooter texts = content_->footer();
     restore_ = new QPushButton(literalTitle(texts.restoreTitle), this);
     quit_ = new QPushButton(literalTitle(texts.quitTitle), this);
+    setSmallControl(restore_);
+    setSmallControl(quit_);
     version_ = new QLabel(this);
     version_->setTextFormat(Qt::PlainText);
     version_->setText(QString::fromStdString(texts.versionText));
@@ -91,6 +93,7 @@ void SettingsWindowWidget::refresh() {
     dock_->refresh(content_->dockSection());
     version_->setText(QString::fromStdString(content_->footer().versionText));
     // The column takes its ideal height: the window grows and shrinks with the list.
+    layout()->invalidate();
     layout()->activate();
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
                                                      : layout()->totalSizeHint().height();

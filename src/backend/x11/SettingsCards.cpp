@@ -134,6 +134,13 @@ private:
 
 }  // namespace
 
+void setSmallControl(QPushButton* button) {
+    QFont f = button->font();
+    f.setPixelSize(12);
+    button->setFont(f);
+    button->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; }"));
+}
+
 QString literalTitle(const std::string& text) { return qs(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 QString literalToolTip(const std::string& text) {
@@ -443,16 +450,29 @@ void DockCard::refresh(const DockSection& section) {
             h->setContentsMargins(10, 6, 10, 6);
             auto* text = new QVBoxLayout;
             text->setSpacing(1);
-            text->addWidget(plainLabel(qs(row->title), 14, w));
-            text->addWidget(plainLabel(qs(row->caption), 11, w, true));
+            auto* title = new ElidedLabel(qs(row->title), w);
+            QFont titleFont = title->font();
+            titleFont.setPixelSize(14);
+            title->setFont(titleFont);
+            auto* caption = new ElidedLabel(qs(row->caption), w);
+            QFont captionFont = caption->font();
+            captionFont.setPixelSize(11);
+            caption->setFont(captionFont);
+            QPalette secondary = caption->palette();
+            secondary.setColor(QPalette::WindowText, secondaryColor(caption));
+            caption->setPalette(secondary);
+            caption->setToolTip(literalToolTip(row->caption));
+            text->addWidget(title);
+            text->addWidget(caption);
             h->addLayout(text, 1);
             auto* button = new QPushButton(w);
+            setSmallControl(button);
             button->setObjectName(QStringLiteral("copyButton"));
             button->setToolTip(literalToolTip(row->command));
             const QFontMetrics fm(button->font());
-            button->setMinimumWidth(std::max(fm.horizontalAdvance(qs(CommandRow::copyTitle)),
-                                             fm.horizontalAdvance(qs(CommandRow::copiedTitle))) +
-                                    24);
+            button->setFixedWidth(std::max(fm.horizontalAdvance(qs(CommandRow::copyTitle)),
+                                           fm.horizontalAdvance(qs(CommandRow::copiedTitle))) +
+                                  20);
             std::weak_ptr<CommandRow> weak = row;
             QObject::connect(button, &QPushButton::clicked, button, [weak] {
                 if (auto r = weak.lock()) r->copyCommand();

@@ -31,6 +31,8 @@ namespace orrinet {
 QString literalTitle(const std::string& text);
 // A tooltip that shows markup-looking text as it is.
 QString literalToolTip(const std::string& text);
+// The small control size: a smaller font and tighter padding.
+void setSmallControl(QPushButton* button);
 
 // A titled card: the title line (title, spacer, optional accessory) over a rounded box.
 class SettingsSectionWidget : public QWidget {

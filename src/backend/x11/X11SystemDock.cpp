@@ -16,6 +16,8 @@
 
 namespace orrinet {
 
+using Path = std::filesystem::path;
+
 namespace {
 
 struct GObjectDeleter {

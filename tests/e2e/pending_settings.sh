@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The settings window end to end: opened from the strip's "Settings…" item, the icon-size slider
+# moved with real key presses (the bar narrows and "iconSize" is stored), an app removed with
+# its row's button (found through the accessibility bus), Escape closes, and opening again
+# brings back the same window. A screenshot of the window goes to $ORRINET_ARTIFACTS.
+source "$(dirname "$0")/lib.sh"
+
+start_session
+# Accessibility needs a session bus and the accessibility bus launcher of at-spi2-core.
+eval "$(dbus-launch --sh-syntax)"
+E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
+/usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+store_json '{"pinnedApps": ["test-xlogo", "test-xclock"]}'
+start_orrinet
+
+settings_window() { xdotool search --onlyvisible --name '^Orrinet Settings$' 2>/dev/null | head -1; }
+settings_shown() { [ -n "$(settings_window)" ]; }
+stored() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))' "$(store_file)" "$1" 2>/dev/null; }
+
+open_settings() {
+  local bar
+  bar=$(bar_window) || fail "no bar"
+  geometry_of "$bar"
+  # The right end of the strip is the Downloads slot: its menu holds "Settings…" first.
+  xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT / 2)) click 3
+  sleep 0.3
+  xdotool key Down Return
+  wait_for 10 settings_shown || fail "the settings window did not open"
+}
+
+open_settings
+window=$(settings_window)
+geometry_of "$window"
+[ "$WIDTH" -eq 380 ] || fail "the window is $WIDTH wide"
+screenshot_window() { import -window "$window" "$ORRINET_ARTIFACTS/$1.png"; }
+sleep 0.5
+screenshot_window settings-window
+
+# The icon-size slider holds the focus first: Home takes it to its smallest size.
+geometry_of "$(bar_window)"
+bar_before=$WIDTH
+xdotool windowactivate --sync "$window" key Home
+icon_size_is_14() { [ "$(stored iconSize)" = "14.0" ] || [ "$(stored iconSize)" = "14" ]; }
+wait_for 5 icon_size_is_14 || fail "iconSize was not stored as 14 (it is $(stored iconSize))"
+geometry_of "$(bar_window)"
+[ "$WIDTH" -lt "$bar_before" ] || fail "the bar did not narrow ($bar_before -> $WIDTH)"
+
+# Remove "X Logo" with its row's button.
+read -r bx by bw bh < <(python3 "$(dirname "$0")/a11y_find.py" "Remove X Logo") || fail "no remove button for X Logo"
+xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+only_clock_pinned() { [ "$(stored pinnedApps)" = "['test-xclock']" ]; }
+wait_for 5 only_clock_pinned || fail "X Logo was not removed: $(stored pinnedApps)"
+
+# Escape closes (hides) it; "Settings…" brings back the same window.
+xdotool windowactivate --sync "$window" key Escape
+settings_hidden() { ! settings_shown; }
+wait_for 5 settings_hidden || fail "Escape did not close"
+open_settings
+[ "$(settings_window)" = "$window" ] || fail "a new window was made"
+orrinet_alive || fail "orrinet died"
+echo "settings end to end: passed"
