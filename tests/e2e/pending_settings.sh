@@ -9,7 +9,7 @@ start_session
 # Accessibility needs a session bus and the accessibility bus launcher of at-spi2-core.
 eval "$(dbus-launch --sh-syntax)"
 E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
-/usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
+XDG_DATA_DIRS=/usr/share /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 store_json '{"pinnedApps": ["test-xlogo", "test-xclock"]}'
@@ -19,12 +19,28 @@ settings_window() { xdotool search --onlyvisible --name '^Orrinet Settings$' 2>/
 settings_shown() { [ -n "$(settings_window)" ]; }
 stored() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))' "$(store_file)" "$1" 2>/dev/null; }
 
+menu_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_DOCK\|_DND' && continue
+    xwininfo -id "$w" | grep -q "Override Redirect State: yes" && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
+xdotool mousemove 600 500 click 1
+sleep 0.2
+
 open_settings() {
   local bar
   bar=$(bar_window) || fail "no bar"
   geometry_of "$bar"
   # The right end of the strip is the Downloads slot: its menu holds "Settings…" first.
-  xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT / 2)) click 3
+  xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT / 2))
+  sleep 0.2
+  xdotool click 3
+  wait_for 5 menu_window >/dev/null || fail "no context menu"
   sleep 0.3
   xdotool key Down Return
   wait_for 10 settings_shown || fail "the settings window did not open"

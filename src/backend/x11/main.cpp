@@ -13,6 +13,7 @@
 #include "backend/x11/QtMainQueue.h"
 #include "backend/x11/QtMenuPresenter.h"
 #include "backend/x11/QtScreens.h"
+#include "backend/x11/QtSettingsWindow.h"
 #include "backend/x11/QtSystem.h"
 #include "backend/x11/SingleInstance.h"
 #include "backend/x11/X11Counterparts.h"
@@ -21,24 +22,12 @@
 #include "backend/x11/X11HotKeys.h"
 #include "backend/x11/X11Panel.h"
 #include "backend/x11/X11StatusBar.h"
+#include "backend/x11/X11SystemDock.h"
 #include "backend/x11/X11WindowList.h"
 #include "backend/x11/X11Workspace.h"
-#include "settings/SettingsWindowFactory.h"
 #include "strip/SharpIcons.h"
 
 using namespace orrinet;
-
-namespace {
-
-// Until the settings window is built on Qt: "Settings…" then does nothing.
-class NoSettingsWindow : public SettingsWindowFactory {
-public:
-    std::unique_ptr<Window> makeSettingsWindow(const SettingsWindowStyle&, std::shared_ptr<PreferencesView>) override {
-        return nullptr;
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // Orrinet speaks X11 itself; in a Wayland session it runs through XWayland.
@@ -63,7 +52,8 @@ int main(int argc, char** argv) {
     X11Counterparts counterparts;
     posix::PosixFileManager listings;
     X11FileManager files(listings);
-    NoSettingsWindow settingsWindows;
+    QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
+    X11SystemDock systemDock;
     X11StatusBar statusBar(defaults, queue, icons, [&screens] { return screens.menuBarHeight(); });
     X11PanelFactory panels(queue, icons);
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
@@ -77,7 +67,7 @@ int main(int argc, char** argv) {
 
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      windows,      hotKeys,        screens,  pasteboard,
-                      openPanel, bundle, application, users,        settingsWindows};
+                      openPanel, bundle, application, users,        settingsWindows, &systemDock};
     AppDelegate delegate(platform);
     QTimer::singleShot(0, &app, [&delegate] { delegate.applicationDidFinishLaunching(); });
     return app.exec();
