@@ -98,7 +98,14 @@ class XSession {
 public:
     static XSession& get() {
         static XSession session;
+        started() = true;
         return session;
+    }
+    // Ends the QApplication while main still runs: Qt's global caches filled during the tests
+    // (icons, pixmaps) are gone once static destructors start, and the application's clean-up
+    // would then touch them.
+    static void endApplication() {
+        if (started()) get().app_.reset();
     }
 
     const std::filesystem::path& root() const { return root_; }
@@ -234,10 +241,22 @@ private:
         if (!ready) throw std::runtime_error("openbox did not start");
     }
 
+    static bool& started() {
+        static bool value = false;
+        return value;
+    }
+
     std::filesystem::path root_;
     std::string display_;
     Child server_, wm_;
     std::unique_ptr<QApplication> app_;
 };
+
+class EndApplicationAtTearDown : public ::testing::Environment {
+public:
+    void TearDown() override { XSession::endApplication(); }
+};
+inline const bool endApplicationRegistered =
+    (::testing::AddGlobalTestEnvironment(new EndApplicationAtTearDown), true);
 
 }  // namespace orrinet::backendtest
