@@ -104,6 +104,42 @@ TEST_F(Icons, FlatIconsAreTheirRasterCopiedPixelForPixelAtEveryScale) {
     EXPECT_EQ(icons.count(), 4u);
 }
 
+TEST_F(Icons, ARowAtTheSizeExtremesKeepsEveryIconWholeAndEvenlySpaced) {
+    struct Row {
+        double size, spacing, dpr;
+    };
+    for (Row row : {Row{14, 4, 1.25}, Row{22, 24, 3}, Row{14.25, 4, 2}}) {
+        SCOPED_TRACE(row.dpr);
+        DisplayList list;
+        std::vector<Image> images;
+        for (int k = 0; k < 6; ++k) {
+            const double centre = 8 + k * (row.size + row.spacing) + row.size / 2;
+            images.emplace_back(path("pattern.png"));
+            list.records.push_back(slot(images.back(), {centre - row.size / 2, 1, row.size, row.size}, row.size, true));
+        }
+        QImage image = canvas(8 + 6 * (row.size + row.spacing) + 8, row.size + 2, row.dpr);
+        paint(image, list, row.dpr, icons);
+
+        // Scan one row of pixels through the icons: runs of opaque pixels, each one whole raster.
+        const int pixels = int(std::lround(row.size * row.dpr));
+        const double pitch = (row.size + row.spacing) * row.dpr;
+        std::vector<std::pair<int, int>> runs;  // start, length
+        const int y = int(std::lround((1 + row.size / 2) * row.dpr));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0) continue;
+            if (!runs.empty() && runs.back().first + runs.back().second == x) ++runs.back().second;
+            else runs.emplace_back(x, 1);
+        }
+        ASSERT_EQ(runs.size(), 6u);
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            EXPECT_EQ(runs[k].second, pixels) << k;
+            if (k > 0) {
+                EXPECT_NEAR(runs[k].first - runs[k - 1].first, pitch, 1) << k;
+            }
+        }
+    }
+}
+
 TEST_F(Icons, MarksAreCapsulesOfTheirWidthUnderTheIcon) {
     for (double dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
