@@ -30,7 +30,6 @@ protected:
         // Placed after every length update, so nothing resizes it under the test.
         if (fp.statusBar.last->hasButton) button = &fp.statusBar.last->fakeButton;
         placeStrip(R);
-        if (!strip->overlay) strip->overlay = fp.panels.makeOverlayPanel({0, 0, 1, 1});
         panel = dynamic_cast<fake::FakePanel*>(strip->overlay.get());
     }
     void placeStrip(Rect r) {
@@ -262,7 +261,6 @@ TEST(HoverOverlay, FrameHangsFromTheStripForEachSetting) {
         fp.queue.runUntilIdle();
         fp.statusBar.last->fakeButton.screen = c.r;
         fp.windows.windows = std::vector<WindowInfo>{{fp.windows.level, Rect{c.r.x, 0, c.r.width, c.r.height}}};
-        if (!strip->overlay) strip->overlay = fp.panels.makeOverlayPanel({0, 0, 1, 1});
         auto* panel = dynamic_cast<fake::FakePanel*>(strip->overlay.get());
         panel->visible = false;
         const double barBefore = *strip->barHeightOnScreen;

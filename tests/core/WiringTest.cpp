@@ -58,6 +58,22 @@ TEST_F(Wiring, HostsTheFlatStripInTheButtonWithThePointerCallbacks) {
     EXPECT_EQ(*strip->mouseX, std::nullopt);
 }
 
+TEST_F(Wiring, ARightClickOpensTheMenuForTheSlotUnderThePointer) {
+    strip->dock->apps = std::vector<DockApp>{app("a"), app("b")};
+    fp.queue.runUntilIdle();
+    // s 22, g 12: b's slot is centred at 53, so its left edge is at 42 in the button.
+    const Rect r = *button().screen;
+    fp.events.location = {r.x + 55, r.y + 5};
+    bridge().handle(pointer(PointerEvent::Kind::rightDown, 1));  // the event's own x is not used
+    ASSERT_EQ(fp.menus.shown.size(), 1u);
+    EXPECT_EQ(fp.menus.shown[0].menu.items.at(0).title, "Open b");
+    EXPECT_EQ(fp.menus.shown[0].placement.location.x, 42);
+
+    button().screen.reset();  // no window: nowhere to convert to
+    bridge().handle(pointer(PointerEvent::Kind::rightDown, 55));
+    EXPECT_EQ(fp.menus.shown.size(), 1u);
+}
+
 TEST_F(Wiring, LengthIsSetNowAndAgainOnTheNextTurn) {
     EXPECT_EQ(item().lengths.size(), 1u);
     EXPECT_EQ(fp.queue.runOneTurn(), 1u);
