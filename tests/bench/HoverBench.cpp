@@ -23,7 +23,8 @@ std::vector<DockApp> apps(const std::string& prefix, int count) {
     return out;
 }
 
-void PointerMoveWhileHovering(benchmark::State& state) {
+// With `repaint` false the views are told but not asked to draw: the controller's share alone.
+void PointerMoveWhileHovering(benchmark::State& state, bool repaint) {
     fake::FakePlatform fp;
     fp.windows.windows.reset();  // counts as on screen
     auto strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
@@ -54,22 +55,25 @@ void PointerMoveWhileHovering(benchmark::State& state) {
         now += std::chrono::microseconds(16667);
         bridge.handle(move);
         benchmark::DoNotOptimize(strip->entryAt(move.location.x));
+        if (!repaint) continue;
         if (floatingDirty) {
             floatingDirty = false;
-            drawn += floating.displayList(now).icons.size();
+            drawn += floating.displayList(now).records.size();
             ++renders;
         }
         if (flatDirty) {
             flatDirty = false;
-            drawn += flat.displayList(now).icons.size();
+            drawn += flat.displayList(now).records.size();
             ++renders;
         }
     }
     benchmark::DoNotOptimize(drawn);
+    if (!repaint) return;
     state.counters["renders/move"] = benchmark::Counter(renders, benchmark::Counter::kAvgIterations);
-    state.counters["icons/move"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+    state.counters["records/move"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(PointerMoveWhileHovering);
+BENCHMARK_CAPTURE(PointerMoveWhileHovering, withRepaint, true);
+BENCHMARK_CAPTURE(PointerMoveWhileHovering, withoutRepaint, false);
 
 }  // namespace
 }  // namespace orrinet
