@@ -40,7 +40,9 @@ X11EventMonitor::~X11EventMonitor() {
     if (!handlers_->empty()) selectRawMotion(false);
 }
 
-Point X11EventMonitor::mouseLocation() const { return x11::toCore(QPointF(QCursor::pos())); }
+Point X11EventMonitor::mouseLocation() const {
+    return deliveredAt_ ? *deliveredAt_ : x11::toCore(QPointF(QCursor::pos()));
+}
 
 Subscription X11EventMonitor::addGlobalMouseMovedMonitor(std::function<void()> handler) {
     if (!xiOpcode_ || !handler) return {};
@@ -83,9 +85,12 @@ void X11EventMonitor::rawMotion() {
 
 void X11EventMonitor::deliver() {
     lastDelivery_ = clock_.now();
+    // Reading the pointer is a round trip to the server: once per delivery is enough.
+    deliveredAt_ = x11::toCore(QPointF(QCursor::pos()));
     auto snapshot = *handlers_;
     for (const auto& handler : snapshot)
         if (std::find(handlers_->begin(), handlers_->end(), handler) != handlers_->end()) (*handler)();
+    deliveredAt_.reset();
 }
 
 }  // namespace orrinet

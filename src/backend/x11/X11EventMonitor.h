@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "backend/x11/XcbEventFilter.h"
 #include "platform/Events.h"
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<x11::XcbEventFilter> filter_;
     QTimer frame_;
     TimePoint lastDelivery_{};
+    std::optional<Point> deliveredAt_;  // the pointer while handlers run
 };
 
 }  // namespace orrinet
