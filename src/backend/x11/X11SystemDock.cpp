@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "backend/x11/GioPtr.h"
 #include "backend/x11/X11Support.h"
 
 namespace orrinet {
@@ -20,17 +21,9 @@ using Path = std::filesystem::path;
 
 namespace {
 
-struct GObjectDeleter {
-    void operator()(gpointer p) const {
-        if (p) g_object_unref(p);
-    }
-};
 template <class T>
-using GPtr = std::unique_ptr<T, GObjectDeleter>;
-
-struct GFreeDeleter {
-    void operator()(gpointer p) const { g_free(p); }
-};
+using GPtr = x11::GObjectPtr<T>;
+using x11::GCharPtr;
 
 std::string propertyText(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
     xcb_connection_t* c = x11::connection();
@@ -65,20 +58,22 @@ std::string windowManagerName() {
     return propertyText(check.front(), x11::atom("_NET_WM_NAME"), x11::atom("UTF8_STRING"));
 }
 
-// A string list from GSettings, or empty when the schema is not installed (GSettings would abort).
+// GSettings of a schema that may not be installed (GSettings would abort on a missing one).
+GPtr<GSettings> installedSettings(const char* schemaID, const char* key) {
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, schemaID, TRUE) : nullptr;
+    if (!schema) return nullptr;
+    const bool has = g_settings_schema_has_key(schema, key);
+    g_settings_schema_unref(schema);
+    return has ? GPtr<GSettings>(g_settings_new(schemaID)) : nullptr;
+}
+
 std::vector<std::string> settingsStrings(const char* schemaID, const char* key) {
     std::vector<std::string> out;
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    if (!source) return out;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, schemaID, TRUE);
-    if (!schema) return out;
-    bool has = g_settings_schema_has_key(schema, key);
-    g_settings_schema_unref(schema);
-    if (!has) return out;
-    GPtr<GSettings> settings(g_settings_new(schemaID));
-    gchar** values = g_settings_get_strv(settings.get(), key);
-    for (gchar** v = values; v && *v; ++v) out.emplace_back(*v);
-    g_strfreev(values);
+    if (auto settings = installedSettings(schemaID, key)) {
+        x11::GStrvPtr values(g_settings_get_strv(settings.get(), key));
+        for (gchar** v = values.get(); v && *v; ++v) out.emplace_back(*v);
+    }
     return out;
 }
 
@@ -122,19 +117,14 @@ GPtr<GAppInfo> terminalAppInfo() {
 
 std::string X11SystemDock::terminalProgram() {
     std::vector<std::string> candidates;
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    if (GSettingsSchema* schema =
-            source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.default-applications.terminal", TRUE)
-                   : nullptr) {
-        g_settings_schema_unref(schema);
-        GPtr<GSettings> s(g_settings_new("org.gnome.desktop.default-applications.terminal"));
-        std::unique_ptr<gchar, GFreeDeleter> exec(g_settings_get_string(s.get(), "exec"));
+    if (auto gnome = installedSettings("org.gnome.desktop.default-applications.terminal", "exec")) {
+        GCharPtr exec(g_settings_get_string(gnome.get(), "exec"));
         if (exec && *exec) candidates.emplace_back(exec.get());
     }
     candidates.emplace_back("x-terminal-emulator");
     candidates.emplace_back("xterm");
     for (const auto& name : candidates) {
-        std::unique_ptr<gchar, GFreeDeleter> path(g_find_program_in_path(name.c_str()));
+        GCharPtr path(g_find_program_in_path(name.c_str()));
         if (!path) continue;
         // Follow the alternatives link to the real program, whose desktop entry names it.
         std::error_code ec;
