@@ -114,6 +114,45 @@ TEST_F(WorkspaceTest, AnApplicationInstalledWhileItRunsIsMatchedToIt) {
     EXPECT_GE(told[WorkspaceNotification::didLaunchApplication], 1);
 }
 
+// The window manager hears of the launch, and the program gets the id to end it with.
+TEST_F(WorkspaceTest, LaunchesAreAnnouncedByStartupNotification) {
+    xcb_connection_t* listener = xcb_connect(x.display().c_str(), nullptr);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(listener)).data;
+    uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(listener, screen->root, XCB_CW_EVENT_MASK, &mask);
+    auto* r = xcb_intern_atom_reply(listener, xcb_intern_atom(listener, 0, 23, "_NET_STARTUP_INFO_BEGIN"), nullptr);
+    const xcb_atom_t begin = r->atom;
+    std::free(r);
+    std::free(xcb_get_input_focus_reply(listener, xcb_get_input_focus(listener), nullptr));
+
+    auto url = x.writeDesktopFile("probe-startup.desktop",
+                                  "[Desktop Entry]\nType=Application\nName=Started\nExec=xlogo\nStartupNotify=true\n"
+                                  "StartupWMClass=XLogo\n");
+    ASSERT_TRUE(x.waitUntil([&] { return workspace.urlForApplication("probe-startup").has_value(); }));
+    workspace.openApplication(url);
+
+    std::string announced;
+    ASSERT_TRUE(x.waitUntil([&] {
+        while (auto* e = xcb_poll_for_event(listener)) {
+            auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == begin)
+                announced.assign(reinterpret_cast<const char*>(m->data.data8), 20);
+            std::free(e);
+        }
+        return !announced.empty();
+    }));
+    EXPECT_EQ(announced.substr(0, 17), "new: ID=\"orrinet-");
+    xcb_disconnect(listener);
+
+    ASSERT_TRUE(waitFor("probe-startup"));
+    auto app = workspace.runningApplicationsWithBundleIdentifier("probe-startup").at(0);
+    std::ifstream environ("/proc/" + std::to_string(app.processIdentifier) + "/environ", std::ios::binary);
+    std::string env((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+    EXPECT_NE(env.find(std::string("DESKTOP_STARTUP_ID=orrinet-")), std::string::npos);
+    ::kill(static_cast<pid_t>(app.processIdentifier), SIGTERM);
+    fs::remove(url);  // it claims XLogo windows
+}
+
 TEST_F(WorkspaceTest, SeveralWindowsOfOneApplicationCountOnce) {
     ScriptedXClient client;
     client.window("XClock", "first");

@@ -3,6 +3,7 @@
 // GIO before Qt: Qt's keyword macros break GIO's headers.
 #include "backend/x11/DesktopApps.h"
 #include "backend/x11/GioPtr.h"
+#include "backend/x11/StartupNotification.h"
 #include "backend/x11/WindowClassApps.h"
 
 #include <QDBusConnection>
@@ -15,7 +16,7 @@ namespace orrinet::x11 {
 namespace {
 
 GObjectPtr<GAppLaunchContext> launchContext() {
-    GObjectPtr<GAppLaunchContext> context(g_app_launch_context_new());
+    GObjectPtr<GAppLaunchContext> context = startupLaunchContext();
     // Our own start-up notification id must not leak into what we start.
     g_app_launch_context_unsetenv(context.get(), "DESKTOP_STARTUP_ID");
     return context;
