@@ -18,9 +18,7 @@ CompositorWatch::CompositorWatch(std::function<void(bool)> changed) : changed_(s
     xfixesEventBase_ = ext->first_event;
     Reply<xcb_xfixes_query_version_reply_t> version(
         xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
-    // Events go to a window of ours: the root would do too, but this one never changes.
-    xcb_window_t root = rootWindow();
-    xcb_xfixes_select_selection_input(c, root, selection_,
+    xcb_xfixes_select_selection_input(c, rootWindow(), selection_,
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
-#include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 #include "backend/x11/CoreCoordinates.h"
 
