@@ -218,9 +218,13 @@ TEST_F(SettingsWindowWidgets, AddMenuShowsNamesLiterallyAndPinsTheChosenApp) {
 TEST_F(SettingsWindowWidgets, CtrlWAndEscapeCloseCtrlQQuitsOtherKeysPassOn) {
     key(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(widget()->isVisible());
+    const WId native = widget()->winId();
     key(Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(widget()->isVisible());
+    x->settle(100ms);
     window->makeKeyAndOrderFront();
+    x->settle(100ms);
+    EXPECT_EQ(widget()->winId(), native) << "the same X window comes back";
     key(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_FALSE(widget()->isVisible());
     window->makeKeyAndOrderFront();

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +118,13 @@ void SettingsWindowWidget::keyPressEvent(QKeyEvent* event) {
             QWidget::keyPressEvent(event);
             return;
     }
+}
+
+void SettingsWindowWidget::closeEvent(QCloseEvent* event) {
+    // Only hidden: an accepted close would make Qt destroy the X window, and the one that came
+    // back would be another window, placed anew.
+    event->ignore();
+    hide();
 }
 
 void SettingsWindowWidget::showEvent(QShowEvent* event) {

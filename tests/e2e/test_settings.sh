@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The settings window end to end: opened from the strip's "Settings…" item, the icon-size slider
 # moved with real key presses (the bar narrows and "iconSize" is stored), an app removed with
-# its row's button (found through the accessibility bus), Escape closes, and opening again
+# its row's button (its row found through the accessibility bus), Escape closes, and opening again
 # brings back the same window. A screenshot of the window goes to $ORRINET_ARTIFACTS.
 source "$(dirname "$0")/lib.sh"
 
@@ -63,9 +63,13 @@ wait_for 5 icon_size_is_14 || fail "iconSize was not stored as 14 (it is $(store
 geometry_of "$(bar_window)"
 [ "$WIDTH" -lt "$bar_before" ] || fail "the bar did not narrow ($bar_before -> $WIDTH)"
 
-# Remove "X Logo" with its row's button.
-read -r bx by bw bh < <(python3 "$(dirname "$0")/a11y_find.py" "Remove X Logo") || fail "no remove button for X Logo"
-xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+# Remove "X Logo" with its row's button, at the right end of its row (the row is found through the
+# accessibility bus; the button itself lives inside the list's row and is not listed there).
+read -r rx ry rw rh < <(/usr/bin/python3 "$(dirname "$0")/a11y_find.py" "X Logo") || fail "no row for X Logo"
+xdotool mousemove $((rx + rw - 18)) $((ry + rh / 2))
+sleep 0.3
+screenshot_window remove-button-hovered
+xdotool click 1
 only_clock_pinned() { [ "$(stored pinnedApps)" = "['test-xclock']" ]; }
 wait_for 5 only_clock_pinned || fail "X Logo was not removed: $(stored pinnedApps)"
 
@@ -74,6 +78,6 @@ xdotool windowactivate --sync "$window" key Escape
 settings_hidden() { ! settings_shown; }
 wait_for 5 settings_hidden || fail "Escape did not close"
 open_settings
-[ "$(settings_window)" = "$window" ] || fail "a new window was made"
+[ "$(settings_window)" = "$window" ] || fail "a new window was made: $window, now $(xdotool search --name "^Orrinet Settings$" | tr "\n" " ")"
 orrinet_alive || fail "orrinet died"
 echo "settings end to end: passed"
