@@ -37,7 +37,7 @@ TEST(Debouncer, RunsOnceAfterTheLastTriggerOfABurst) {
 TEST(Debouncer, APendingRunIsDroppedWithTheDebouncer) {
     fake::FakeMainQueue queue;
     int runs = 0;
-    std::optional<Debouncer> debouncer(std::in_place, queue, milliseconds(400), [&] { ++runs; });
+    auto debouncer = std::make_unique<Debouncer>(queue, milliseconds(400), [&] { ++runs; });
     debouncer->trigger();
     debouncer.reset();
     queue.advance(milliseconds(500));
