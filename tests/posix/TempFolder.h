@@ -58,11 +58,12 @@ inline std::string readFile(const Path& file) {
 inline void makeReadOnly(const Path& folder) { std::filesystem::permissions(folder, std::filesystem::perms(0555)); }
 
 // Runs `body` in a child process without the right to write into read-only folders: root
-// writes anywhere, so a root test run drops to the user "nobody" first. True when it passed.
-inline bool runUnprivileged(const std::function<void()>& body) {
+// writes anywhere, so a root test run becomes `uid` ("nobody" unless told) first. True when
+// the body passed.
+inline bool runUnprivileged(const std::function<void()>& body, uid_t uid = 65534) {
     pid_t pid = ::fork();
     if (pid == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        if (::geteuid() == 0 && (::setgid(uid) != 0 || ::setuid(uid) != 0)) ::_exit(2);
         body();
         ::_exit(::testing::Test::HasFailure() ? 1 : 0);
     }
