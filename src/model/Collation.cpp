@@ -59,4 +59,9 @@ int Collator::compare(std::string_view a, std::string_view b) const {
     return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
+Collator::Key Collator::key(std::string_view utf8) const {
+    std::wstring f = folded(utf8);
+    return std::use_facet<std::collate<wchar_t>>(locale_).transform(f.data(), f.data() + f.size());
+}
+
 }  // namespace orrinet

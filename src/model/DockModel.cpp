@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -98,29 +100,34 @@ void DockModel::refreshRunning() {
     }
     running = std::move(all);
 
-    std::unordered_set<std::string> pinned;
+    std::unordered_set<std::string_view> pinned;
     for (const auto& app : *apps) pinned.insert(app.id);
-    std::unordered_map<std::string, const DockApp*> cache;
-    for (const auto& app : *runningOthers) cache.try_emplace(app.id, &app);
 
-    std::vector<DockApp> result;
-    std::unordered_set<std::string> seen;
+    // Decided by identifier first: an unchanged sequence, the common case, copies no record.
+    std::vector<const RunningApplication*> kept;
+    std::unordered_set<std::string_view> seen;
     for (const auto& app : snapshot) {
         if (app.activationPolicy != 0 || !app.bundleIdentifier) continue;
         const std::string& id = *app.bundleIdentifier;
         if (pinned.contains(id)) continue;
         if (!seen.insert(id).second) continue;
         if (!app.bundleURL) continue;
-        if (auto cached = cache.find(id); cached != cache.end()) {
-            result.push_back(*cached->second);
-        } else {
-            result.push_back(makeRecord(id, *app.bundleURL));
-        }
+        kept.push_back(&app);
     }
+    bool unchanged = std::equal(kept.begin(), kept.end(), runningOthers->begin(), runningOthers->end(),
+                                [](const RunningApplication* a, const DockApp& b) { return *a->bundleIdentifier == b.id; });
+    if (unchanged) return;
 
-    bool unchanged = std::equal(result.begin(), result.end(), runningOthers->begin(), runningOthers->end(),
-                                [](const DockApp& a, const DockApp& b) { return a.id == b.id; });
-    if (!unchanged) runningOthers = std::move(result);
+    std::unordered_map<std::string_view, const DockApp*> cache;
+    for (const auto& app : *runningOthers) cache.try_emplace(app.id, &app);
+    std::vector<DockApp> result;
+    result.reserve(kept.size());
+    for (const auto* app : kept) {
+        const std::string& id = *app->bundleIdentifier;
+        auto cached = cache.find(id);
+        result.push_back(cached != cache.end() ? *cached->second : makeRecord(id, *app->bundleURL));
+    }
+    runningOthers = std::move(result);
 }
 
 void DockModel::refreshFrontmost() {
@@ -129,17 +136,23 @@ void DockModel::refreshFrontmost() {
 }
 
 std::vector<RunningCandidate> DockModel::runningCandidates() {
-    std::unordered_set<std::string> pinned;
+    std::unordered_set<std::string_view> pinned;
     for (const auto& app : *apps) pinned.insert(app.id);
     std::vector<RunningCandidate> candidates;
+    std::vector<Collator::Key> keys;
     for (const auto& app : services_.workspace.runningApplications()) {
         if (app.activationPolicy != 0 || !app.bundleIdentifier || pinned.contains(*app.bundleIdentifier)) continue;
         candidates.push_back({*app.bundleIdentifier, app.localizedName.value_or(*app.bundleIdentifier)});
+        keys.push_back(collator_.key(candidates.back().name));
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [&](const RunningCandidate& a, const RunningCandidate& b) {
-        return collator_.compare(a.name, b.name) < 0;
-    });
-    return candidates;
+    std::vector<std::size_t> order(candidates.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return Collator::compareKeys(keys[a], keys[b]) < 0; });
+    std::vector<RunningCandidate> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(std::move(candidates[i]));
+    return sorted;
 }
 
 }  // namespace orrinet
