@@ -43,7 +43,8 @@ StatusStripView::StatusStripView(std::weak_ptr<StatusStrip> strip, std::shared_p
     // The tokens die with the view, so the observers never outlive it.
     const auto changed = [this](const auto&) { invalidate(); };
     if (auto s = strip_.lock()) {
-        subscriptions_.push_back(s->mouseX.subscribe(changed));
+        // The flat copy never magnifies: a pointer move must not repaint the bar.
+        if (floating_) subscriptions_.push_back(s->mouseX.subscribe(changed));
         subscriptions_.push_back(s->barHeightOnScreen.subscribe(changed));
         subscriptions_.push_back(s->launching.subscribe(changed));
         subscriptions_.push_back(s->pressedID.subscribe(changed));
