@@ -27,7 +27,9 @@ StringList generation(long number) {
 
 [[noreturn]] void saveForever(const Path& folder) {
     JsonDefaults store(folder);
-    for (long number = 1;; ++number) {
+    // Go on from the number an earlier writer left (its list may be one behind it), so number and
+    // list stay at most one apart.
+    for (long number = static_cast<long>(store.doubleForKey("generation").value_or(1));; ++number) {
         store.setDouble("generation", static_cast<double>(number));
         store.setStringArray("pinnedApps", generation(number));
     }
