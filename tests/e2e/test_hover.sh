@@ -33,7 +33,8 @@ E2E_PIDS+=("$picom")
 wait_for 5 sh -c "! xwininfo -id $overlay -shape | grep -q 'Window shape extents'" || fail "still shaped with a compositor"
 
 # A click in the overlay's lower part lands on the window below it.
-xterm -geometry 30x5+$((bx - 20))+24 &
+xterm_x=$((bx - 20))
+xterm -geometry 30x5+${xterm_x}+24 &
 E2E_PIDS+=($!)
 wait_for 10 sh -c '[ -n "$(xdotool search --onlyvisible --class XTerm 2>/dev/null)" ]' || fail "no xterm"
 term=$(client_window XTerm)
@@ -41,9 +42,14 @@ xlogo -geometry 100x100+100+300 &
 E2E_PIDS+=($!)
 wait_for 10 sh -c '[ -n "$(xdotool search --onlyvisible --class XLogo 2>/dev/null)" ]' || fail "no xlogo"
 xdotool windowactivate --sync "$(client_window XLogo)" 2>/dev/null || true
+# The new xterm runs unpinned, so the bar may have grown: a new hover places the overlay at it.
+xdotool mousemove 150 350
+sleep 0.3
+geometry_of "$(bar_window)"
+bx=$X bw=$WIDTH
 hover_bar_at 20
-overlay_at || fail "overlay moved"
-xdotool mousemove $((bx + 5)) 44 click 1
+wait_for 5 overlay_at || fail "overlay not at the bar: ${X:-?},${Y:-?} ${WIDTH:-?}x${HEIGHT:-?}"
+xdotool mousemove $((xterm_x + 25)) 44 click 1
 wait_for 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $term ]" || fail "the click did not reach the window below"
 
 # The compositor stops: the shape comes back.
