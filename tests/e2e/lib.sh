@@ -119,6 +119,16 @@ geometry_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 screenshot() { import -window root "$ORRINET_ARTIFACTS/$1.png"; }
 
 # Orrinet's overlay window (override-redirect, drag-and-drop type), or nothing.
+# Our open pop-up menu: override-redirect, and neither the bar nor the overlay.
+menu_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_DOCK\|_DND' && continue
+    xwininfo -id "$w" | grep -q "Override Redirect State: yes" && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
 overlay_window() {
   local w
   for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do

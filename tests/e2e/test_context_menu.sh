@@ -12,15 +12,6 @@ bx=$X
 xdotool mousemove 600 500 click 1
 sleep 0.2
 
-menu_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
-    # A pop-up: override-redirect, and neither the bar nor the overlay.
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_DOCK\|_DND' && continue
-    xwininfo -id "$w" | grep -q "Override Redirect State: yes" && { echo "$w"; return 0; }
-  done
-  return 1
-}
 xdotool mousemove $((bx + 18)) 12
 sleep 0.2
 xdotool click 3

@@ -19,14 +19,6 @@ settings_window() { xdotool search --onlyvisible --name '^Orrinet Settings$' 2>/
 settings_shown() { [ -n "$(settings_window)" ]; }
 stored() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))' "$(store_file)" "$1" 2>/dev/null; }
 
-menu_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_DOCK\|_DND' && continue
-    xwininfo -id "$w" | grep -q "Override Redirect State: yes" && { echo "$w"; return 0; }
-  done
-  return 1
-}
 
 # Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
 xdotool mousemove 600 500 click 1
