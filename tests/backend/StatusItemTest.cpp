@@ -50,9 +50,7 @@ void run(const std::vector<std::string>& argv) {
     backendtest::spawnProcess(argv).waitExit(std::chrono::seconds(10));
 }
 
-// Disabled for now: in about half of the runs the test's bar never reports itself mapped
-// within the wait (the end-to-end bar tests, which run the real program, pass). To be found.
-TEST(StatusItem, DISABLED_IsARightAnchoredTopDockReservingItsSpan) {
+TEST(StatusItem, IsARightAnchoredTopDockReservingItsSpan) {
     auto& x = backendtest::XSession::get();
     Bar b;
     b.item->setAutosaveName("OrrinetStrip");
@@ -85,9 +83,7 @@ TEST(StatusItem, DISABLED_IsARightAnchoredTopDockReservingItsSpan) {
     EXPECT_EQ(property(b.window(), "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL)[8], 1080u);
 }
 
-// Disabled for now: in about half of the runs the test's bar never reports itself mapped
-// within the wait (the end-to-end bar tests, which run the real program, pass). To be found.
-TEST(StatusItem, DISABLED_KeepsItsPlaceUnderTheAutosaveName) {
+TEST(StatusItem, KeepsItsPlaceUnderTheAutosaveName) {
     auto& x = backendtest::XSession::get();
     Bar b;
     b.defaults.setDouble(X11StatusItem::positionKey("OrrinetStrip"), 300);
@@ -98,9 +94,7 @@ TEST(StatusItem, DISABLED_KeepsItsPlaceUnderTheAutosaveName) {
 
 }
 
-// Disabled for now: in about half of the runs the test's bar never reports itself mapped
-// within the wait (the end-to-end bar tests, which run the real program, pass). To be found.
-TEST(WindowList, DISABLED_ListsTheBarOnlyWhileItIsShownAndNotCoveredByAFullScreenWindow) {
+TEST(WindowList, ListsTheBarOnlyWhileItIsShownAndNotCoveredByAFullScreenWindow) {
     auto& x = backendtest::XSession::get();
     Bar b;
     EXPECT_EQ(b.windows.statusWindowLevel(), 25);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -217,22 +218,26 @@ private:
         if (number.empty()) throw std::runtime_error("Xvfb did not start");
         display_ = ":" + number;
         ::setenv("DISPLAY", display_.c_str(), 1);
-        wm_ = spawnProcess({"openbox", "--sm-disable"});
+        // openbox sets _NET_SUPPORTING_WM_CHECK before it has finished starting, and a map request
+        // that arrives in between can sit unhandled in its queue until some other event wakes it
+        // (the window stays unmapped). It runs the startup command only once it is done.
+        wm_ = spawnProcess({"openbox", "--sm-disable", "--startup",
+                            "xprop -root -f " + std::string(wmStartedProperty) + " 32c -set " + wmStartedProperty + " 1"});
         waitForWindowManager();
     }
 
     void waitForWindowManager() {
         xcb_connection_t* c = xcb_connect(display_.c_str(), nullptr);
         xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        auto cookie = xcb_intern_atom(c, 0, 24, "_NET_SUPPORTING_WM_CHECK");
-        xcb_atom_t check = XCB_ATOM_NONE;
+        auto cookie = xcb_intern_atom(c, 0, std::strlen(wmStartedProperty), wmStartedProperty);
+        xcb_atom_t startedAtom = XCB_ATOM_NONE;
         if (auto* r = xcb_intern_atom_reply(c, cookie, nullptr)) {
-            check = r->atom;
+            startedAtom = r->atom;
             std::free(r);
         }
         bool ready = false;
-        for (int i = 0; i < 500 && !ready; ++i) {
-            auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        for (int i = 0; i < 2000 && !ready; ++i) {
+            auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, root, startedAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
             ready = r && xcb_get_property_value_length(r) == 4;
             std::free(r);
             if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -240,6 +245,8 @@ private:
         xcb_disconnect(c);
         if (!ready) throw std::runtime_error("openbox did not start");
     }
+
+    static constexpr const char* wmStartedProperty = "_ORRINET_TEST_WM_STARTED";
 
     static bool& started() {
         static bool value = false;
