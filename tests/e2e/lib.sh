@@ -71,11 +71,15 @@ start_x() {
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# openbox announces itself before it has finished starting, and a window mapped in between can stay
+# unmapped until some other event wakes it; it runs the --startup command once it is done.
+wm_started() { xprop -root _ORRINET_E2E_WM_STARTED 2>/dev/null | grep -q '= 1'; }
 
 start_wm() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable --startup "xprop -root -f _ORRINET_E2E_WM_STARTED 32c -set _ORRINET_E2E_WM_STARTED 1" \
+    >/dev/null 2>&1 &
   WM_PID=$!
-  wait_for 10 wm_running || fail "openbox did not start"
+  wait_for 10 wm_started || fail "openbox did not start"
 }
 
 # A session with a window manager (E2E_NO_WM=1 leaves it out).
