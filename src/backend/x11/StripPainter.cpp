@@ -90,8 +90,12 @@ void paintIcon(QPainter& painter, const SlotRecord& slot, qreal dpr, SharpIcons&
         painter.drawImage(device.inverted().map(corner), image);
         return;
     }
+    // Antialiased edges would triple the spans, and past 96 spans Qt splits one small draw across
+    // its thread pool; filtering alone is as smooth here.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(toQt(f), image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
 }  // namespace

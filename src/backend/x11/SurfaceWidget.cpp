@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 
 #include "backend/x11/StripPainter.h"
@@ -39,7 +40,8 @@ int phaseOf(Qt::ScrollPhase phase) {
 SurfaceWidget::SurfaceWidget(Clock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frame_, &QTimer::timeout, this, [this] { update(); });
+    // A timer paints at once; update() would post an event and wake the loop a second time.
+    QObject::connect(&frame_, &QTimer::timeout, this, [this] { repaint(); });
 }
 
 SurfaceWidget::~SurfaceWidget() {
@@ -61,15 +63,11 @@ void SurfaceWidget::setSink(std::shared_ptr<PointerEventSink> sink) {
 // Many invalidations within one frame become one paint, at the frame's end.
 void SurfaceWidget::invalidate() {
     if (frame_.isActive()) return;
-    auto since = clock_.now() - lastPaint_;
-    if (since >= frameInterval) {
-        update();
-    } else {
-        frame_.start(std::chrono::ceil<std::chrono::milliseconds>(frameInterval - since));
-    }
+    auto wait = std::chrono::ceil<std::chrono::milliseconds>(frameInterval - (clock_.now() - lastPaint_));
+    frame_.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent*) {
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
     if (!content_) return;
     TimePoint now = clock_.now();
     lastPaint_ = now;
@@ -80,7 +78,7 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     DisplayList list = content_->displayList(now);
-    if (onFrame) onFrame(list);
+    if (onFrame) onFrame(list, event->region().contains(rect()));
     if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);
     if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
 }

@@ -28,8 +28,9 @@ public:
         icons_ = icons;
         update();
     }
-    // Told each painted frame's records before they are painted.
-    std::function<void(const DisplayList&)> onFrame;
+    // Told each painted frame's records before they are painted, and whether the frame repaints
+    // the whole widget.
+    std::function<void(const DisplayList&, bool whole)> onFrame;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

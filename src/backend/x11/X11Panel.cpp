@@ -67,10 +67,19 @@ X11Panel::X11Panel(Clock& clock, SharpIcons& icons, Rect contentRect)
         shapeTo(lastList_);
     });
     widget_->installEventFilter(watcher);
-    widget_->onFrame = [this](const DisplayList& list) {
+    // The shape goes out with the frame's image: the backing store flushes after painting.
+    widget_->onFrame = [this](const DisplayList& list, bool whole) {
         lastList_ = list;
-        shapeTo(list);
+        auto sequence = shapeTo(list, false);
+        if (sequence) framedShape_ = whole ? sequence : std::nullopt;
     };
+    // A grown shape exposes its new parts, but the frame that follows the shape request repaints
+    // the whole window: exposures caused by that request need no second flush.
+    exposeFilter_ = std::make_unique<x11::XcbEventFilter>([this](xcb_generic_event_t* event) {
+        if ((event->response_type & 0x7f) != XCB_EXPOSE || !framedShape_) return false;
+        auto* expose = reinterpret_cast<xcb_expose_event_t*>(event);
+        return expose->window == widget_->internalWinId() && event->full_sequence == *framedShape_;
+    });
     compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
     widget_->winId();
     applyWindowType();
@@ -88,27 +97,29 @@ void X11Panel::applyWindowType() {
                       XCB_ATOM_ATOM, {x11::atom("_NET_WM_WINDOW_TYPE_DND")});
 }
 
-void X11Panel::shapeTo(const DisplayList& list) {
+std::optional<unsigned> X11Panel::shapeTo(const DisplayList& list, bool flush) {
     xcb_connection_t* c = x11::connection();
-    if (!c || !widget_->internalWinId()) return;
+    if (!c || !widget_->internalWinId()) return std::nullopt;
     auto window = static_cast<xcb_window_t>(widget_->internalWinId());
+    xcb_void_cookie_t request;
     if (compositor_->composited()) {
-        if (!shape_) return;
-        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_PIXMAP_NONE);
+        if (!shape_) return std::nullopt;
+        request = xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_PIXMAP_NONE);
         shape_.reset();
     } else {
         QRegion region = paintedRegion(list, widget_->devicePixelRatioF());
-        if (shape_ && *shape_ == region) return;
+        if (shape_ && *shape_ == region) return std::nullopt;
         std::vector<xcb_rectangle_t> rects;
         for (const QRect& r : region)
             rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
                              static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
         // No rectangles at all is an empty shape: nothing of the window shows.
-        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
-                             static_cast<std::uint32_t>(rects.size()), rects.data());
+        request = xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window,
+                                       0, 0, static_cast<std::uint32_t>(rects.size()), rects.data());
         shape_ = region;
     }
-    xcb_flush(c);
+    if (flush) xcb_flush(c);
+    return request.sequence;
 }
 
 void X11Panel::setComposited(bool) {

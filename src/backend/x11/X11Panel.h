@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "backend/x11/CompositorWatch.h"
+#include "backend/x11/XcbEventFilter.h"
 #include "platform/Panel.h"
 
 namespace orrinet {
@@ -31,7 +32,8 @@ public:
 
 private:
     void applyWindowType();
-    void shapeTo(const DisplayList& list);
+    // Returns the request's sequence number when it sent a new shape.
+    std::optional<unsigned> shapeTo(const DisplayList& list, bool flush = true);
     void setComposited(bool composited);
 
     std::unique_ptr<SurfaceWidget> widget_;
@@ -39,6 +41,8 @@ private:
     std::unique_ptr<x11::CompositorWatch> compositor_;
     std::optional<QRegion> shape_;  // the bounding shape set last; none while unshaped
     DisplayList lastList_;
+    std::optional<unsigned> framedShape_;  // a shape sent just before a whole frame
+    std::unique_ptr<x11::XcbEventFilter> exposeFilter_;
 };
 
 class X11PanelFactory : public PanelFactory {

@@ -32,6 +32,9 @@ using namespace orrinet;
 int main(int argc, char** argv) {
     // Orrinet speaks X11 itself; in a Wayland session it runs through XWayland.
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Our windows are small: copying a frame to the server costs less than the round trip that
+    // shared memory needs before each frame.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orrinet"));
