@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QStandardPaths>
 #include <cstring>
 
@@ -48,6 +49,9 @@ QImage fromTheme(const QString& name, int pixels) {
     if (icon.isNull()) return {};
     // A theme with only small bitmaps does not scale up by itself: squared() does.
     QPixmap pixmap = icon.pixmap(QSize(pixels, pixels), 1.0);
+    // Icon engines keep what they render in QPixmapCache, whose sweep timer would wake an idle
+    // Orrinet 30 s later; the sharp cache already keeps the raster.
+    QPixmapCache::clear();
     if (pixmap.isNull()) return {};
     return squared(pixmap.toImage(), pixels);
 }
