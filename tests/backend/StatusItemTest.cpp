@@ -94,6 +94,48 @@ TEST(StatusItem, KeepsItsPlaceUnderTheAutosaveName) {
 
 }
 
+// Monitors added with xrandr for one test, removed again when it ends: the server is shared.
+struct AddedMonitors {
+    std::vector<std::string> names;
+    void add(const std::string& name, const std::string& geometry, bool primary = false) {
+        run({"xrandr", "--setmonitor", (primary ? "*" : "") + name, geometry, "none"});
+        names.push_back(name);
+    }
+    void remove(const std::string& name) {
+        run({"xrandr", "--delmonitor", name});
+        std::erase(names, name);
+    }
+    ~AddedMonitors() {
+        for (const auto& name : names) run({"xrandr", "--delmonitor", name});
+    }
+};
+
+TEST(StatusItem, FollowsThePrimaryScreenAsMonitorsComeAndGo) {
+    auto& x = backendtest::XSession::get();
+    Bar b;
+    b.item->setLength(100);
+    ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
+    auto placedAt = [&](int left) {
+        return x.waitUntil([&] {
+            auto strut = property(b.window(), "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL);
+            return b.bar.barWindow()->geometry() == QRect(left, 0, 100, 24) && strut.size() == 12 &&
+                   strut[8] == std::uint32_t(left) && strut[9] == std::uint32_t(left + 99);
+        });
+    };
+    ASSERT_TRUE(placedAt(1180));
+
+    AddedMonitors monitors;
+    monitors.add("left", "640/169x800/212+0+0", true);
+    EXPECT_TRUE(placedAt(540)) << "a new primary screen on the left half takes the bar to its right end";
+    EXPECT_EQ(b.item->button()->screenRect(), (Rect{540, 776, 100, 24}));
+    monitors.add("right", "640/169x800/212+640+0");
+    x.settle();
+    EXPECT_TRUE(placedAt(540)) << "a screen that is not primary leaves the bar where it is";
+    monitors.remove("left");
+    EXPECT_TRUE(placedAt(1180)) << "the primary screen gone, the bar moves to the one that is now primary";
+    EXPECT_TRUE(b.mapped());
+}
+
 TEST(WindowList, ListsTheBarOnlyWhileItIsShownAndNotCoveredByAFullScreenWindow) {
     auto& x = backendtest::XSession::get();
     Bar b;
