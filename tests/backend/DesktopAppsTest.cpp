@@ -32,8 +32,8 @@ void installProbes() {
     x.writeDesktopFile("probe-noexec.desktop", entry("Name=No Exec\nIcon=xlogo\n"));
     x.writeDesktopFile("probe-hidden.desktop", entry("Name=Hidden\nExec=xlogo\nHidden=true\n"));
     x.writeDesktopFile("probe-meta.desktop",
-                       entry("Name=Meta\nExec=touch " + root + "/meta-ran $(touch " + root + "/meta-shell) `touch " +
-                             root + "/meta-backtick`\n"));
+                       entry("Name=Meta\nExec=touch " + root + "/meta-ran " + root + "/$(touch " + root + "/meta-shell) " +
+                             root + "/`touch " + root + "/meta-backtick`\n"));
     x.writeDesktopFile("probe-files.desktop",
                        entry("Name=Probe Files\nExec=touch " + root + "/files-opened %f\nMimeType=inode/directory;\n"));
     x.writeDesktopFile("probe-editor.desktop",
@@ -147,7 +147,7 @@ TEST(Counterparts, DefaultsForTheSixRolesAndComponentNames) {
         EXPECT_EQ(counterparts.componentName("Finder"), "Files");
     }
     EXPECT_EQ(counterparts.componentName("Terminal"), "XTerm");
-    EXPECT_EQ(counterparts.componentName("macOS Dock"), "macOS Dock");
+    EXPECT_EQ(counterparts.componentName("macOS Dock"), "Dock");
 
     installProbes();
     x.writeDesktopFile("probe-web.desktop", entry("Name=Probe Web\nExec=true %u\nMimeType=x-scheme-handler/https;\n"));

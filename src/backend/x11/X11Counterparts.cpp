@@ -26,6 +26,8 @@ std::string X11Counterparts::componentName(const std::string& macName) {
     };
     if (macName == "Finder") return nameOf(appForRole("com.apple.finder"), "Files");
     if (macName == "Terminal") return nameOf(terminalApp(), "Terminal");
+    // Asked only when no dock or panel was recognised: there is no product name to give.
+    if (macName == "macOS Dock") return "Dock";
     return macName;
 }
 
