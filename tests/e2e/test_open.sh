@@ -13,6 +13,12 @@ running() { [ -n "$(xdotool search --onlyvisible --class "$1" 2>/dev/null)" ]; }
 # The second slot's centre: margin 8, one slot of 20 and a gap of 10, half a slot.
 xdotool mousemove $((bx + 48)) 12 click 1
 wait_for 10 running XClock || fail "the click did not launch xclock"
+# What Orrinet sets for its own start-up stays out of what it launches.
+clock_env=$(for pid in $(pgrep -x xclock); do
+  tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && tr '\0' '\n' <"/proc/$pid/environ"
+done)
+[ -n "$clock_env" ] || fail "the launched xclock was not found"
+grep -E '^QT_(QPA_PLATFORM|XCB_NO_MITSHM)=' <<<"$clock_env" && fail "xclock inherited Orrinet's start-up variables"
 
 # Ctrl+Alt+1 opens X Logo, the first pinned application.
 running XLogo && fail "xlogo runs already"

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <memory>
+#include <optional>
 
 #include "app/AppDelegate.h"
 #include "backend/posix/JsonDefaults.h"
@@ -29,13 +31,45 @@
 
 using namespace orrinet;
 
-int main(int argc, char** argv) {
+namespace {
+
+// A variable for Qt's own start-up: the applications Orrinet launches see the user's value.
+class StartupVariable {
+public:
+    StartupVariable(const char* name, const char* value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~StartupVariable() {
+        if (wasSet_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    StartupVariable(const StartupVariable&) = delete;
+    StartupVariable& operator=(const StartupVariable&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray old_;
+};
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     // Orrinet speaks X11 itself; in a Wayland session it runs through XWayland.
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    StartupVariable platform("QT_QPA_PLATFORM", "xcb");
     // Our windows are small: copying a frame to the server costs less than the round trip that
     // shared memory needs before each frame.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication app(argc, argv);
+    std::optional<StartupVariable> noSharedMemory;
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) noSharedMemory.emplace("QT_XCB_NO_MITSHM", "1");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto app = makeApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orrinet"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -72,6 +106,6 @@ int main(int argc, char** argv) {
                       panels,    menus,  events,      windows,      hotKeys,        screens,  pasteboard,
                       openPanel, bundle, application, users,        settingsWindows, &systemDock};
     AppDelegate delegate(platform);
-    QTimer::singleShot(0, &app, [&delegate] { delegate.applicationDidFinishLaunching(); });
-    return app.exec();
+    QTimer::singleShot(0, app.get(), [&delegate] { delegate.applicationDidFinishLaunching(); });
+    return QApplication::exec();
 }
