@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <memory>
-#include <optional>
 
 #include "app/AppDelegate.h"
 #include "backend/posix/JsonDefaults.h"
@@ -61,8 +60,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     StartupVariable platform("QT_QPA_PLATFORM", "xcb");
     // Our windows are small: copying a frame to the server costs less than the round trip that
     // shared memory needs before each frame.
-    std::optional<StartupVariable> noSharedMemory;
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) noSharedMemory.emplace("QT_XCB_NO_MITSHM", "1");
+    StartupVariable noSharedMemory("QT_XCB_NO_MITSHM", "1");
     return std::make_unique<QApplication>(argc, argv);
 }
 
