@@ -98,7 +98,31 @@ void paintIcon(QPainter& painter, const SlotRecord& slot, qreal dpr, SharpIcons&
     painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
+QRect pixels(const Rect& r, double ratio) {
+    auto px = [ratio](double v) { return static_cast<int>(std::floor(v * ratio)); };
+    auto pxEnd = [ratio](double v) { return static_cast<int>(std::ceil(v * ratio)); };
+    return QRect(QPoint(px(r.x), px(r.y)), QPoint(pxEnd(r.maxX()) - 1, pxEnd(r.maxY()) - 1));
+}
+
 }  // namespace
+
+QRegion paintedRegion(const DisplayList& list, double ratio) {
+    QRegion region;
+    auto add = [&](const Rect& frame, double opacity) {
+        if (opacity > 0 && frame.width > 0 && frame.height > 0) region += pixels(frame, ratio);
+    };
+    for (const DisplayRecord& record : list.records) {
+        if (auto* slot = std::get_if<SlotRecord>(&record)) {
+            add(slot->iconFrame, slot->iconOpacity);
+            add(slot->mark.frame, slot->mark.opacity);
+        } else if (auto* separator = std::get_if<SeparatorRecord>(&record)) {
+            add(separator->capsule.frame, separator->capsule.opacity);
+        } else if (auto* button = std::get_if<AddButtonRecord>(&record)) {
+            add(button->frame, button->opacity);
+        }
+    }
+    return region;
+}
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePixelRatio, SharpIcons& icons,
                       const QColor& foreground) {

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QRegion>
 
 #include "platform/DisplayList.h"
 #include "strip/SharpIcons.h"
@@ -20,5 +21,8 @@ namespace orrinet {
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePixelRatio, SharpIcons& icons,
                       const QColor& foreground = QColor());
+
+// The pixels `list` can paint, rounded outwards, at `ratio` pixels per point.
+QRegion paintedRegion(const DisplayList& list, double ratio);
 
 }  // namespace orrinet

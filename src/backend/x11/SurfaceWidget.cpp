@@ -40,8 +40,7 @@ int phaseOf(Qt::ScrollPhase phase) {
 SurfaceWidget::SurfaceWidget(Clock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
-    // A timer paints at once; update() would post an event and wake the loop a second time.
-    QObject::connect(&frame_, &QTimer::timeout, this, [this] { repaint(); });
+    QObject::connect(&frame_, &QTimer::timeout, this, [this] { nextFrame(); });
 }
 
 SurfaceWidget::~SurfaceWidget() {
@@ -67,9 +66,34 @@ void SurfaceWidget::invalidate() {
     frame_.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
+// Only what the last frame or this one paints can change: the rest of the widget is left alone,
+// neither painted nor sent to the server. Painting at once, rather than through update(), also
+// spares the event loop a posted event per frame.
+void SurfaceWidget::nextFrame() {
+    if (!content_ || !isVisible()) return repaint();
+    const TimePoint now = clock_.now();
+    DisplayList list = content_->displayList(now);
+    const QRegion changed = shown_ | paintedRegion(list, 1);
+    pending_.emplace(now, std::move(list));
+    repaint(changed);
+    if (pending_) {  // nothing to repaint
+        pending_.reset();
+        lastPaint_ = now;
+        if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
+    }
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     if (!content_) return;
     TimePoint now = clock_.now();
+    DisplayList list;
+    if (pending_) {
+        now = pending_->first;
+        list = std::move(pending_->second);
+        pending_.reset();
+    } else {
+        list = content_->displayList(now);
+    }
     lastPaint_ = now;
     QPainter painter(this);
     if (testAttribute(Qt::WA_TranslucentBackground)) {
@@ -77,8 +101,9 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    DisplayList list = content_->displayList(now);
-    if (onFrame) onFrame(list, event->region().contains(rect()));
+    const QRegion painted = paintedRegion(list, 1);
+    shown_ = (shown_ - event->region()) | (painted & event->region());
+    if (onFrame) onFrame(list, (painted - event->region()).isEmpty());
     if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);
     if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
 }

@@ -3,10 +3,13 @@
 // events over it into the core's pointer records. Frames are painted only on invalidation and
 // while the content animates: an idle surface has no timer.
 
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/Surface.h"
 
@@ -29,8 +32,8 @@ public:
         update();
     }
     // Told each painted frame's records before they are painted, and whether the frame repaints
-    // the whole widget.
-    std::function<void(const DisplayList&, bool whole)> onFrame;
+    // all that the records paint.
+    std::function<void(const DisplayList&, bool coversList)> onFrame;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +46,7 @@ protected:
 
 private:
     void invalidate();
+    void nextFrame();
     void send(const PointerEvent& event);
 
     Clock& clock_;
@@ -51,6 +55,8 @@ private:
     SharpIcons* icons_ = nullptr;
     QTimer frame_;  // single shot: the next frame, never more than one pending
     TimePoint lastPaint_{};
+    std::optional<std::pair<TimePoint, DisplayList>> pending_;  // the frame being repainted
+    QRegion shown_;  // what the widget shows of its painted lists, in widget coordinates
 };
 
 }  // namespace orrinet

@@ -6,37 +6,13 @@
 #include <cmath>
 
 #include "backend/x11/CoreCoordinates.h"
+#include "backend/x11/StripPainter.h"
 #include "backend/x11/SurfaceWidget.h"
 #include "backend/x11/X11Support.h"
 
 namespace orrinet {
 
 namespace {
-
-QRect pixels(const Rect& r, double ratio) {
-    auto px = [ratio](double v) { return static_cast<int>(std::floor(v * ratio)); };
-    auto pxEnd = [ratio](double v) { return static_cast<int>(std::ceil(v * ratio)); };
-    return QRect(QPoint(px(r.x), px(r.y)), QPoint(pxEnd(r.maxX()) - 1, pxEnd(r.maxY()) - 1));
-}
-
-// Everything the list can paint, in device pixels of the window.
-QRegion paintedRegion(const DisplayList& list, double ratio) {
-    QRegion region;
-    auto add = [&](const Rect& frame, double opacity) {
-        if (opacity > 0) region += pixels(frame, ratio);
-    };
-    for (const DisplayRecord& record : list.records) {
-        if (auto* slot = std::get_if<SlotRecord>(&record)) {
-            add(slot->iconFrame, slot->iconOpacity);
-            add(slot->mark.frame, slot->mark.opacity);
-        } else if (auto* separator = std::get_if<SeparatorRecord>(&record)) {
-            add(separator->capsule.frame, separator->capsule.opacity);
-        } else if (auto* button = std::get_if<AddButtonRecord>(&record)) {
-            add(button->frame, button->opacity);
-        }
-    }
-    return region;
-}
 
 class WinIdWatcher : public QObject {
 public:
@@ -68,13 +44,13 @@ X11Panel::X11Panel(Clock& clock, SharpIcons& icons, Rect contentRect)
     });
     widget_->installEventFilter(watcher);
     // The shape goes out with the frame's image: the backing store flushes after painting.
-    widget_->onFrame = [this](const DisplayList& list, bool whole) {
+    widget_->onFrame = [this](const DisplayList& list, bool coversList) {
         lastList_ = list;
         auto sequence = shapeTo(list, false);
-        if (sequence) framedShape_ = whole ? sequence : std::nullopt;
+        if (sequence) framedShape_ = coversList ? sequence : std::nullopt;
     };
-    // A grown shape exposes its new parts, but the frame that follows the shape request repaints
-    // the whole window: exposures caused by that request need no second flush.
+    // A new shape exposes its new parts, but the frame that follows the shape request repaints
+    // all of them: exposures caused by that request need no second flush.
     exposeFilter_ = std::make_unique<x11::XcbEventFilter>([this](xcb_generic_event_t* event) {
         if ((event->response_type & 0x7f) != XCB_EXPOSE || !framedShape_) return false;
         auto* expose = reinterpret_cast<xcb_expose_event_t*>(event);
