@@ -7,6 +7,7 @@
 #include "backend/x11/X11FileManager.h"
 #include "backend/x11/X11Workspace.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -19,6 +20,7 @@ namespace orrinet {
 namespace {
 
 using backendtest::XSession;
+using ::testing::AnyOf;
 namespace fs = std::filesystem;
 
 std::string entry(const std::string& body) { return "[Desktop Entry]\nType=Application\n" + body; }
@@ -84,7 +86,7 @@ TEST(InstalledApplications, IconsAndNames) {
     EXPECT_EQ(workspace.iconForFile(apps / "probe-broken.desktop").source(), "application-x-executable");
     EXPECT_EQ(workspace.iconForFile("/nonexistent/program").source().empty(), false);
     fs::create_directories(x.root() / "folder");
-    EXPECT_NE(workspace.iconForFile(x.root() / "folder").source().find("folder"), std::string::npos);
+    EXPECT_THAT(workspace.iconForFile(x.root() / "folder").source(), AnyOf("inode-directory", "folder"));
     // Each call is a new image object.
     EXPECT_FALSE(workspace.iconForFile(apps / "xclock.desktop") == workspace.iconForFile(apps / "xclock.desktop"));
 

@@ -58,6 +58,16 @@ protected:
     bool waitGone(const std::string& id) {
         return x.waitUntil([&] { return !hasId(workspace, id); });
     }
+    // A .desktop file for this test only: removed at the end even if the test fails, since the
+    // tests of one process share the session.
+    fs::path install(const std::string& fileName, const std::string& contents) {
+        installed.push_back(x.writeDesktopFile(fileName, contents));
+        return installed.back();
+    }
+    void TearDown() override {
+        for (const auto& file : installed) fs::remove(file);
+    }
+    std::vector<fs::path> installed;
 };
 
 TEST_F(WorkspaceTest, RunningListFollowsAClientThatStartsAndQuits) {
@@ -101,17 +111,24 @@ TEST_F(WorkspaceTest, AWindowWhoseClassChangesAfterItMapsIsMatchedAgain) {
     EXPECT_GE(told[WorkspaceNotification::didLaunchApplication], 1);
 }
 
-// GIO reports the new .desktop file; the running window is matched again, no polling.
+// GIO reports each install and removal; the running window is matched again, no polling.
 TEST_F(WorkspaceTest, AnApplicationInstalledWhileItRunsIsMatchedToIt) {
     ScriptedXClient client;
     client.window("Latecomer", "latecomer");
-    ASSERT_TRUE(waitFor("wmclass:Latecomer@" + selfProgram()));
-    told.clear();
-    x.writeDesktopFile("org.example.Later.desktop",
-                       "[Desktop Entry]\nType=Application\nName=Later\nExec=xlogo\nStartupWMClass=Latecomer\n");
-    ASSERT_TRUE(waitFor("org.example.Later"));
-    EXPECT_FALSE(hasId(workspace, "wmclass:Latecomer@" + selfProgram()));
-    EXPECT_GE(told[WorkspaceNotification::didLaunchApplication], 1);
+    const std::string unmatched = "wmclass:Latecomer@" + selfProgram();
+    ASSERT_TRUE(waitFor(unmatched));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "installed" : "installed again");
+        told.clear();
+        auto file = install("org.example.Later.desktop",
+                            "[Desktop Entry]\nType=Application\nName=Later\nExec=xlogo\nStartupWMClass=Latecomer\n");
+        ASSERT_TRUE(waitFor("org.example.Later"));
+        EXPECT_FALSE(hasId(workspace, unmatched));
+        EXPECT_GE(told[WorkspaceNotification::didLaunchApplication], 1);
+        fs::remove(file);
+        ASSERT_TRUE(waitFor(unmatched));
+        EXPECT_FALSE(hasId(workspace, "org.example.Later"));
+    }
 }
 
 // The window manager hears of the launch, and the program gets the id to end it with.
@@ -125,9 +142,9 @@ TEST_F(WorkspaceTest, LaunchesAreAnnouncedByStartupNotification) {
     std::free(r);
     std::free(xcb_get_input_focus_reply(listener, xcb_get_input_focus(listener), nullptr));
 
-    auto url = x.writeDesktopFile("probe-startup.desktop",
-                                  "[Desktop Entry]\nType=Application\nName=Started\nExec=xlogo\nStartupNotify=true\n"
-                                  "StartupWMClass=XLogo\n");
+    auto url = install("probe-startup.desktop",  // it claims XLogo windows while it is there
+                       "[Desktop Entry]\nType=Application\nName=Started\nExec=xlogo\nStartupNotify=true\n"
+                       "StartupWMClass=XLogo\n");
     ASSERT_TRUE(x.waitUntil([&] { return workspace.urlForApplication("probe-startup").has_value(); }));
     workspace.openApplication(url);
 
@@ -150,7 +167,6 @@ TEST_F(WorkspaceTest, LaunchesAreAnnouncedByStartupNotification) {
     std::string env((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
     EXPECT_NE(env.find(std::string("DESKTOP_STARTUP_ID=orrinet-")), std::string::npos);
     ::kill(static_cast<pid_t>(app.processIdentifier), SIGTERM);
-    fs::remove(url);  // it claims XLogo windows
 }
 
 TEST_F(WorkspaceTest, SeveralWindowsOfOneApplicationCountOnce) {

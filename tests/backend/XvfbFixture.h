@@ -32,6 +32,8 @@
 #include <utility>
 #include <vector>
 
+#include "backend/x11/QtIconRasterizer.h"
+
 namespace orrinet::backendtest {
 
 // A child process, terminated and reaped when this goes away. It also dies with the test.
@@ -171,6 +173,10 @@ private:
         static char name[] = "orrinet_backend_tests";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        // Qt's icon theme is process-wide, and the program sets it up (through its rasterizer)
+        // before anything asks for an icon. Without this, icon names would depend on whether an
+        // earlier test in the process happened to make a rasterizer.
+        QtIconRasterizer{};
         struct ShutDown : ::testing::EmptyTestEventListener {
             void OnTestProgramEnd(const ::testing::UnitTest&) override { XSession::get().shutDown(); }
         };
