@@ -1,0 +1,85 @@
+// A surface repaints only what its last frame and its next one paint; the screen must still show
+// exactly the latest frame.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "XvfbFixture.h"
+#include "backend/x11/QtIconRasterizer.h"
+#include "backend/x11/QtMainQueue.h"
+#include "backend/x11/SurfaceWidget.h"
+#include "backend/x11/X11Support.h"
+#include "strip/SharpIcons.h"
+
+namespace orrinet {
+namespace {
+
+class MovingSquare : public SurfaceContent {
+public:
+    double x = 10;
+    std::function<void()> invalidate;
+
+    void setInvalidate(std::function<void()> f) override { invalidate = std::move(f); }
+    DisplayList displayList(TimePoint) override {
+        DisplayList list;
+        SlotRecord slot;
+        slot.id = "a";
+        slot.icon = Image("xlogo");
+        slot.iconFrame = Rect{x, 10, 30, 30};
+        slot.rasterPoints = 30;
+        list.records.push_back(slot);
+        return list;
+    }
+    bool isAnimating(TimePoint) const override { return false; }
+};
+
+// The screen's pixels in a square of the given size and corner, as the X server shows them.
+std::vector<std::uint32_t> screenPixels(int x, int y, int side) {
+    xcb_connection_t* c = x11::connection();
+    x11::Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, x11::rootWindow(), x, y, side, side, ~0u), nullptr));
+    if (!image) return {};
+    auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+    std::vector<std::uint32_t> pixels(data, data + xcb_get_image_data_length(image.get()) / 4);
+    for (auto& p : pixels) p &= 0xffffff;
+    return pixels;
+}
+
+TEST(SurfaceWidget, ShowsExactlyTheLatestFrameWhenItsContentMoves) {
+    auto& x = backendtest::XSession::get();
+    QtMainQueue clock;
+    QtIconRasterizer rasterizer;
+    SharpIcons icons(rasterizer);
+    SurfaceWidget widget(clock);
+    widget.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    widget.setIcons(&icons);
+    auto square = std::make_shared<MovingSquare>();
+    widget.setContent(square);
+    widget.setGeometry(300, 300, 200, 50);
+    widget.show();
+    ASSERT_TRUE(x.waitUntil([&] { return widget.isVisible(); }));
+    x.settle();
+    const std::uint32_t background = screenPixels(300 + 190, 300 + 45, 1).at(0);
+    auto painted = [&](double left) {
+        auto pixels = screenPixels(300 + static_cast<int>(left), 310, 30);
+        return std::any_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p != background; });
+    };
+    auto blank = [&](double left) {
+        auto pixels = screenPixels(300 + static_cast<int>(left), 310, 30);
+        return !pixels.empty() &&
+               std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p == background; });
+    };
+    ASSERT_TRUE(x.waitUntil([&] { return painted(10); })) << "the first frame";
+
+    // Each move lands clear of the square's last place, which must be left blank.
+    for (double to : {100.0, 20.0, 150.0}) {
+        const double from = square->x;
+        square->x = to;
+        square->invalidate();
+        EXPECT_TRUE(x.waitUntil([&] { return painted(to) && blank(from); })) << from << " to " << to;
+    }
+}
+
+}  // namespace
+}  // namespace orrinet
