@@ -73,8 +73,9 @@ void SurfaceWidget::nextFrame() {
     if (!content_ || !isVisible()) return repaint();
     const TimePoint now = clock_.now();
     DisplayList list = content_->displayList(now);
-    const QRegion changed = shown_ | paintedRegion(list, 1);
-    pending_.emplace(now, std::move(list));
+    QRegion painted = paintedRegion(list, 1);
+    const QRegion changed = shown_ | painted;
+    pending_ = Frame{now, std::move(list), std::move(painted)};
     repaint(changed);
     if (pending_) {  // nothing to repaint
         pending_.reset();
@@ -85,15 +86,16 @@ void SurfaceWidget::nextFrame() {
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     if (!content_) return;
-    TimePoint now = clock_.now();
-    DisplayList list;
+    Frame frame;
     if (pending_) {
-        now = pending_->first;
-        list = std::move(pending_->second);
+        frame = std::move(*pending_);
         pending_.reset();
     } else {
-        list = content_->displayList(now);
+        frame.now = clock_.now();
+        frame.list = content_->displayList(frame.now);
+        frame.painted = paintedRegion(frame.list, 1);
     }
+    const auto& [now, list, painted] = frame;
     lastPaint_ = now;
     QPainter painter(this);
     if (testAttribute(Qt::WA_TranslucentBackground)) {
@@ -101,7 +103,6 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    const QRegion painted = paintedRegion(list, 1);
     shown_ = (shown_ - event->region()) | (painted & event->region());
     if (onFrame) onFrame(list, (painted - event->region()).isEmpty());
     if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "platform/Surface.h"
 
@@ -55,7 +54,13 @@ private:
     SharpIcons* icons_ = nullptr;
     QTimer frame_;  // single shot: the next frame, never more than one pending
     TimePoint lastPaint_{};
-    std::optional<std::pair<TimePoint, DisplayList>> pending_;  // the frame being repainted
+    // The frame being repainted: its time, its records and the region they paint.
+    struct Frame {
+        TimePoint now;
+        DisplayList list;
+        QRegion painted;
+    };
+    std::optional<Frame> pending_;
     QRegion shown_;  // what the widget shows of its painted lists, in widget coordinates
 };
 
