@@ -99,6 +99,14 @@ void expectKnownGSettingsKeys(const std::string& commandLine, GSettingsSchemaSou
     EXPECT_GT(checked, 0);
 }
 
+// The dock recognised in `e` has hide and show commands that name only keys `source` knows.
+void expectCommandsNameKnownKeys(const DockEnvironment& e, GSettingsSchemaSource* source) {
+    auto commands = recogniseDock(e);
+    ASSERT_TRUE(commands);
+    expectKnownGSettingsKeys(commands->hideCommand, source);
+    expectKnownGSettingsKeys(commands->showCommand, source);
+}
+
 GSettingsSchemaSource* installedSchemas() {
     return g_settings_schema_source_new_from_directory("/usr/share/glib-2.0/schemas", nullptr, FALSE, nullptr);
 }
@@ -110,10 +118,7 @@ TEST(LinuxDocks, PlankCommandsNameKeysOfTheInstalledPlankSchema) {
         << "scripts/setup installs libplank-common, the package that carries Plank's schema";
     DockEnvironment e;
     e.windowClasses = {"plank"};
-    auto commands = recogniseDock(e);
-    ASSERT_TRUE(commands);
-    expectKnownGSettingsKeys(commands->hideCommand, source);
-    expectKnownGSettingsKeys(commands->showCommand, source);
+    expectCommandsNameKnownKeys(e, source);
     g_settings_schema_source_unref(source);
 }
 
@@ -129,10 +134,7 @@ TEST(LinuxDocks, GnomeDockCommandsNameKeysOfTheInstalledDashToDockSchema) {
     DockEnvironment e;
     e.windowManagerName = "GNOME Shell";
     e.gnomeShellExtensions = {"dash-to-dock@micxgx.gmail.com"};
-    auto commands = recogniseDock(e);
-    ASSERT_TRUE(commands);
-    expectKnownGSettingsKeys(commands->hideCommand, source);
-    expectKnownGSettingsKeys(commands->showCommand, source);
+    expectCommandsNameKnownKeys(e, source);
     g_settings_schema_source_unref(source);
 }
 

@@ -104,17 +104,20 @@ start_orrinet() {
 
 orrinet_alive() { [ -n "$ORRINET_PID" ] && kill -0 "$ORRINET_PID" 2>/dev/null; }
 
-# Orrinet's dock window, or nothing.
-bar_window() {
+# Orrinet's visible window of the given _NET_WM_WINDOW_TYPE suffix, or nothing.
+orrinet_window_of_type() {
   local w
   for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
-    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DOCK; then
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1"; then
       echo "$w"
       return 0
     fi
   done
   return 1
 }
+
+# Orrinet's dock window, or nothing.
+bar_window() { orrinet_window_of_type DOCK; }
 bar_shown() { bar_window >/dev/null; }
 
 # Sets X, Y, WIDTH, HEIGHT of a window in root coordinates.
@@ -122,7 +125,6 @@ geometry_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 
 screenshot() { import -window root "$ORRINET_ARTIFACTS/$1.png"; }
 
-# Orrinet's overlay window (override-redirect, drag-and-drop type), or nothing.
 # Our open pop-up menu: override-redirect, and neither the bar nor the overlay.
 menu_window() {
   local w
@@ -133,16 +135,8 @@ menu_window() {
   return 1
 }
 
-overlay_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
-    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DND; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
-}
+# Orrinet's overlay window (override-redirect, drag-and-drop type), or nothing.
+overlay_window() { orrinet_window_of_type DND; }
 
 active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
 
