@@ -1,5 +1,7 @@
 #include "backend/x11/QtIconRasterizer.h"
 
+#include "backend/x11/IconDiskCache.h"
+
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -80,7 +82,8 @@ QImage drawnTile(int pixels) {
 
 }  // namespace
 
-QtIconRasterizer::QtIconRasterizer() {
+QtIconRasterizer::QtIconRasterizer(std::optional<std::filesystem::path> cacheFolder)
+    : cache_(cacheFolder ? std::make_unique<IconDiskCache>(std::move(*cacheFolder)) : nullptr) {
     // Platforms without a desktop theme (offscreen, a bare X session) search only Qt's resources.
     QStringList paths = QIcon::themeSearchPaths();
     for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
@@ -100,16 +103,40 @@ QtIconRasterizer::QtIconRasterizer() {
     if (fallback.isEmpty() || fallback == QLatin1String("hicolor")) QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 }
 
+QtIconRasterizer::~QtIconRasterizer() = default;
+
+QByteArray QtIconRasterizer::cacheKey(const std::string& source, int pixels) {
+    // The themes are stamped again only when Qt would look them up afresh: when the theme or
+    // its search paths change, as Qt's own icon loader keeps what it found until then.
+    const QStringList paths = QStringList{QIcon::themeName(), QIcon::fallbackThemeName()} + QIcon::themeSearchPaths() +
+                              QStringList{QString()} + QIcon::fallbackSearchPaths();
+    if (paths != stampedPaths_) {
+        cache_->setGeneration(iconThemeStamp(QIcon::themeName(), QIcon::fallbackThemeName(), QIcon::themeSearchPaths(),
+                                             QIcon::fallbackSearchPaths()));
+        stampedPaths_ = paths;
+    }
+    QByteArray key = QByteArray::fromStdString(source) + '\n' + QByteArray::number(pixels);
+    if (!source.empty() && source.front() == '/') key += '\n' + fileStamp(source);
+    return key;
+}
+
 std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels) {
     if (pixels <= 0) return std::nullopt;
-    QImage out;
     const std::string& source = image.source();
+    QByteArray key;
+    if (cache_) {
+        key = cacheKey(source, pixels);
+        QImage cached = cache_->find(key, pixels);
+        if (!cached.isNull()) return Raster{std::make_shared<QtRaster>(std::move(cached)), pixels};
+    }
+    QImage out;
     if (!source.empty()) {
         out = source.front() == '/' ? fromFile(QString::fromStdString(source), pixels)
                                      : fromTheme(themeName(source), pixels);
     }
     if (out.isNull()) out = fromTheme(genericIconName, pixels);
     if (out.isNull()) out = drawnTile(pixels);
+    if (cache_) cache_->store(key, out);
     return Raster{std::make_shared<QtRaster>(std::move(out)), pixels};
 }
 

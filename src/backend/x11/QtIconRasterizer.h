@@ -7,10 +7,16 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "platform/Raster.h"
 
 namespace orrinet {
+
+class IconDiskCache;
 
 struct QtRaster : RasterData {
     explicit QtRaster(QImage i) : image(std::move(i)) {}
@@ -23,13 +29,23 @@ public:
     static inline const QString genericIconName = QStringLiteral("application-x-executable");
 
     // Without a desktop session the theme is bare hicolor and common icons are missing: this
-    // sets Adwaita as the fallback theme unless the platform already chose one.
-    QtIconRasterizer();
+    // sets Adwaita as the fallback theme unless the platform already chose one. With a
+    // `cacheFolder`, rasters are also kept there for the next run (see IconDiskCache).
+    explicit QtIconRasterizer(std::optional<std::filesystem::path> cacheFolder = std::nullopt);
+    ~QtIconRasterizer() override;
+    QtIconRasterizer(const QtIconRasterizer&) = delete;
+    QtIconRasterizer& operator=(const QtIconRasterizer&) = delete;
 
     std::optional<Raster> rasterize(const Image& image, int pixels) override;
 
     // The image behind a raster this rasterizer made, or null.
     static const QImage* imageOf(const Raster& raster);
+
+private:
+    QByteArray cacheKey(const std::string& source, int pixels);
+
+    std::unique_ptr<IconDiskCache> cache_;
+    QStringList stampedPaths_;  // the theme state cache_'s generation was stamped from
 };
 
 }  // namespace orrinet

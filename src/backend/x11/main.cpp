@@ -2,6 +2,7 @@
 // is built here, before the strip and for the life of the process.
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 
@@ -64,6 +65,13 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     return std::make_unique<QApplication>(argc, argv);
 }
 
+// Where icon rasters are kept between runs ($XDG_CACHE_HOME/orrinet/icons).
+std::optional<std::filesystem::path> iconCacheFolder() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) return std::nullopt;
+    return std::filesystem::path(cache.toStdString()) / "orrinet" / "icons";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
                                                             users.realUserHome().value_or(users.homeDirectory())));
     QtMainQueue queue;
     QtScreens screens;
-    QtIconRasterizer rasterizer;
+    QtIconRasterizer rasterizer(iconCacheFolder());
     SharpIcons icons(rasterizer);
     X11Workspace workspace;
     X11Counterparts counterparts;

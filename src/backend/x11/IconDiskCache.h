@@ -1,0 +1,53 @@
+#pragma once
+// Icon rasters kept on disk between runs. A start-up then reads back the icons it drew last
+// time instead of parsing their SVGs, and never loads the SVG renderer or, for an icon with text
+// in it, the font machinery (a few megabytes resident for the life of the process).
+//
+// An entry is found only under the key it was stored with; the key names everything the
+// raster was drawn from (see iconThemeStamp and fileStamp), so a changed source is a miss, never
+// a stale picture. A cache that cannot be read or written is a miss: the icon is drawn as usual.
+
+#include <QByteArray>
+#include <QImage>
+#include <QStringList>
+#include <filesystem>
+
+namespace orrinet {
+
+class IconDiskCache {
+public:
+    // `root` belongs to the cache: it holds one folder per generation and nothing else.
+    explicit IconDiskCache(std::filesystem::path root) : root_(std::move(root)) {}
+
+    // Entries drawn from one state of the icon themes (an iconThemeStamp) live together; the
+    // first entry stored in a generation removes every other one, so the cache holds only what
+    // the current themes would draw.
+    void setGeneration(const QByteArray& stamp);
+    const QByteArray& generation() const { return generation_; }
+
+    // The square raster of `pixels` stored under `key` in this generation, or a null image.
+    QImage find(const QByteArray& key, int pixels) const;
+    void store(const QByteArray& key, const QImage& image);
+
+private:
+    std::filesystem::path folder() const { return root_ / generation_.toStdString(); }
+    std::filesystem::path fileFor(const QByteArray& key) const;
+    void removeOtherGenerations() const;
+
+    std::filesystem::path root_;
+    QByteArray generation_ = "none";
+    bool othersRemoved_ = false;
+};
+
+// What a theme lookup depends on: the theme names, the search paths, and the modification times
+// of every theme folder in the inheritance chain down to its size and context folders (adding,
+// removing or replacing an icon changes its folder's time) and of the unthemed pixmap folders.
+// An icon file rewritten in place, its folder untouched, goes unnoticed until the folder
+// changes; packages, icon-cache updates and editors that save by renaming all touch it.
+QByteArray iconThemeStamp(const QString& theme, const QString& fallbackTheme, const QStringList& searchPaths,
+                          const QStringList& fallbackPaths);
+
+// A file's identity and version: path, inode, size and modification time (empty when missing).
+QByteArray fileStamp(const std::filesystem::path& path);
+
+}  // namespace orrinet

@@ -1,0 +1,172 @@
+// Icon rasters kept on disk between runs: what is stored comes back exactly, and anything the
+// raster was drawn from changing makes the next run draw it afresh.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+
+#include "backend/x11/IconDiskCache.h"
+#include "backend/x11/QtIconRasterizer.h"
+
+namespace orrinet {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "orrinet_backend_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+QImage filled(int pixels, QColor colour) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+std::vector<fs::path> filesUnder(const fs::path& root) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) out.push_back(e.path());
+    return out;
+}
+
+class IconCache : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        ASSERT_TRUE(dir.isValid());
+    }
+    fs::path at(const char* name) const { return fs::path(dir.path().toStdString()) / name; }
+    void savePng(const fs::path& path, QColor colour) {
+        fs::create_directories(path.parent_path());
+        ASSERT_TRUE(filled(16, colour).save(QString::fromStdString(path.string()), "PNG"));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(IconCache, GivesBackExactlyWhatWasStoredUnderItsKeyAndSize) {
+    IconDiskCache cache(at("cache"));
+    cache.setGeneration("one");
+    QImage translucent = filled(24, QColor(200, 100, 50, 77));
+    cache.store("key", translucent);
+
+    EXPECT_TRUE(IconDiskCache(at("cache")).find("key", 24).isNull()) << "another generation";
+    EXPECT_TRUE(cache.find("key", 24) == translucent);
+    EXPECT_TRUE(cache.find("key", 25).isNull());
+    EXPECT_TRUE(cache.find("other key", 24).isNull());
+}
+
+TEST_F(IconCache, DamagedEntriesAndUnwritableFoldersAreMisses) {
+    struct Damage {
+        const char* name;
+        void (*apply)(QFile&);
+    };
+    for (Damage damage : {Damage{"truncated", [](QFile& f) { ASSERT_TRUE(f.resize(f.size() - 1)); }},
+                          Damage{"bad header", [](QFile& f) { f.write("garbage!"); }},
+                          Damage{"empty", [](QFile& f) { ASSERT_TRUE(f.resize(0)); }}}) {
+        SCOPED_TRACE(damage.name);
+        const fs::path root = at("cache") / damage.name;
+        IconDiskCache cache(root);
+        cache.store("key", filled(8, Qt::red));
+        auto files = filesUnder(root);
+        ASSERT_EQ(files.size(), 1u);
+        QFile f(QString::fromStdString(files[0].string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        damage.apply(f);
+        f.close();
+        EXPECT_TRUE(cache.find("key", 8).isNull());
+    }
+
+    // A plain file where the cache folder should be: nothing stored, nothing found, no crash.
+    QFile blocker(QString::fromStdString(at("blocked").string()));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    IconDiskCache blocked(at("blocked"));
+    blocked.store("key", filled(8, Qt::red));
+    EXPECT_TRUE(blocked.find("key", 8).isNull());
+}
+
+TEST_F(IconCache, StoringInANewGenerationRemovesTheOldOnes) {
+    IconDiskCache cache(at("cache"));
+    cache.setGeneration("old");
+    cache.store("a", filled(8, Qt::red));
+    cache.setGeneration("new");
+    cache.store("b", filled(8, Qt::blue));
+    EXPECT_EQ(filesUnder(at("cache")).size(), 1u);
+    cache.setGeneration("old");
+    EXPECT_TRUE(cache.find("a", 8).isNull());
+}
+
+TEST_F(IconCache, ThemeStampFollowsTheFoldersAThemeLookupReads) {
+    savePng(at("icons/mine/48x48/apps/app.png"), Qt::red);
+    savePng(at("icons/parent/48x48/apps/other.png"), Qt::red);
+    {
+        QFile index(QString::fromStdString(at("icons/mine/index.theme").string()));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Mine\nInherits=parent\nDirectories=48x48/apps\n");
+    }
+    const QStringList paths{QString::fromStdString(at("icons").string())};
+    const QStringList pixmaps{QString::fromStdString(at("pixmaps").string())};
+    auto stamp = [&] { return iconThemeStamp(QStringLiteral("mine"), QString(), paths, pixmaps); };
+
+    const QByteArray first = stamp();
+    EXPECT_EQ(stamp(), first);
+    EXPECT_NE(iconThemeStamp(QStringLiteral("parent"), QString(), paths, pixmaps), first);
+
+    // A new icon in the theme, in a theme it inherits, a replaced icon, a new pixmap folder.
+    savePng(at("icons/mine/48x48/apps/new.png"), Qt::red);
+    const QByteArray added = stamp();
+    EXPECT_NE(added, first);
+    savePng(at("icons/parent/48x48/apps/new.png"), Qt::red);
+    const QByteArray inherited = stamp();
+    EXPECT_NE(inherited, added);
+    savePng(at("replacement.png"), Qt::blue);
+    fs::rename(at("replacement.png"), at("icons/mine/48x48/apps/app.png"));
+    const QByteArray replaced = stamp();
+    EXPECT_NE(replaced, inherited);
+    fs::create_directories(at("pixmaps"));
+    EXPECT_NE(stamp(), replaced);
+}
+
+TEST_F(IconCache, ARasterizerDrawsAChangedFileAfreshAndKeepsTheRest) {
+    const fs::path icon = at("icon.png");
+    savePng(icon, Qt::red);
+    auto colourOf = [&](QtIconRasterizer& rasterizer) {
+        auto raster = rasterizer.rasterize(Image(icon.string()), 16);
+        return raster ? QtIconRasterizer::imageOf(*raster)->pixelColor(8, 8) : QColor();
+    };
+    {
+        QtIconRasterizer first(at("cache"));
+        EXPECT_EQ(colourOf(first), QColor(Qt::red));
+    }
+    auto files = filesUnder(at("cache"));
+    ASSERT_EQ(files.size(), 1u);
+
+    // The next run takes the raster from the cache (painted over here to tell it apart from a
+    // fresh drawing); a rewritten file is drawn again.
+    {
+        QFile entry(QString::fromStdString(files[0].string()));
+        ASSERT_TRUE(entry.open(QIODevice::ReadWrite));
+        const QImage green = filled(16, Qt::green);
+        entry.seek(entry.size() - green.sizeInBytes());
+        entry.write(reinterpret_cast<const char*>(green.constBits()), green.sizeInBytes());
+    }
+    QtIconRasterizer second(at("cache"));
+    EXPECT_EQ(colourOf(second), QColor(Qt::green));
+    savePng(icon, Qt::blue);
+    QtIconRasterizer third(at("cache"));
+    EXPECT_EQ(colourOf(third), QColor(Qt::blue));
+}
+
+}  // namespace
+}  // namespace orrinet
