@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/AppDelegate.h"
 #include "backend/posix/JsonDefaults.h"
@@ -112,6 +115,14 @@ int main(int argc, char** argv) {
                       panels,    menus,  events,      windows,      hotKeys,        screens,  pasteboard,
                       openPanel, bundle, application, users,        settingsWindows, &systemDock};
     AppDelegate delegate(platform);
-    QTimer::singleShot(0, app.get(), [&delegate] { delegate.applicationDidFinishLaunching(); });
+    QTimer::singleShot(0, app.get(), [&delegate] {
+        delegate.applicationDidFinishLaunching();
+        // Start-up reads every desktop entry and much X state into objects it then drops; the
+        // pages they leave free inside the heap go back to the system instead of staying
+        // resident for the life of the process.
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
     return QApplication::exec();
 }
