@@ -1,5 +1,5 @@
-// Icon rasters kept on disk between runs: what is stored comes back exactly, and anything the
-// raster was drawn from changing makes the next run draw it afresh.
+// Icon rasters and theme answers kept on disk between runs: what is stored comes back exactly,
+// and anything it was drawn or answered from changing makes the next run ask afresh.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "backend/x11/IconDiskCache.h"
 #include "backend/x11/QtIconRasterizer.h"
@@ -31,6 +34,15 @@ QImage filled(int pixels, QColor colour) {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
     return image;
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 std::vector<fs::path> filesUnder(const fs::path& root) {
@@ -105,6 +117,67 @@ TEST_F(IconCache, StoringInANewGenerationRemovesTheOldOnes) {
     EXPECT_EQ(filesUnder(at("cache")).size(), 1u);
     cache.setGeneration("old");
     EXPECT_TRUE(cache.find("a", 8).isNull());
+}
+
+TEST_F(IconCache, RecordedThemeAnswersLastOnlyWithinTheirGeneration) {
+    {
+        IconDiskCache cache(at("cache"));
+        cache.setGeneration("one");
+        EXPECT_FALSE(cache.themeHas("firefox"));
+        cache.recordThemeHas("firefox", true);
+        cache.recordThemeHas("xclock", false);
+        cache.recordThemeHas("two\nlines", true);
+        EXPECT_EQ(cache.themeHas("two\nlines"), true);
+    }
+    IconDiskCache next(at("cache"));
+    next.setGeneration("one");
+    EXPECT_EQ(next.themeHas("firefox"), true);
+    EXPECT_EQ(next.themeHas("xclock"), false);
+    EXPECT_FALSE(next.themeHas("two\nlines")) << "not recorded: it would read back as two answers";
+    EXPECT_FALSE(next.themeHas("two"));
+
+    // A line cut short while written is no answer.
+    const fs::path names = at("cache") / "one" / "names";
+    writeAll(names, readAll(names) + "1 fire");
+    IconDiskCache cut(at("cache"));
+    cut.setGeneration("one");
+    EXPECT_FALSE(cut.themeHas("fire"));
+    EXPECT_EQ(cut.themeHas("firefox"), true);
+
+    cut.setGeneration("two");
+    EXPECT_FALSE(cut.themeHas("firefox"));
+}
+
+TEST_F(IconCache, ARasterizerAnswersThemeQuestionsFromTheCacheUntilTheThemeChanges) {
+    const QStringList savedPaths = QIcon::themeSearchPaths();
+    const QString savedTheme = QIcon::themeName(), savedFallback = QIcon::fallbackThemeName();
+    savePng(at("icons/mine/48x48/apps/present.png"), Qt::red);
+    writeAll(at("icons/mine/index.theme"),
+             "[Icon Theme]\nName=Mine\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    QIcon::setThemeSearchPaths({QString::fromStdString(at("icons").string())});
+    QIcon::setThemeName(QStringLiteral("mine"));
+
+    {
+        QtIconRasterizer first(at("cache"));
+        EXPECT_TRUE(first.hasThemeIcon("present"));
+        EXPECT_FALSE(first.hasThemeIcon("absent"));
+    }
+    // The next run believes the cache (its answer turned round here to tell it apart)...
+    auto files = filesUnder(at("cache"));
+    ASSERT_EQ(files.size(), 1u);
+    writeAll(files[0], "0 present\n");
+    {
+        QtIconRasterizer second(at("cache"));
+        EXPECT_FALSE(second.hasThemeIcon("present"));
+    }
+    // ...until an icon comes into the theme.
+    savePng(at("icons/mine/48x48/apps/new.png"), Qt::red);
+    QtIconRasterizer third(at("cache"));
+    EXPECT_TRUE(third.hasThemeIcon("present"));
+
+    QIcon::setThemeSearchPaths(savedPaths);
+    QIcon::setThemeName(savedTheme);
+    QIcon::setFallbackThemeName(savedFallback);
 }
 
 TEST_F(IconCache, ThemeStampFollowsTheFoldersAThemeLookupReads) {

@@ -2,6 +2,7 @@
 // What icon a path shows, as an icon-theme name or an absolute image path.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@ namespace orrinet::x11 {
 inline const std::string genericProgramIcon = "application-x-executable";
 
 // A .desktop file: its Icon key. A program: a theme icon named after it (or after one of
-// `programNames`, e.g. its window class). Anything else: its content type's icon.
-std::string iconSourceForFile(const std::filesystem::path& path, const std::vector<std::string>& programNames = {});
+// `programNames`, e.g. its window class). Anything else: its content type's icon. Where there
+// are several names to choose from, the first one `themeHas` (by default QIcon::hasThemeIcon).
+std::string iconSourceForFile(const std::filesystem::path& path, const std::vector<std::string>& programNames = {},
+                              const std::function<bool(const std::string&)>& themeHas = {});
 
 }  // namespace orrinet::x11

@@ -7,8 +7,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orrinet {
@@ -49,14 +49,17 @@ std::vector<std::filesystem::path> subfolders(const std::filesystem::path& dir, 
     return out;
 }
 
+QByteArray readAll(const std::filesystem::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The themes named on the Inherits line of a theme's index.theme.
 QStringList inherited(const std::filesystem::path& indexFile) {
-    std::ifstream in(indexFile);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.starts_with("Inherits=")) continue;
+    for (const QByteArray& line : readAll(indexFile).split('\n')) {
+        if (!line.startsWith("Inherits=")) continue;
         QStringList out;
-        for (const QString& name : QString::fromStdString(line.substr(9)).split(QLatin1Char(',')))
+        for (const QString& name : QString::fromUtf8(line.mid(9)).split(QLatin1Char(',')))
             if (!name.trimmed().isEmpty()) out << name.trimmed();
         return out;
     }
@@ -87,18 +90,59 @@ void IconDiskCache::setGeneration(const QByteArray& stamp) {
     if (stamp == generation_) return;
     generation_ = stamp;
     othersRemoved_ = false;
+    namesLoaded_ = false;
+    names_.clear();
+}
+
+bool IconDiskCache::prepareFolder() {
+    if (!othersRemoved_) {
+        std::error_code ec;
+        std::vector<std::filesystem::path> others;
+        for (std::filesystem::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename() != generation_.toStdString()) others.push_back(it->path());
+        for (const auto& other : others) std::filesystem::remove_all(other, ec);
+        othersRemoved_ = true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder(), ec);
+    return !ec;
+}
+
+// One answer a line: "1 name" or "0 name". Names come from desktop entries and window classes,
+// which hold no line breaks; one that does is answered but not recorded. A last line without
+// its line break was cut short while written and is not an answer.
+void IconDiskCache::loadNames() {
+    if (namesLoaded_) return;
+    namesLoaded_ = true;
+    const QByteArray bytes = readAll(folder() / "names");
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+        const std::string_view line(text.data() + start, end - start);
+        if (line.size() > 2 && (line[0] == '0' || line[0] == '1') && line[1] == ' ')
+            names_[std::string(line.substr(2))] = line[0] == '1';
+    }
+}
+
+std::optional<bool> IconDiskCache::themeHas(const std::string& name) {
+    loadNames();
+    auto found = names_.find(name);
+    if (found == names_.end()) return std::nullopt;
+    return found->second;
+}
+
+void IconDiskCache::recordThemeHas(const std::string& name, bool has) {
+    loadNames();
+    names_[name] = has;
+    if (name.empty() || name.find('\n') != std::string::npos || !prepareFolder()) return;
+    QFile out(QString::fromStdString((folder() / "names").string()));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+        out.write(QByteArray(has ? "1 " : "0 ") + QByteArray::fromStdString(name) + '\n');
 }
 
 void IconDiskCache::store(const QByteArray& key, const QImage& image) {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull() || pixels.width() != pixels.height()) return;
-    if (!othersRemoved_) {
-        removeOtherGenerations();
-        othersRemoved_ = true;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(folder(), ec);
-    if (ec) return;
+    if (!prepareFolder()) return;
     QSaveFile file(QString::fromStdString(fileFor(key).string()));
     if (!file.open(QIODevice::WriteOnly)) return;
     Header header{};
@@ -115,14 +159,6 @@ void IconDiskCache::store(const QByteArray& key, const QImage& image) {
 std::filesystem::path IconDiskCache::fileFor(const QByteArray& key) const {
     const QByteArray name = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex();
     return folder() / (name.toStdString() + ".raster");
-}
-
-void IconDiskCache::removeOtherGenerations() const {
-    std::error_code ec;
-    std::vector<std::filesystem::path> others;
-    for (std::filesystem::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename() != generation_.toStdString()) others.push_back(it->path());
-    for (const auto& other : others) std::filesystem::remove_all(other, ec);
 }
 
 QByteArray iconThemeStamp(const QString& theme, const QString& fallbackTheme, const QStringList& searchPaths,

@@ -1,7 +1,9 @@
 #pragma once
 // Icon rasters kept on disk between runs. A start-up then reads back the icons it drew last
 // time instead of parsing their SVGs, and never loads the SVG renderer or, for an icon with text
-// in it, the font machinery (a few megabytes resident for the life of the process).
+// in it, the font machinery (a few megabytes resident for the life of the process). Whether the
+// themes have an icon of a given name is kept too, so a start-up that finds everything here
+// does not load the themes at all.
 //
 // An entry is found only under the key it was stored with; the key names everything the
 // raster was drawn from (see iconThemeStamp and fileStamp), so a changed source is a miss, never
@@ -11,6 +13,9 @@
 #include <QImage>
 #include <QStringList>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace orrinet {
 
@@ -29,14 +34,21 @@ public:
     QImage find(const QByteArray& key, int pixels) const;
     void store(const QByteArray& key, const QImage& image);
 
+    // Whether this generation's themes have an icon called `name`, if that was ever recorded.
+    std::optional<bool> themeHas(const std::string& name);
+    void recordThemeHas(const std::string& name, bool has);
+
 private:
     std::filesystem::path folder() const { return root_ / generation_.toStdString(); }
     std::filesystem::path fileFor(const QByteArray& key) const;
-    void removeOtherGenerations() const;
+    bool prepareFolder();
+    void loadNames();
 
     std::filesystem::path root_;
     QByteArray generation_ = "none";
     bool othersRemoved_ = false;
+    bool namesLoaded_ = false;
+    std::unordered_map<std::string, bool> names_;
 };
 
 // What a theme lookup depends on: the theme names, the search paths, and the modification times

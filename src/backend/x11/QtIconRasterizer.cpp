@@ -105,16 +105,28 @@ QtIconRasterizer::QtIconRasterizer(std::optional<std::filesystem::path> cacheFol
 
 QtIconRasterizer::~QtIconRasterizer() = default;
 
-QByteArray QtIconRasterizer::cacheKey(const std::string& source, int pixels) {
+void QtIconRasterizer::stampThemes() {
     // The themes are stamped again only when Qt would look them up afresh: when the theme or
     // its search paths change, as Qt's own icon loader keeps what it found until then.
     const QStringList paths = QStringList{QIcon::themeName(), QIcon::fallbackThemeName()} + QIcon::themeSearchPaths() +
                               QStringList{QString()} + QIcon::fallbackSearchPaths();
-    if (paths != stampedPaths_) {
-        cache_->setGeneration(iconThemeStamp(QIcon::themeName(), QIcon::fallbackThemeName(), QIcon::themeSearchPaths(),
-                                             QIcon::fallbackSearchPaths()));
-        stampedPaths_ = paths;
-    }
+    if (paths == stampedPaths_) return;
+    cache_->setGeneration(iconThemeStamp(QIcon::themeName(), QIcon::fallbackThemeName(), QIcon::themeSearchPaths(),
+                                         QIcon::fallbackSearchPaths()));
+    stampedPaths_ = paths;
+}
+
+bool QtIconRasterizer::hasThemeIcon(const std::string& name) {
+    if (!cache_) return QIcon::hasThemeIcon(QString::fromStdString(name));
+    stampThemes();
+    if (auto known = cache_->themeHas(name)) return *known;
+    const bool has = QIcon::hasThemeIcon(QString::fromStdString(name));
+    cache_->recordThemeHas(name, has);
+    return has;
+}
+
+QByteArray QtIconRasterizer::cacheKey(const std::string& source, int pixels) {
+    stampThemes();
     QByteArray key = QByteArray::fromStdString(source) + '\n' + QByteArray::number(pixels);
     if (!source.empty() && source.front() == '/') key += '\n' + fileStamp(source);
     return key;

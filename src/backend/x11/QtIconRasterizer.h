@@ -41,7 +41,11 @@ public:
     // The image behind a raster this rasterizer made, or null.
     static const QImage* imageOf(const Raster& raster);
 
+    // QIcon::hasThemeIcon, answered from the cache when it knows.
+    bool hasThemeIcon(const std::string& name);
+
 private:
+    void stampThemes();
     QByteArray cacheKey(const std::string& source, int pixels);
 
     std::unique_ptr<IconDiskCache> cache_;

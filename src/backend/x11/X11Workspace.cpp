@@ -48,6 +48,7 @@ struct X11Workspace::State {
     Atoms atoms;
     std::unique_ptr<DesktopIndex> index;
     std::unique_ptr<WindowTracker> tracker;
+    ThemeHas themeHas;
 
     std::vector<RunningApplication> running;
     std::optional<RunningApplication> frontmost;
@@ -138,8 +139,9 @@ const TrackedWindow* X11Workspace::State::newestWindowOf(const Path& url) const 
     return newest;
 }
 
-X11Workspace::X11Workspace() : state_(std::make_unique<State>()) {
+X11Workspace::X11Workspace(ThemeHas themeHas) : state_(std::make_unique<State>()) {
     State& s = *state_;
+    s.themeHas = std::move(themeHas);
     s.connection = qtConnection();
     s.index = std::make_unique<DesktopIndex>([&s] {
         if (s.tracker) s.tracker->rematch();
@@ -174,7 +176,7 @@ Image X11Workspace::iconForFile(const Path& path) {
         for (const auto& w : state_->tracker->windows())
             if (w.app && w.app->url == path && !w.facts.wmClass.empty()) classes.push_back(w.facts.wmClass);
     }
-    return Image(iconSourceForFile(path, classes));
+    return Image(iconSourceForFile(path, classes, state_->themeHas));
 }
 
 std::vector<RunningApplication> X11Workspace::runningApplications() { return state_->running; }

@@ -10,8 +10,10 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/Workspace.h"
 
@@ -19,7 +21,10 @@ namespace orrinet {
 
 class X11Workspace final : public Workspace {
 public:
-    X11Workspace();
+    // Whether the icon themes have an icon of a given name; empty: ask Qt (see AppIcons.h).
+    using ThemeHas = std::function<bool(const std::string& name)>;
+
+    explicit X11Workspace(ThemeHas themeHas = {});
     ~X11Workspace() override;
     X11Workspace(const X11Workspace&) = delete;
     X11Workspace& operator=(const X11Workspace&) = delete;

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     QtScreens screens;
     QtIconRasterizer rasterizer(iconCacheFolder());
     SharpIcons icons(rasterizer);
-    X11Workspace workspace;
+    X11Workspace workspace([&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); });
     X11Counterparts counterparts;
     posix::PosixFileManager listings;
     X11FileManager files(listings);
