@@ -140,10 +140,11 @@ std::vector<RunningCandidate> DockModel::runningCandidates() {
     for (const auto& app : *apps) pinned.insert(app.id);
     std::vector<RunningCandidate> candidates;
     std::vector<Collator::Key> keys;
+    if (!collator_) collator_.emplace();
     for (const auto& app : services_.workspace.runningApplications()) {
         if (app.activationPolicy != 0 || !app.bundleIdentifier || pinned.contains(*app.bundleIdentifier)) continue;
         candidates.push_back({*app.bundleIdentifier, app.localizedName.value_or(*app.bundleIdentifier)});
-        keys.push_back(collator_.key(candidates.back().name));
+        keys.push_back(collator_->key(candidates.back().name));
     }
     std::vector<std::size_t> order(candidates.size());
     std::iota(order.begin(), order.end(), std::size_t{0});

@@ -56,7 +56,9 @@ private:
     DockApp makeRecord(const std::string& bundleIdentifier, const Path& url);
 
     Services services_;
-    Collator collator_;
+    // Made when names are first sorted (only settings asks): a std::locale sets up the C++
+    // library's whole locale machinery, resident from then on.
+    std::optional<Collator> collator_;
     std::vector<Subscription> observers_;
 };
 

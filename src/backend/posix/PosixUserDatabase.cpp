@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "backend/posix/SafeFiles.h"
 #include "backend/posix/UserDirs.h"
 #include "backend/posix/XdgPaths.h"
 
@@ -39,11 +38,9 @@ Path PosixUserDatabase::homeDirectory() {
 
 std::optional<Path> PosixUserDatabase::configuredDownloadsDirectory() {
     Path home = homeDirectory();
-    std::ifstream file(xdgConfigHome(environment_.xdgConfigHome, home) / "user-dirs.dirs");
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return userDirectory(text.str(), "XDG_DOWNLOAD_DIR", home);
+    ReadResult file = readSmallFile(xdgConfigHome(environment_.xdgConfigHome, home) / "user-dirs.dirs", 1 << 20);
+    if (file.status != ReadStatus::ok) return std::nullopt;
+    return userDirectory(file.contents, "XDG_DOWNLOAD_DIR", home);
 }
 
 }  // namespace orrinet::posix

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string_view>
+
+#include "backend/posix/SafeFiles.h"
 
 namespace orrinet::x11 {
 namespace {
@@ -53,8 +53,8 @@ std::optional<std::filesystem::path> processProgram(std::uint32_t pid) {
 
 std::optional<std::filesystem::path> launchedDesktopFile(std::uint32_t pid) {
     if (pid == 0) return std::nullopt;
-    std::ifstream in(procPath(pid, "environ"), std::ios::binary);
-    std::string environ((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Far above what the kernel lets a program's arguments and environment take together.
+    const std::string environ = posix::readSmallFile(procPath(pid, "environ"), 64 << 20).contents;
     std::optional<std::filesystem::path> file;
     bool forThisProcess = false;
     for (std::size_t start = 0; start < environ.size();) {
