@@ -8,13 +8,14 @@
 #include <QWidget>
 
 #include "XvfbFixture.h"
+#include "backend/x11/OwnConnection.h"
 #include "backend/x11/QtIconRasterizer.h"
 #include "backend/x11/QtMainQueue.h"
-#include "strip/SharpIcons.h"
 #include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11HotKeys.h"
 #include "backend/x11/X11Panel.h"
 #include "backend/x11/X11Support.h"
+#include "strip/SharpIcons.h"
 
 namespace orrinet {
 namespace {
@@ -81,15 +82,20 @@ TEST(HotKeys, ACombinationAnotherClientHoldsIsSkippedAndTheOthersWork) {
 TEST(EventMonitor, ReportsRawPointerMovesOnlyWhileAHandlerIsInstalled) {
     auto& x = backendtest::XSession::get();
     QtMainQueue clock;
-    X11EventMonitor monitor(clock);
+    x11::OwnConnection own;
+    X11EventMonitor monitor(clock, own);
     int moves = 0;
+    Point seen;
     {
-        auto token = monitor.addGlobalMouseMovedMonitor([&] { ++moves; });
+        auto token = monitor.addGlobalMouseMovedMonitor([&] {
+            ++moves;
+            seen = monitor.mouseLocation();
+        });
         ASSERT_TRUE(token);
         run({"xdotool", "mousemove", "100", "100"});
         run({"xdotool", "mousemove_relative", "5", "5"});
-        EXPECT_TRUE(x.waitUntil([&] { return moves > 0; }));
         // Where the core expects it: y up from the bottom of the 800-pixel screen.
+        EXPECT_TRUE(x.waitUntil([&] { return seen == Point{105, 695}; })) << seen.x << "," << seen.y;
         EXPECT_EQ(monitor.mouseLocation(), (Point{105, 695}));
     }
     x.settle(100ms);
@@ -116,6 +122,7 @@ public:
         slot.id = "a";
         slot.icon = Image("xlogo");
         slot.iconFrame = Rect{10, 10, 30, 30};
+        slot.rasterPoints = 30;
         list.records.push_back(slot);
         return list;
     }
@@ -133,7 +140,8 @@ TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
     QtMainQueue clock;
     QtIconRasterizer rasterizer;
     SharpIcons icons(rasterizer);
-    X11PanelFactory factory(clock, icons);
+    x11::OwnConnection own;
+    X11PanelFactory factory(clock, icons, own);
     auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
     panel->setContent(std::make_shared<Square>());
     // Core coordinates: y up from the bottom of the 800-pixel screen.
@@ -142,10 +150,11 @@ TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
     ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible(); }));
     x.settle();
 
-    auto* widget = static_cast<X11Panel&>(*panel).widget();
-    EXPECT_EQ(widget->geometry(), QRect(200, 200, 300, 200));
-    auto window = static_cast<xcb_window_t>(widget->internalWinId());
+    const xcb_window_t window = static_cast<X11Panel&>(*panel).window();
     xcb_connection_t* c = x11::connection();
+    x11::Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(QRect(geometry->x, geometry->y, geometry->width, geometry->height), QRect(200, 200, 300, 200));
     x11::Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
     EXPECT_TRUE(attributes->override_redirect);
@@ -161,7 +170,11 @@ TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
         return list;
     };
     EXPECT_TRUE(rectangles(XCB_SHAPE_SK_INPUT).empty());
-    EXPECT_TRUE(x.waitUntil([&] { return rectangles(XCB_SHAPE_SK_BOUNDING) == std::vector<QRect>{QRect(10, 10, 30, 30)}; }));
+    EXPECT_TRUE(x.waitUntil([&] {
+        QRegion shape;
+        for (const QRect& r : rectangles(XCB_SHAPE_SK_BOUNDING)) shape += r;
+        return !shape.isEmpty() && QRegion(10, 10, 30, 30).contains(shape.boundingRect());
+    }));
 
     // A click on the drawn square lands on the window below.
     run({"xdotool", "mousemove", "225", "225", "click", "1"});

@@ -21,29 +21,6 @@ Overloaded(F...) -> Overloaded<F...>;
 
 QRectF toQt(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-QColor brightened(QColor c, double brightness) {
-    if (brightness == 0) return c;
-    c.setRgbF(std::clamp<float>(c.redF() + brightness, 0, 1), std::clamp<float>(c.greenF() + brightness, 0, 1),
-              std::clamp<float>(c.blueF() + brightness, 0, 1), c.alphaF());
-    return c;
-}
-
-// Adds `brightness` to every colour channel, as a colour matrix would (premultiplied: times alpha).
-QImage brightened(const QImage& source, double brightness) {
-    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const QRgb px = row[x];
-            const int a = qAlpha(px);
-            const int delta = static_cast<int>(std::lround(brightness * a));
-            const auto shift = [&](int v) { return std::clamp(v + delta, 0, a); };
-            row[x] = qRgba(shift(qRed(px)), shift(qGreen(px)), shift(qBlue(px)), a);
-        }
-    }
-    return out;
-}
-
 void paintCapsule(QPainter& painter, const CapsuleRecord& capsule, const QColor& foreground) {
     if (capsule.opacity <= 0 || capsule.frame.width <= 0 || capsule.frame.height <= 0) return;
     const QRectF r = toQt(capsule.frame);
@@ -105,6 +82,28 @@ QRect pixels(const Rect& r, double ratio) {
 }
 
 }  // namespace
+
+QColor brightened(QColor c, double brightness) {
+    if (brightness == 0) return c;
+    c.setRgbF(std::clamp<float>(c.redF() + brightness, 0, 1), std::clamp<float>(c.greenF() + brightness, 0, 1),
+              std::clamp<float>(c.blueF() + brightness, 0, 1), c.alphaF());
+    return c;
+}
+
+QImage brightened(const QImage& source, double brightness) {
+    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb px = row[x];
+            const int a = qAlpha(px);
+            const int delta = static_cast<int>(std::lround(brightness * a));
+            const auto shift = [&](int v) { return std::clamp(v + delta, 0, a); };
+            row[x] = qRgba(shift(qRed(px)), shift(qGreen(px)), shift(qBlue(px)), a);
+        }
+    }
+    return out;
+}
 
 QRegion paintedRegion(const DisplayList& list, double ratio) {
     QRegion region;

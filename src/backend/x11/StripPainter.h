@@ -11,6 +11,7 @@
 // separators are capsules in `foreground` (the application palette's window text when invalid).
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QRegion>
 
@@ -21,6 +22,12 @@ namespace orrinet {
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePixelRatio, SharpIcons& icons,
                       const QColor& foreground = QColor());
+
+// `c` with `brightness` added to each colour channel.
+QColor brightened(QColor c, double brightness);
+// Adds `brightness` to every colour channel of `source`, as a colour matrix would
+// (premultiplied: times alpha).
+QImage brightened(const QImage& source, double brightness);
 
 // The pixels `list` can paint, rounded outwards, at `ratio` pixels per point.
 QRegion paintedRegion(const DisplayList& list, double ratio);

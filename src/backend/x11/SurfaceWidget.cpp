@@ -104,7 +104,6 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     shown_ = (shown_ - event->region()) | (painted & event->region());
-    if (onFrame) onFrame(list, (painted - event->region()).isEmpty());
     if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);
     if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
 }

@@ -30,9 +30,6 @@ public:
         icons_ = icons;
         update();
     }
-    // Told each painted frame's records before they are painted, and whether the frame repaints
-    // all that the records paint.
-    std::function<void(const DisplayList&, bool coversList)> onFrame;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include <xcb/xinput.h>
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 
@@ -15,24 +16,27 @@ namespace {
 constexpr auto frameInterval = std::chrono::milliseconds(16);
 }
 
-X11EventMonitor::X11EventMonitor(Clock& clock)
-    : clock_(clock), handlers_(std::make_shared<std::vector<std::shared_ptr<std::function<void()>>>>()) {
+X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
+    : clock_(clock),
+      connection_(connection),
+      handlers_(std::make_shared<std::vector<std::shared_ptr<std::function<void()>>>>()) {
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frame_, &QTimer::timeout, [this] { deliver(); });
-    if (xcb_connection_t* c = x11::connection()) {
-        // Qt negotiated XInput2 on this connection already; only the opcode is needed.
-        const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
-        if (ext && ext->present) xiOpcode_ = ext->major_opcode;
-    }
-    if (!xiOpcode_) return;
-    // Installed for good: a handler may end its monitor while raw motion is being delivered.
-    filter_ = std::make_unique<x11::XcbEventFilter>([this](xcb_generic_event_t* event) {
-        if ((event->response_type & 0x7f) != XCB_GE_GENERIC) return false;
-        auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(event);
-        if (ge->extension != xiOpcode_ || ge->event_type != XCB_INPUT_RAW_MOTION) return false;
-        if (!handlers_->empty()) rawMotion();
-        return true;
+    xcb_connection_t* c = connection_.get();
+    if (!c) return;
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
+    if (!ext || !ext->present) return;
+    // Raw events on the root window need XInput 2.0 or later, announced on this connection.
+    x11::Reply<xcb_input_xi_query_version_reply_t> version(
+        xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr));
+    if (!version || version->major_version < 2) return;
+    xiOpcode_ = ext->major_opcode;
+    // Watched for good: a handler may end its monitor while raw motion is being delivered.
+    events_ = connection_.watch([this](const xcb_generic_event_t& event) {
+        if ((event.response_type & 0x7f) != XCB_GE_GENERIC) return;
+        const auto& ge = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
+        if (ge.extension == xiOpcode_ && ge.event_type == XCB_INPUT_RAW_MOTION && !handlers_->empty()) rawMotion();
     });
 }
 
@@ -61,13 +65,13 @@ Subscription X11EventMonitor::addGlobalMouseMovedMonitor(std::function<void()> h
 }
 
 void X11EventMonitor::selectRawMotion(bool on) {
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = connection_.get();
     if (!c || !xiOpcode_) return;
     struct {
         xcb_input_event_mask_t head;
         std::uint32_t mask;
     } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u};
-    xcb_input_xi_select_events(c, x11::rootWindow(), 1, &mask.head);
+    xcb_input_xi_select_events(c, connection_.screen()->root, 1, &mask.head);
     xcb_flush(c);
     if (!on) frame_.stop();
 }
@@ -83,10 +87,20 @@ void X11EventMonitor::rawMotion() {
     }
 }
 
+// Asked on the connection the motion came on, so the answer needs no other thread.
+Point X11EventMonitor::pointer() const {
+    xcb_connection_t* c = connection_.get();
+    x11::Reply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, connection_.screen()->root), nullptr));
+    if (!reply) return x11::toCore(QPointF(QCursor::pos()));
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    return x11::toCore(QPointF(reply->root_x / ratio, reply->root_y / ratio));
+}
+
 void X11EventMonitor::deliver() {
     lastDelivery_ = clock_.now();
     // Reading the pointer is a round trip to the server: once per delivery is enough.
-    deliveredAt_ = x11::toCore(QPointF(QCursor::pos()));
+    deliveredAt_ = pointer();
     auto snapshot = *handlers_;
     for (const auto& handler : snapshot)
         if (std::find(handlers_->begin(), handlers_->end(), handler) != handlers_->end()) (*handler)();

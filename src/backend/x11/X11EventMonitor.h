@@ -1,7 +1,8 @@
 #pragma once
 // The pointer's location and the global pointer-move monitor. Moves anywhere on the display come
 // as XInput2 raw motion on the root window, selected only while a handler is installed, and reach
-// the handler at most once per frame.
+// the handler at most once per frame. Raw motion comes in at the device's rate, so it is read on
+// Orrinet's own connection, on the main thread.
 
 #include <QObject>
 #include <QTimer>
@@ -9,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "backend/x11/XcbEventFilter.h"
+#include "backend/x11/OwnConnection.h"
 #include "platform/Events.h"
 #include "platform/Time.h"
 
@@ -17,7 +18,7 @@ namespace orrinet {
 
 class X11EventMonitor : public EventMonitor {
 public:
-    explicit X11EventMonitor(Clock& clock);
+    X11EventMonitor(Clock& clock, x11::OwnConnection& connection);
     ~X11EventMonitor() override;
 
     Point mouseLocation() const override;
@@ -28,10 +29,13 @@ private:
     void rawMotion();
     void deliver();
 
+    Point pointer() const;
+
     Clock& clock_;
+    x11::OwnConnection& connection_;
     std::uint8_t xiOpcode_ = 0;
     std::shared_ptr<std::vector<std::shared_ptr<std::function<void()>>>> handlers_;
-    std::unique_ptr<x11::XcbEventFilter> filter_;
+    std::shared_ptr<x11::OwnConnection::Handler> events_;
     QTimer frame_;
     TimePoint lastDelivery_{};
     std::optional<Point> deliveredAt_;  // the pointer while handlers run

@@ -1,127 +1,255 @@
 #include "backend/x11/X11Panel.h"
 
+#include <unistd.h>
 #include <xcb/shape.h>
 
-#include <QEvent>
-#include <cmath>
+#include <QGuiApplication>
+#include <QPalette>
+#include <chrono>
+#include <string>
 
 #include "backend/x11/CoreCoordinates.h"
 #include "backend/x11/StripPainter.h"
-#include "backend/x11/SurfaceWidget.h"
 #include "backend/x11/X11Support.h"
 
 namespace orrinet {
 
 namespace {
 
-class WinIdWatcher : public QObject {
-public:
-    WinIdWatcher(QObject* parent, std::function<void()> changed) : QObject(parent), changed_(std::move(changed)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WinIdChange) changed_();
-        return QObject::eventFilter(watched, event);
-    }
+constexpr auto frameInterval = std::chrono::milliseconds(16);
 
-private:
-    std::function<void()> changed_;
-};
+std::vector<xcb_rectangle_t> rectanglesOf(const QRegion& region) {
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : region)
+        rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                         static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+    return rects;
+}
+
+void copy(xcb_connection_t* c, xcb_render_picture_t from, xcb_render_picture_t to, const QRegion& region) {
+    for (const QRect& r : region) {
+        const auto x = static_cast<std::int16_t>(r.x()), y = static_cast<std::int16_t>(r.y());
+        xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, from, 0, to, x, y, 0, 0, x, y,
+                             static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height()));
+    }
+}
+
+// A 32-bit TrueColor visual of the screen, if it has one.
+std::optional<xcb_visualid_t> argbVisual(const xcb_screen_t& screen) {
+    for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem; xcb_depth_next(&depths)) {
+        if (depths.data->depth != 32) continue;
+        for (auto v = xcb_depth_visuals_iterator(depths.data); v.rem; xcb_visualtype_next(&v))
+            if (v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR) return v.data->visual_id;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
-X11Panel::X11Panel(Clock& clock, SharpIcons& icons, Rect contentRect)
-    : widget_(std::make_unique<SurfaceWidget>(clock)), frame_(contentRect) {
-    widget_->setIcons(&icons);
-    widget_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                            Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
-    widget_->setAttribute(Qt::WA_TranslucentBackground);
-    widget_->setAttribute(Qt::WA_ShowWithoutActivating);
-    widget_->setAttribute(Qt::WA_X11DoNotAcceptFocus);
-    widget_->setGeometry(x11::fromCore(frame_).toAlignedRect());
-    auto* watcher = new WinIdWatcher(widget_.get(), [this] {
-        shape_.reset();
-        applyWindowType();
-        shapeTo(lastList_);
-    });
-    widget_->installEventFilter(watcher);
-    // The shape goes out with the frame's image: the backing store flushes after painting.
-    widget_->onFrame = [this](const DisplayList& list, bool coversList) {
-        lastList_ = list;
-        auto sequence = shapeTo(list, false);
-        if (sequence) framedShape_ = coversList ? sequence : std::nullopt;
-    };
-    // A new shape exposes its new parts, but the frame that follows the shape request repaints
-    // all of them: exposures caused by that request need no second flush.
-    exposeFilter_ = std::make_unique<x11::XcbEventFilter>([this](xcb_generic_event_t* event) {
-        if ((event->response_type & 0x7f) != XCB_EXPOSE || !framedShape_) return false;
-        auto* expose = reinterpret_cast<xcb_expose_event_t*>(event);
-        return expose->window == widget_->internalWinId() && event->full_sequence == *framedShape_;
-    });
+X11Panel::X11Panel(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Rect contentRect)
+    : clock_(clock),
+      connection_(connection),
+      c_(connection.get()),
+      painter_(c_, connection.screen() ? connection.screen()->root : 0, icons),
+      frame_(contentRect) {
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frameTimer_, &QTimer::timeout, [this] { nextFrame(); });
+    if (!c_ || !painter_.usable()) return;
+    createWindow();
     compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
-    widget_->winId();
-    applyWindowType();
-    shapeTo(lastList_);
+    // The server may also keep the window's pixels itself; if not, what it exposes comes from
+    // the latest frame.
+    events_ = connection_.watch([this](const xcb_generic_event_t& event) {
+        if ((event.response_type & 0x7f) != XCB_EXPOSE) return;
+        const auto& expose = reinterpret_cast<const xcb_expose_event_t&>(event);
+        if (expose.window != window_) return;
+        present(QRegion(expose.x, expose.y, expose.width, expose.height));
+        if (expose.count == 0) xcb_flush(c_);
+    });
+    setFrame(frame_, false);
 }
 
-X11Panel::~X11Panel() = default;
-
-QWidget* X11Panel::widget() const { return widget_.get(); }
-
-// A drag-and-drop type keeps common compositors from dimming and shadowing the overlay.
-void X11Panel::applyWindowType() {
-    if (!widget_->internalWinId() || !x11::connection()) return;
-    x11::setCardinals(static_cast<xcb_window_t>(widget_->internalWinId()), x11::atom("_NET_WM_WINDOW_TYPE"),
-                      XCB_ATOM_ATOM, {x11::atom("_NET_WM_WINDOW_TYPE_DND")});
+X11Panel::~X11Panel() {
+    if (!window_) return;
+    for (xcb_render_picture_t picture : {backPicture_, maskPicture_})
+        if (picture) xcb_render_free_picture(c_, picture);
+    for (xcb_pixmap_t pixmap : {back_, mask_})
+        if (pixmap) xcb_free_pixmap(c_, pixmap);
+    xcb_render_free_picture(c_, windowPicture_);
+    xcb_destroy_window(c_, window_);
+    xcb_flush(c_);
 }
 
-std::optional<unsigned> X11Panel::shapeTo(const DisplayList& list, bool flush) {
-    xcb_connection_t* c = x11::connection();
-    if (!c || !widget_->internalWinId()) return std::nullopt;
-    auto window = static_cast<xcb_window_t>(widget_->internalWinId());
-    xcb_void_cookie_t request;
-    if (compositor_->composited()) {
-        if (!shape_) return std::nullopt;
-        request = xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_PIXMAP_NONE);
-        shape_.reset();
-    } else {
-        QRegion region = paintedRegion(list, widget_->devicePixelRatioF());
-        if (shape_ && *shape_ == region) return std::nullopt;
-        std::vector<xcb_rectangle_t> rects;
-        for (const QRect& r : region)
-            rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
-                             static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
-        // No rectangles at all is an empty shape: nothing of the window shows.
-        request = xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window,
-                                       0, 0, static_cast<std::uint32_t>(rects.size()), rects.data());
-        shape_ = region;
+void X11Panel::createWindow() {
+    const xcb_screen_t& screen = *connection_.screen();
+    xcb_visualid_t visual = screen.root_visual;
+    depth_ = screen.root_depth;
+    xcb_colormap_t colormap = screen.default_colormap;
+    if (auto argb = argbVisual(screen); argb && painter_.formatOf(*argb)) {
+        visual = *argb;
+        depth_ = 32;
+        translucent_ = true;
+        colormap = xcb_generate_id(c_);
+        xcb_create_colormap(c_, XCB_COLORMAP_ALLOC_NONE, colormap, screen.root, visual);
     }
-    if (flush) xcb_flush(c);
-    return request.sequence;
+    window_ = xcb_generate_id(c_);
+    // No background: nothing is cleared between the server's exposing and our copy.
+    const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, XCB_BACKING_STORE_WHEN_MAPPED, 1, XCB_EVENT_MASK_EXPOSURE,
+                                    colormap};
+    xcb_create_window(c_, depth_, window_, screen.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_BACKING_STORE | XCB_CW_OVERRIDE_REDIRECT |
+                          XCB_CW_EVENT_MASK | XCB_CW_COLORMAP,
+                      values);
+    if (translucent_) xcb_free_colormap(c_, colormap);  // the window holds it
+
+    auto text = [this](xcb_atom_t property, xcb_atom_t type, const std::string& value) {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, property, type, 8,
+                            static_cast<std::uint32_t>(value.size()), value.data());
+    };
+    const std::string name = QGuiApplication::applicationDisplayName().toStdString();
+    const std::string app = QGuiApplication::applicationName().toStdString();
+    text(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, name);
+    text(x11::atom("_NET_WM_NAME"), x11::atom("UTF8_STRING"), name);
+    text(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, app + '\0' + app + '\0');
+    const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, x11::atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    // A drag-and-drop type keeps common compositors from dimming and shadowing the overlay.
+    const xcb_atom_t dnd = x11::atom("_NET_WM_WINDOW_TYPE_DND");
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, x11::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dnd);
+    // Clicks pass through to what is below.
+    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0, 0, nullptr);
+
+    format_ = painter_.formatOf(visual);
+    windowPicture_ = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, windowPicture_, window_, format_, 0, nullptr);
 }
 
-void X11Panel::setComposited(bool) {
-    shapeTo(lastList_);
-    widget_->update();
+void X11Panel::resizeBuffer(QSize size) {
+    for (xcb_render_picture_t picture : {backPicture_, maskPicture_})
+        if (picture) xcb_render_free_picture(c_, picture);
+    for (xcb_pixmap_t pixmap : {back_, mask_})
+        if (pixmap) xcb_free_pixmap(c_, pixmap);
+    size_ = size;
+    const auto w = static_cast<std::uint16_t>(size.width()), h = static_cast<std::uint16_t>(size.height());
+    back_ = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, depth_, back_, window_, w, h);
+    backPicture_ = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, backPicture_, back_, format_, 0, nullptr);
+    mask_ = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, 1, mask_, window_, w, h);
+    maskPicture_ = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, maskPicture_, mask_, painter_.a1(), 0, nullptr);
+    painter_.clear(maskPicture_, {{0, 0, w, h}});
+    shown_ = QRegion();
 }
 
 void X11Panel::setFrame(Rect frame, bool display) {
     frame_ = frame;
-    widget_->setGeometry(x11::fromCore(frame).toAlignedRect());
-    if (display) widget_->update();
+    if (!window_) return;
+    ratio_ = qGuiApp->devicePixelRatio();
+    const QRect logical = x11::fromCore(frame).toAlignedRect();
+    const QRect native(logical.topLeft() * ratio_, logical.size() * ratio_);
+    const std::uint32_t geometry[] = {static_cast<std::uint32_t>(native.x()), static_cast<std::uint32_t>(native.y()),
+                                      static_cast<std::uint32_t>(std::max(1, native.width())),
+                                      static_cast<std::uint32_t>(std::max(1, native.height()))};
+    xcb_configure_window(c_, window_,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         geometry);
+    const QSize size{static_cast<int>(geometry[2]), static_cast<int>(geometry[3])};
+    const bool resized = size != size_;
+    if (resized) resizeBuffer(size);
+    if (display || resized) {
+        paint(true);
+    } else {
+        xcb_flush(c_);
+    }
 }
-
-bool X11Panel::isVisible() const { return widget_->isVisible(); }
 
 void X11Panel::orderFrontRegardless() {
-    widget_->show();
-    widget_->raise();
+    if (!window_) {
+        mapped_ = true;
+        return;
+    }
+    // The frame is ready before the window shows, so its first exposure shows it.
+    paint(true);
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_map_window(c_, window_);
+    xcb_flush(c_);
+    mapped_ = true;
 }
 
-void X11Panel::orderOut() { widget_->hide(); }
+void X11Panel::orderOut() {
+    mapped_ = false;
+    frameTimer_.stop();
+    if (!window_) return;
+    xcb_unmap_window(c_, window_);
+    xcb_flush(c_);
+}
 
-void X11Panel::setContent(std::shared_ptr<SurfaceContent> content) { widget_->setContent(std::move(content)); }
+void X11Panel::setContent(std::shared_ptr<SurfaceContent> content) {
+    if (content_) content_->setInvalidate(nullptr);
+    content_ = std::move(content);
+    if (content_) content_->setInvalidate([this] { invalidate(); });
+    invalidate();
+}
+
+// Many invalidations within one frame become one paint, at the frame's end.
+void X11Panel::invalidate() {
+    if (frameTimer_.isActive()) return;
+    auto wait = std::chrono::ceil<std::chrono::milliseconds>(frameInterval - (clock_.now() - lastPaint_));
+    frameTimer_.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+// A hidden overlay paints nothing: showing it paints its frame first.
+void X11Panel::nextFrame() {
+    if (mapped_) paint(false);
+}
+
+// Only what the last frame or this one paints can change: the rest is neither drawn nor copied.
+void X11Panel::paint(bool whole) {
+    if (!content_ || !window_ || !back_) return;
+    const TimePoint now = clock_.now();
+    lastPaint_ = now;
+    const DisplayList list = content_->displayList(now);
+    const QRect bounds(QPoint(), size_);
+    const QRegion painted = paintedRegion(list, ratio_) & bounds;
+    const QRegion changed = whole ? QRegion(bounds) : (shown_ | painted);
+    if (!changed.isEmpty()) {
+        painter_.clear(backPicture_, rectanglesOf(changed));
+        painter_.paint(list, ratio_, backPicture_, QGuiApplication::palette().color(QPalette::WindowText));
+    }
+    shapeTo(changed);
+    if (mapped_) present(changed);
+    shown_ = painted;
+    xcb_flush(c_);
+    if (content_->isAnimating(now) && !frameTimer_.isActive()) frameTimer_.start(frameInterval);
+}
+
+void X11Panel::present(const QRegion& region) {
+    if (backPicture_) copy(c_, backPicture_, windowPicture_, region);
+}
+
+// Without a compositor (or an alpha channel) only the drawn pixels may show: the frame's alpha,
+// cut at one half, becomes the window's shape. The server does both.
+void X11Panel::shapeTo(const QRegion& changed) {
+    if (translucent_ && compositor_ && compositor_->composited()) {
+        if (!shaped_) return;
+        xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, XCB_PIXMAP_NONE);
+        shaped_ = false;
+        return;
+    }
+    if (shaped_ && changed.isEmpty()) return;
+    copy(c_, backPicture_, maskPicture_, changed);
+    xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, mask_);
+    shaped_ = true;
+}
+
+void X11Panel::setComposited(bool) { paint(true); }
 
 std::unique_ptr<Panel> X11PanelFactory::makeOverlayPanel(Rect contentRect) {
-    return std::make_unique<X11Panel>(clock_, icons_, contentRect);
+    return std::make_unique<X11Panel>(clock_, icons_, connection_, contentRect);
 }
 
 }  // namespace orrinet

@@ -98,6 +98,10 @@ void X11StatusItem::applyWindowProperties() {
                       {0, 0, top, 0, 0, 0, 0, 0, startX, endX, 0, 0});
     x11::setCardinals(window, x11::atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, {0, 0, top, 0});
     x11::setCardinals(window, x11::atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
+    // The overlay comes and goes above the bar with every pointer move: where the server can keep
+    // the bar's pixels, it restores them itself instead of asking for them again.
+    const std::uint32_t keep = XCB_BACKING_STORE_WHEN_MAPPED;
+    xcb_change_window_attributes(c, window, XCB_CW_BACKING_STORE, &keep);
     xcb_flush(c);
 }
 

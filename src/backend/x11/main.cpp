@@ -14,6 +14,7 @@
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
+#include "backend/x11/OwnConnection.h"
 #include "backend/x11/QtIconRasterizer.h"
 #include "backend/x11/QtMainQueue.h"
 #include "backend/x11/QtMenuPresenter.h"
@@ -101,9 +102,10 @@ int main(int argc, char** argv) {
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
     X11SystemDock systemDock;
     X11StatusBar statusBar(defaults, queue, icons, [&screens] { return screens.menuBarHeight(); });
-    X11PanelFactory panels(queue, icons);
+    x11::OwnConnection ownConnection;
+    X11PanelFactory panels(queue, icons, ownConnection);
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
-    X11EventMonitor events(queue);
+    X11EventMonitor events(queue, ownConnection);
     X11WindowList windows([&statusBar] { return statusBar.barWindow(); });
     X11HotKeys hotKeys;
     QtPasteboard pasteboard;

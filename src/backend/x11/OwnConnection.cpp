@@ -1,0 +1,52 @@
+#include "backend/x11/OwnConnection.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdlib>
+
+namespace orrinet::x11 {
+
+OwnConnection::OwnConnection() {
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    connection_.reset(c);
+    if (xcb_connection_has_error(c)) {
+        connection_.reset();
+        return;
+    }
+    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = screenNumber; i > 0 && it.rem > 1; --i) xcb_screen_next(&it);
+    screen_ = it.data;
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { dispatch(true); });
+    // A reply read on this thread may bring events along; they are handled before the loop
+    // sleeps, since the socket has nothing more to say about them.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        beforeBlocking_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { dispatch(false); });
+}
+
+OwnConnection::~OwnConnection() { QObject::disconnect(beforeBlocking_); }
+
+std::shared_ptr<OwnConnection::Handler> OwnConnection::watch(Handler handler) {
+    auto entry = std::make_shared<Handler>(std::move(handler));
+    std::erase_if(handlers_, [](const auto& h) { return h.expired(); });
+    handlers_.push_back(entry);
+    return entry;
+}
+
+void OwnConnection::dispatch(bool readSocket) {
+    xcb_connection_t* c = connection_.get();
+    if (!c) return;
+    while (xcb_generic_event_t* event = readSocket ? xcb_poll_for_event(c) : xcb_poll_for_queued_event(c)) {
+        // A handler may add or drop watchers: run over a snapshot.
+        auto snapshot = handlers_;
+        for (const auto& weak : snapshot)
+            if (auto handler = weak.lock()) (*handler)(*event);
+        std::free(event);
+    }
+    // The server went away: Qt's own connection ends the program; stop listening meanwhile.
+    if (xcb_connection_has_error(c) && notifier_) notifier_->setEnabled(false);
+}
+
+}  // namespace orrinet::x11

@@ -1,0 +1,217 @@
+// The overlay drawn by the X server: what it draws, against the widget painter, and what the
+// screen shows as its content moves, without a compositor.
+
+#include <gtest/gtest.h>
+#include <xcb/shape.h>
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "XvfbFixture.h"
+#include "backend/x11/OwnConnection.h"
+#include "backend/x11/QtIconRasterizer.h"
+#include "backend/x11/QtMainQueue.h"
+#include "backend/x11/RenderPainter.h"
+#include "backend/x11/StripPainter.h"
+#include "backend/x11/X11Panel.h"
+#include "backend/x11/X11Support.h"
+#include "strip/SharpIcons.h"
+
+namespace orrinet {
+namespace {
+
+// A 64 x 64 icon whose left half is transparent and whose right half has a gradient, so that
+// misplaced or misscaled pixels show.
+class OverlayDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backendtest::XSession::get();
+        ASSERT_TRUE(dir.isValid());
+        QImage half(64, 64, QImage::Format_ARGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) half.setPixel(x, y, x < 32 ? 0u : qRgba(x * 4, y * 4, 128, 255));
+        iconPath = dir.filePath(QStringLiteral("half.png")).toStdString();
+        ASSERT_TRUE(half.save(QString::fromStdString(iconPath)));
+    }
+
+    SlotRecord slot(Rect frame, double rasterPoints, bool sharp) const {
+        SlotRecord r;
+        r.id = "app";
+        r.icon = Image(iconPath);
+        r.iconFrame = frame;
+        r.rasterPoints = rasterPoints;
+        r.sharp = sharp;
+        return r;
+    }
+
+    QTemporaryDir dir;
+    std::string iconPath;
+    QtIconRasterizer rasterizer;
+    SharpIcons icons{rasterizer};
+};
+
+// The pixels of a 32-bit server picture's pixmap, premultiplied ARGB as QImage keeps them.
+QImage readBack(xcb_connection_t* c, xcb_pixmap_t pixmap, int w, int h) {
+    x11::Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, std::uint16_t(w), std::uint16_t(h), ~0u), nullptr));
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (!reply) return {};
+    std::memcpy(image.bits(), xcb_get_image_data(reply.get()), std::size_t(w) * h * 4);
+    return image;
+}
+
+TEST_F(OverlayDrawing, DrawsWhatTheWidgetPainterDraws) {
+    DisplayList list;
+    list.records.push_back(slot({10, 4, 30, 30}, 30, true));           // copied 1:1
+    list.records.push_back(slot({50.3, 2.6, 41.7, 41.7}, 44, false));  // magnified, off the pixel grid
+    SlotRecord faded = slot({100, 4, 24, 24}, 44, false);
+    faded.iconOpacity = 0.6;
+    faded.mark = CapsuleRecord{{104, 36, 16, 3}, 0.9, 0};
+    list.records.push_back(faded);
+    list.records.push_back(SeparatorRecord{CapsuleRecord{{132.5, 6, 1.5, 28}, 1, 0}});
+    list.records.push_back(AddButtonRecord{{140, 8, 22, 22}, 1, 0});
+
+    for (double ratio : {1.0, 2.0}) {
+        const int w = int(170 * ratio), h = int(48 * ratio);
+        QImage expected(w, h, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            paintDisplayList(painter, list, ratio, icons, Qt::black);
+        }
+
+        x11::OwnConnection own;
+        xcb_connection_t* c = own.get();
+        x11::RenderPainter server(c, own.screen()->root, icons);
+        ASSERT_TRUE(server.usable());
+        xcb_pixmap_t pixmap = xcb_generate_id(c);
+        xcb_create_pixmap(c, 32, pixmap, own.screen()->root, std::uint16_t(w), std::uint16_t(h));
+        xcb_render_picture_t picture = xcb_generate_id(c);
+        xcb_render_create_picture(c, picture, pixmap, server.argb32(), 0, nullptr);
+        server.clear(picture, {{0, 0, std::uint16_t(w), std::uint16_t(h)}});
+        server.paint(list, ratio, picture, Qt::black);
+        const QImage drawn = readBack(c, pixmap, w, h);
+        ASSERT_FALSE(drawn.isNull());
+
+        // Inside what is drawn, the two agree; the edges of scaled shapes are antialiased by
+        // different rasterizers, so there only what is at least half covered is compared.
+        auto solid = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (qAlpha(expected.pixel(std::clamp(x + dx, 0, w - 1), std::clamp(y + dy, 0, h - 1))) < 255) return false;
+            return true;
+        };
+        int inside = 0, off = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!solid(x, y)) continue;
+                ++inside;
+                const QRgb a = expected.pixel(x, y), b = drawn.pixel(x, y);
+                off += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))}) > 24;
+            }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(off, 0) << "at " << ratio << "x, " << off << " of " << inside << " inner pixels differ";
+        auto halfCovered = [](const QImage& image, int from, int to) {
+            QRect bounds;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = from; x < to; ++x)
+                    if (qAlpha(image.pixel(x, y)) >= 128) bounds |= QRect(x, y, 1, 1);
+            return bounds;
+        };
+        // Column ranges of each record, in points.
+        for (auto [from, to] : {std::pair{0, 45}, {45, 97}, {97, 130}, {130, 139}, {139, 170}}) {
+            const QRect a = halfCovered(expected, int(from * ratio), int(to * ratio));
+            const QRect b = halfCovered(drawn, int(from * ratio), int(to * ratio));
+            EXPECT_FALSE(a.isEmpty());
+            EXPECT_LE((a.topLeft() - b.topLeft()).manhattanLength(), 1) << from << " at " << ratio << "x";
+            EXPECT_LE((a.bottomRight() - b.bottomRight()).manhattanLength(), 1) << from << " at " << ratio << "x";
+        }
+        const QRect sharp(int(10 * ratio), int(4 * ratio), int(30 * ratio), int(30 * ratio));
+        EXPECT_EQ(drawn.copy(sharp), expected.copy(sharp)) << "a 1:1 icon is its raster, pixel for pixel";
+        xcb_render_free_picture(c, picture);
+        xcb_free_pixmap(c, pixmap);
+    }
+}
+
+// The screen's pixels in a rectangle, as the X server shows them (24-bit colour).
+std::vector<std::uint32_t> screenPixels(int x, int y, int w, int h) {
+    xcb_connection_t* c = x11::connection();
+    x11::Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, x11::rootWindow(), std::int16_t(x), std::int16_t(y),
+                         std::uint16_t(w), std::uint16_t(h), ~0u),
+        nullptr));
+    if (!image) return {};
+    auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+    std::vector<std::uint32_t> pixels(data, data + xcb_get_image_data_length(image.get()) / 4);
+    for (auto& p : pixels) p &= 0xffffff;
+    return pixels;
+}
+
+class MovingIcon : public SurfaceContent {
+public:
+    SlotRecord record;
+    std::function<void()> invalidate;
+
+    void setInvalidate(std::function<void()> f) override { invalidate = std::move(f); }
+    DisplayList displayList(TimePoint) override { return DisplayList{{record}}; }
+    bool isAnimating(TimePoint) const override { return false; }
+};
+
+TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
+    auto& x = backendtest::XSession::get();
+    QtMainQueue clock;
+    x11::OwnConnection own;
+    X11PanelFactory factory(clock, icons, own);
+    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
+    auto content = std::make_shared<MovingIcon>();
+    content->record = slot({10, 10, 30, 30}, 30, true);
+    panel->setContent(content);
+    // Core coordinates: y up from the bottom of the 800-pixel screen; the window is at (300, 300).
+    panel->setFrame({300, 450, 200, 50}, true);
+    panel->orderFrontRegardless();
+    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible(); }));
+    x.settle();
+
+    const std::uint32_t background = screenPixels(300 + 190, 300 + 45, 1, 1).at(0);
+    // The icon's transparent left half shows what is below; its right half shows the icon.
+    auto shown = [&](double left) {
+        auto clear = screenPixels(300 + int(left), 310, 15, 30);
+        auto opaque = screenPixels(300 + int(left) + 15, 310, 15, 30);
+        auto isBackground = [&](std::uint32_t p) { return p == background; };
+        return !clear.empty() && std::all_of(clear.begin(), clear.end(), isBackground) &&
+               std::none_of(opaque.begin(), opaque.end(), isBackground);
+    };
+    auto blank = [&](double left) {
+        auto pixels = screenPixels(300 + int(left), 310, 30, 30);
+        return !pixels.empty() && std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p == background; });
+    };
+    ASSERT_TRUE(x.waitUntil([&] { return shown(10); })) << "the first frame";
+
+    // The shape is the opaque half only.
+    xcb_connection_t* c = x11::connection();
+    const xcb_window_t window = static_cast<X11Panel&>(*panel).window();
+    x11::Reply<xcb_shape_get_rectangles_reply_t> shape(xcb_shape_get_rectangles_reply(
+        c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr));
+    ASSERT_TRUE(shape);
+    QRegion region;
+    auto* rects = xcb_shape_get_rectangles_rectangles(shape.get());
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(shape.get()); ++i)
+        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    EXPECT_EQ(region, QRegion(25, 10, 15, 30));
+
+    // Each move lands clear of the icon's last place, which must be left blank.
+    for (double to : {100.0, 20.0, 150.0}) {
+        const double from = content->record.iconFrame.x;
+        content->record.iconFrame.x = to;
+        content->invalidate();
+        EXPECT_TRUE(x.waitUntil([&] { return shown(to) && blank(from); })) << from << " to " << to;
+    }
+    panel->orderOut();
+    EXPECT_TRUE(x.waitUntil([&] { return blank(150); })) << "hidden";
+}
+
+}  // namespace
+}  // namespace orrinet
