@@ -209,8 +209,23 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
         content->invalidate();
         EXPECT_TRUE(x.waitUntil([&] { return shown(to) && blank(from); })) << from << " to " << to;
     }
+    // At rest, drawing nothing, the overlay stays shown for the strip but leaves the screen.
+    auto mapped = [&] {
+        x11::Reply<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+        return a && a->map_state != XCB_MAP_STATE_UNMAPPED;
+    };
+    EXPECT_TRUE(mapped());
+    content->record.iconOpacity = 0;
+    content->invalidate();
+    EXPECT_TRUE(x.waitUntil([&] { return !mapped() && blank(150); }));
+    EXPECT_TRUE(panel->isVisible());
+    content->record.iconOpacity = 1;
+    content->invalidate();
+    EXPECT_TRUE(x.waitUntil([&] { return mapped() && shown(150); }));
+
     panel->orderOut();
-    EXPECT_TRUE(x.waitUntil([&] { return blank(150); })) << "hidden";
+    EXPECT_TRUE(x.waitUntil([&] { return !mapped() && blank(150); })) << "hidden";
 }
 
 }  // namespace

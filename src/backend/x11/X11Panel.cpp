@@ -166,26 +166,27 @@ void X11Panel::setFrame(Rect frame, bool display) {
     }
 }
 
+// The window itself is mapped only while it shows something: an overlay at rest covers nothing.
 void X11Panel::orderFrontRegardless() {
-    if (!window_) {
-        mapped_ = true;
-        return;
-    }
-    // The frame is ready before the window shows, so its first exposure shows it.
+    ordered_ = true;
     paint(true);
-    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    xcb_map_window(c_, window_);
-    xcb_flush(c_);
-    mapped_ = true;
 }
 
 void X11Panel::orderOut() {
-    mapped_ = false;
+    ordered_ = false;
     frameTimer_.stop();
-    if (!window_) return;
-    xcb_unmap_window(c_, window_);
-    xcb_flush(c_);
+    showWindow(false);
+    if (c_) xcb_flush(c_);
+}
+
+void X11Panel::showWindow(bool show) {
+    if (show == mapped_ || !window_) return;
+    mapped_ = show;
+    if (!show) return void(xcb_unmap_window(c_, window_));
+    // Its frame is ready: the exposure that follows shows it.
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_map_window(c_, window_);
 }
 
 void X11Panel::setContent(std::shared_ptr<SurfaceContent> content) {
@@ -204,7 +205,7 @@ void X11Panel::invalidate() {
 
 // A hidden overlay paints nothing: showing it paints its frame first.
 void X11Panel::nextFrame() {
-    if (mapped_) paint(false);
+    if (ordered_) paint(false);
 }
 
 // Only what the last frame or this one paints can change: the rest is neither drawn nor copied.
@@ -222,6 +223,7 @@ void X11Panel::paint(bool whole) {
     }
     shapeTo(changed);
     if (mapped_) present(changed);
+    showWindow(ordered_ && !painted.isEmpty());
     shown_ = painted;
     xcb_flush(c_);
     if (content_->isAnimating(now) && !frameTimer_.isActive()) frameTimer_.start(frameInterval);

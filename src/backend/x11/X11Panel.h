@@ -27,7 +27,7 @@ public:
 
     void setFrame(Rect frame, bool display) override;
     Rect frame() const override { return frame_; }
-    bool isVisible() const override { return mapped_; }
+    bool isVisible() const override { return ordered_; }
     void orderFrontRegardless() override;
     void orderOut() override;
     void setContent(std::shared_ptr<SurfaceContent> content) override;
@@ -43,6 +43,7 @@ private:
     void shapeTo(const QRegion& changed);
     void setComposited(bool composited);
     void present(const QRegion& region);
+    void showWindow(bool show);
 
     Clock& clock_;
     x11::OwnConnection& connection_;
@@ -60,7 +61,8 @@ private:
     QSize size_;
     Rect frame_;
     double ratio_ = 1;
-    bool mapped_ = false;
+    bool ordered_ = false;  // shown, as far as the strip knows
+    bool mapped_ = false;   // the window is on the screen: ordered and showing something
     std::shared_ptr<SurfaceContent> content_;
     QTimer frameTimer_;  // single shot: the next frame, never more than one pending
     TimePoint lastPaint_{};
