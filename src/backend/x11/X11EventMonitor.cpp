@@ -13,7 +13,9 @@
 namespace orrinet {
 
 namespace {
-constexpr auto frameInterval = std::chrono::milliseconds(16);
+// As the overlay's frames: a little under a 60 Hz frame, so that moves at that rate each come
+// through on their own wake-up rather than on a timer's.
+constexpr auto shortestGap = std::chrono::milliseconds(14);
 }
 
 X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
@@ -80,10 +82,10 @@ void X11EventMonitor::selectRawMotion(bool on) {
 void X11EventMonitor::rawMotion() {
     if (frame_.isActive()) return;
     auto since = clock_.now() - lastDelivery_;
-    if (since >= frameInterval) {
+    if (since >= shortestGap) {
         deliver();
     } else {
-        frame_.start(std::chrono::ceil<std::chrono::milliseconds>(frameInterval - since));
+        frame_.start(std::chrono::ceil<std::chrono::milliseconds>(shortestGap - since));
     }
 }
 

@@ -16,7 +16,11 @@ namespace orrinet {
 
 namespace {
 
-constexpr auto frameInterval = std::chrono::milliseconds(16);
+// While the pointer moves, frames follow its moves, at most one per `shortestFrame`; an animation
+// left to itself ticks every `animationTick`, a little slower than moves come, so that a move, not
+// the tick, wakes the frame.
+constexpr auto shortestFrame = std::chrono::milliseconds(14);
+constexpr auto animationTick = std::chrono::milliseconds(20);
 
 std::vector<xcb_rectangle_t> rectanglesOf(const QRegion& region) {
     std::vector<xcb_rectangle_t> rects;
@@ -198,9 +202,9 @@ void X11Panel::setContent(std::shared_ptr<SurfaceContent> content) {
 
 // Many invalidations within one frame become one paint, at the frame's end.
 void X11Panel::invalidate() {
-    if (frameTimer_.isActive()) return;
-    auto wait = std::chrono::ceil<std::chrono::milliseconds>(frameInterval - (clock_.now() - lastPaint_));
-    frameTimer_.start(std::max(wait, std::chrono::milliseconds(0)));
+    const auto since = clock_.now() - lastPaint_;
+    if (since >= shortestFrame) return frameTimer_.start(0);
+    if (!frameTimer_.isActive()) frameTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(shortestFrame - since));
 }
 
 // A hidden overlay paints nothing: showing it paints its frame first.
@@ -226,7 +230,7 @@ void X11Panel::paint(bool whole) {
     showWindow(ordered_ && !painted.isEmpty());
     shown_ = painted;
     xcb_flush(c_);
-    if (content_->isAnimating(now) && !frameTimer_.isActive()) frameTimer_.start(frameInterval);
+    if (content_->isAnimating(now) && !frameTimer_.isActive()) frameTimer_.start(animationTick);
 }
 
 void X11Panel::present(const QRegion& region) {
