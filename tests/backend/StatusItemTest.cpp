@@ -2,14 +2,17 @@
 // window list's answer about it.
 
 #include <gtest/gtest.h>
+#include <xcb/xinput.h>
 
 #include <QWidget>
 
 #include "XvfbFixture.h"
 #include "backend/x11/CoreCoordinates.h"
+#include "backend/x11/OwnConnection.h"
 #include "backend/x11/QtIconRasterizer.h"
 #include "backend/x11/QtMainQueue.h"
 #include "strip/SharpIcons.h"
+#include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11StatusBar.h"
 #include "backend/x11/X11Support.h"
 #include "backend/x11/X11WindowList.h"
@@ -32,7 +35,9 @@ struct Bar {
     QtMainQueue queue;
     QtIconRasterizer rasterizer;
     SharpIcons icons{rasterizer};
-    X11StatusBar bar{defaults, queue, icons, [] { return 24.0; }};
+    x11::OwnConnection own;
+    X11EventMonitor events{queue, own};
+    X11StatusBar bar{defaults, queue, icons, events, [] { return 24.0; }};
     std::unique_ptr<StatusItem> item = bar.statusItemWithLength(StatusBar::variableLength);
     X11WindowList windows{[this] { return bar.barWindow(); }};
 
@@ -92,6 +97,59 @@ TEST(StatusItem, KeepsItsPlaceUnderTheAutosaveName) {
     ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
     EXPECT_EQ(b.bar.barWindow()->geometry(), QRect(1280 - 300 - 100, 0, 100, 24));
 
+}
+
+class Recorder : public PointerEventSink, public SurfaceContent {
+public:
+    std::vector<PointerEvent> events;
+    void handle(const PointerEvent& event) override { events.push_back(event); }
+    void setInvalidate(std::function<void()>) override {}
+    DisplayList displayList(TimePoint) override { return {}; }
+    bool isAnimating(TimePoint) const override { return false; }
+
+    std::optional<Point> lastMove() const {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->kind == PointerEvent::Kind::moved) return it->location;
+        return std::nullopt;
+    }
+};
+
+// Qt no longer reads the bar's motion events; the moves still come, and while a button is held
+// they follow the pointer off the bar.
+TEST(StatusItem, ReportsPointerMovesReadOnItsOwnConnection) {
+    auto& x = backendtest::XSession::get();
+    Bar b;
+    auto recorder = std::make_shared<Recorder>();
+    b.item->button()->host(recorder, recorder);
+    b.item->button()->setAcceptsMouseMovedEvents(true);
+    b.item->setLength(100);
+    ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
+
+    xcb_connection_t* c = x11::connection();
+    x11::Reply<xcb_input_xi_get_selected_events_reply_t> selected(
+        xcb_input_xi_get_selected_events_reply(c, xcb_input_xi_get_selected_events(c, b.window()), nullptr));
+    ASSERT_TRUE(selected);
+    bool motion = false, press = false;
+    for (auto it = xcb_input_xi_get_selected_events_masks_iterator(selected.get()); it.rem; xcb_input_event_mask_next(&it)) {
+        motion |= (xcb_input_event_mask_mask(it.data)[0] & XCB_INPUT_XI_EVENT_MASK_MOTION) != 0;
+        press |= (xcb_input_event_mask_mask(it.data)[0] & XCB_INPUT_XI_EVENT_MASK_BUTTON_PRESS) != 0;
+    }
+    EXPECT_FALSE(motion);
+    EXPECT_TRUE(press) << "the window's other events stay selected";
+
+    // The bar spans x 1180..1279, y 0..23.
+    run({"xdotool", "mousemove", "1200", "10"});
+    run({"xdotool", "mousemove", "1230", "12"});
+    EXPECT_TRUE(x.waitUntil([&] { return recorder->lastMove() == Point{50, 12}; }));
+    run({"xdotool", "mousemove", "1230", "300"});
+    x.settle();
+    EXPECT_EQ(recorder->lastMove(), (Point{50, 12})) << "no moves off the bar";
+
+    run({"xdotool", "mousemove", "1210", "5", "mousedown", "1"});
+    run({"xdotool", "mousemove", "1100", "200"});
+    EXPECT_TRUE(x.waitUntil([&] { return recorder->lastMove() == Point{-80, 200}; })) << "a held button";
+    run({"xdotool", "mouseup", "1"});
+    run({"xdotool", "mousemove", "0", "799"});
 }
 
 // Monitors added with xrandr for one test, removed again when it ends: the server is shared.

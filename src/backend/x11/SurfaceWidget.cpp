@@ -1,6 +1,7 @@
 #include "backend/x11/SurfaceWidget.h"
 
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -128,6 +129,18 @@ void SurfaceWidget::leaveEvent(QEvent* event) {
     PointerEvent e;
     e.kind = PointerEvent::Kind::exited;
     e.location = {p.x(), p.y()};
+    send(e);
+}
+
+void SurfaceWidget::pointerMovedTo(QPointF local) {
+    const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (!sink_ || !(held || (hasMouseTracking() && QRectF(rect()).contains(local)))) return;
+    if (lastMove_ == local) return;
+    lastMove_ = local;
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::moved;
+    e.location = {local.x(), local.y()};
+    e.modifierFlags = modifierFlags(QGuiApplication::keyboardModifiers());
     send(e);
 }
 

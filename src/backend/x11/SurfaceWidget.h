@@ -31,6 +31,11 @@ public:
         update();
     }
 
+    // The pointer is at `local`, as the global pointer monitor saw it: reported to the sink as a
+    // move when it is over the widget, or anywhere while a button is held, and the widget tracks
+    // moves. Stands in for Qt's moves where the window does not take them.
+    void pointerMovedTo(QPointF local);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -59,6 +64,7 @@ private:
     };
     std::optional<Frame> pending_;
     QRegion shown_;  // what the widget shows of its painted lists, in widget coordinates
+    std::optional<QPointF> lastMove_;
 };
 
 }  // namespace orrinet

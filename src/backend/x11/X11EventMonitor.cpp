@@ -21,7 +21,8 @@ constexpr auto shortestGap = std::chrono::milliseconds(14);
 X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
     : clock_(clock),
       connection_(connection),
-      handlers_(std::make_shared<std::vector<std::shared_ptr<std::function<void()>>>>()) {
+      handlers_(std::make_shared<std::vector<std::shared_ptr<std::function<void()>>>>()),
+      windowHandlers_(std::make_shared<WindowHandlers>()) {
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frame_, &QTimer::timeout, [this] { deliver(); });
@@ -38,7 +39,16 @@ X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
     events_ = connection_.watch([this](const xcb_generic_event_t& event) {
         if ((event.response_type & 0x7f) != XCB_GE_GENERIC) return;
         const auto& ge = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
-        if (ge.extension == xiOpcode_ && ge.event_type == XCB_INPUT_RAW_MOTION && !handlers_->empty()) rawMotion();
+        if (ge.extension != xiOpcode_) return;
+        if (ge.event_type == XCB_INPUT_RAW_MOTION && !handlers_->empty()) rawMotion();
+        if (ge.event_type == XCB_INPUT_MOTION) {
+            const auto& motion = reinterpret_cast<const xcb_input_motion_event_t&>(event);
+            auto it = windowHandlers_->find(motion.event);
+            if (it == windowHandlers_->end()) return;
+            const qreal scale = 65536.0 * qGuiApp->devicePixelRatio();  // 16.16 fixed point, device pixels
+            auto handler = it->second;
+            (*handler)(QPointF(motion.event_x / scale, motion.event_y / scale));
+        }
     });
 }
 
@@ -64,6 +74,29 @@ Subscription X11EventMonitor::addGlobalMouseMovedMonitor(std::function<void()> h
         std::erase(*l, e);
         if (l->empty()) selectRawMotion(false);
     });
+}
+
+Subscription X11EventMonitor::addWindowMotionHandler(std::uint32_t window, std::function<void(QPointF)> handler) {
+    if (!xiOpcode_ || !handler || !window) return {};
+    (*windowHandlers_)[window] = std::make_shared<std::function<void(QPointF)>>(std::move(handler));
+    selectWindowMotion(window, true);
+    std::weak_ptr<WindowHandlers> weak = windowHandlers_;
+    return Subscription([this, weak, window] {
+        auto handlers = weak.lock();
+        if (!handlers || !handlers->erase(window)) return;
+        selectWindowMotion(window, false);
+    });
+}
+
+void X11EventMonitor::selectWindowMotion(std::uint32_t window, bool on) {
+    xcb_connection_t* c = connection_.get();
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t mask;
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_MOTION) : 0u};
+    // The window may be gone already; the server's error for that is of no interest.
+    xcb_discard_reply(c, xcb_input_xi_select_events_checked(c, window, 1, &mask.head).sequence);
+    xcb_flush(c);
 }
 
 void X11EventMonitor::selectRawMotion(bool on) {

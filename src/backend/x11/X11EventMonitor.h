@@ -6,7 +6,9 @@
 
 #include <QObject>
 #include <QTimer>
+#include <QPointF>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -24,8 +26,14 @@ public:
     Point mouseLocation() const override;
     Subscription addGlobalMouseMovedMonitor(std::function<void()> handler) override;
 
+    // Pointer moves over `window`, and anywhere while a button is held on it, in the window's
+    // logical pixels, read on this monitor's connection: for a window of Qt's whose own motion
+    // events are turned off.
+    Subscription addWindowMotionHandler(std::uint32_t window, std::function<void(QPointF)> handler);
+
 private:
     void selectRawMotion(bool on);
+    void selectWindowMotion(std::uint32_t window, bool on);
     void rawMotion();
     void deliver();
 
@@ -35,6 +43,8 @@ private:
     x11::OwnConnection& connection_;
     std::uint8_t xiOpcode_ = 0;
     std::shared_ptr<std::vector<std::shared_ptr<std::function<void()>>>> handlers_;
+    using WindowHandlers = std::map<std::uint32_t, std::shared_ptr<std::function<void(QPointF)>>>;
+    std::shared_ptr<WindowHandlers> windowHandlers_;
     std::shared_ptr<x11::OwnConnection::Handler> events_;
     QTimer frame_;
     TimePoint lastDelivery_{};

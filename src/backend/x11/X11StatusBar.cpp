@@ -7,6 +7,7 @@
 
 #include "backend/x11/CoreCoordinates.h"
 #include "backend/x11/SurfaceWidget.h"
+#include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11Support.h"
 
 namespace orrinet {
@@ -27,9 +28,12 @@ void X11StatusButton::host(std::shared_ptr<SurfaceContent> content, std::shared_
 
 void X11StatusButton::setAcceptsMouseMovedEvents(bool accepts) { widget_.setMouseTracking(accepts); }
 
-X11StatusItem::X11StatusItem(UserDefaults& defaults, Clock& clock, SharpIcons& icons,
+X11StatusItem::X11StatusItem(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                              std::function<double()> menuBarHeight)
-    : defaults_(defaults), menuBarHeight_(std::move(menuBarHeight)), widget_(std::make_unique<SurfaceWidget>(clock)) {
+    : defaults_(defaults),
+      events_(events),
+      menuBarHeight_(std::move(menuBarHeight)),
+      widget_(std::make_unique<SurfaceWidget>(clock)) {
     widget_->setIcons(&icons);
     widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     widget_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -98,6 +102,13 @@ void X11StatusItem::applyWindowProperties() {
                       {0, 0, top, 0, 0, 0, 0, 0, startX, endX, 0, 0});
     x11::setCardinals(window, x11::atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, {0, 0, top, 0});
     x11::setCardinals(window, x11::atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
+    // Moves are read on our own connection (see the header), not by Qt.
+    x11::deselectPointerMotion(window);
+    if (window != movesWindow_) {
+        moves_.reset();
+        moves_ = events_.addWindowMotionHandler(window, [this](QPointF p) { widget_->pointerMovedTo(p); });
+        movesWindow_ = window;
+    }
     // The overlay comes and goes above the bar with every pointer move: where the server can keep
     // the bar's pixels, it restores them itself instead of asking for them again.
     const std::uint32_t keep = XCB_BACKING_STORE_WHEN_MAPPED;
@@ -111,7 +122,7 @@ bool X11StatusItem::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::unique_ptr<StatusItem> X11StatusBar::statusItemWithLength(double length) {
-    auto item = std::make_unique<X11StatusItem>(defaults_, clock_, icons_, menuBarHeight_);
+    auto item = std::make_unique<X11StatusItem>(defaults_, clock_, icons_, events_, menuBarHeight_);
     if (length >= 0) item->setLength(length);
     last_ = item->window();
     return item;

@@ -2,6 +2,10 @@
 // The status item on X11: a thin dock window at the top edge of the primary screen, anchored to
 // its right end, as tall as the menu bar and as wide as the item's length. It reserves its own
 // span with a partial strut so maximised windows stay below it.
+//
+// Pointer moves over the bar, and anywhere while a button is held on it, are read on Orrinet's own
+// connection, on the main thread, rather than by Qt's reader thread and handed over one at a time:
+// the bar takes them at the pointer's rate while the overlay redraws above it.
 
 #include <QObject>
 #include <QPointer>
@@ -10,12 +14,14 @@
 #include <string>
 
 #include "platform/StatusBar.h"
+#include "platform/Subscription.h"
 #include "platform/UserDefaults.h"
 
 namespace orrinet {
 
 class SharpIcons;
 class SurfaceWidget;
+class X11EventMonitor;
 class X11StatusItem;
 
 class X11StatusButton : public StatusButton {
@@ -35,7 +41,8 @@ private:
 class X11StatusItem : public QObject, public StatusItem {
 public:
     // `menuBarHeight` is read on every placement.
-    X11StatusItem(UserDefaults& defaults, Clock& clock, SharpIcons& icons, std::function<double()> menuBarHeight);
+    X11StatusItem(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
+                  std::function<double()> menuBarHeight);
     ~X11StatusItem() override;
 
     void setAutosaveName(const std::string& name) override;
@@ -56,18 +63,22 @@ private:
     void applyWindowProperties();
 
     UserDefaults& defaults_;
+    X11EventMonitor& events_;
     std::function<double()> menuBarHeight_;
     std::unique_ptr<SurfaceWidget> widget_;
     std::unique_ptr<X11StatusButton> button_;
     double length_ = 0;
     double rightOffset_ = 0;
+    Subscription moves_;
+    std::uint32_t movesWindow_ = 0;  // the window `moves_` reads
 };
 
 class X11StatusBar : public StatusBar {
 public:
     // `icons` is the process's one raster cache.
-    X11StatusBar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, std::function<double()> menuBarHeight)
-        : defaults_(defaults), clock_(clock), icons_(icons), menuBarHeight_(std::move(menuBarHeight)) {}
+    X11StatusBar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
+                 std::function<double()> menuBarHeight)
+        : defaults_(defaults), clock_(clock), icons_(icons), events_(events), menuBarHeight_(std::move(menuBarHeight)) {}
     std::unique_ptr<StatusItem> statusItemWithLength(double length) override;
 
     // The most recent item's bar window, or null.
@@ -77,6 +88,7 @@ private:
     UserDefaults& defaults_;
     Clock& clock_;
     SharpIcons& icons_;
+    X11EventMonitor& events_;
     std::function<double()> menuBarHeight_;
     QPointer<QWidget> last_;
 };

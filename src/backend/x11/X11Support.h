@@ -30,6 +30,9 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 // The property's 32-bit items, empty when absent or of another format.
 std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
 
+// Stops pointer motion events on `window` for Qt's connection, keeping its other events.
+void deselectPointerMotion(xcb_window_t window);
+
 void setCardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const std::vector<std::uint32_t>& values);
 
 }  // namespace orrinet::x11

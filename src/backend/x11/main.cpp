@@ -101,11 +101,11 @@ int main(int argc, char** argv) {
     X11FileManager files(listings);
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
     X11SystemDock systemDock;
-    X11StatusBar statusBar(defaults, queue, icons, [&screens] { return screens.menuBarHeight(); });
     x11::OwnConnection ownConnection;
+    X11EventMonitor events(queue, ownConnection);
+    X11StatusBar statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
     X11PanelFactory panels(queue, icons, ownConnection);
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
-    X11EventMonitor events(queue, ownConnection);
     X11WindowList windows([&statusBar] { return statusBar.barWindow(); });
     X11HotKeys hotKeys;
     QtPasteboard pasteboard;
