@@ -63,11 +63,11 @@ X11Panel::X11Panel(Clock& clock, SharpIcons& icons, x11::OwnConnection& connecti
     createWindow();
     compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
     // The server may also keep the window's pixels itself; if not, what it exposes comes from
-    // the latest frame.
+    // the latest frame. A frame's new shape exposes what the frame has just copied already.
     events_ = connection_.watch([this](const xcb_generic_event_t& event) {
         if ((event.response_type & 0x7f) != XCB_EXPOSE) return;
         const auto& expose = reinterpret_cast<const xcb_expose_event_t&>(event);
-        if (expose.window != window_) return;
+        if (expose.window != window_ || event.full_sequence == framedShape_) return;
         present(QRegion(expose.x, expose.y, expose.width, expose.height));
         if (expose.count == 0) xcb_flush(c_);
     });
@@ -248,7 +248,7 @@ void X11Panel::shapeTo(const QRegion& changed) {
     }
     if (shaped_ && changed.isEmpty()) return;
     copy(c_, backPicture_, maskPicture_, changed);
-    xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, mask_);
+    framedShape_ = xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, mask_).sequence;
     shaped_ = true;
 }
 

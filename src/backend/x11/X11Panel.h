@@ -68,6 +68,7 @@ private:
     TimePoint lastPaint_{};
     QRegion shown_;                  // what the window shows, in its pixels
     bool shaped_ = false;            // a bounding shape is set
+    unsigned framedShape_ = 0;       // the request that set the last frame's shape
     std::unique_ptr<x11::CompositorWatch> compositor_;
     std::shared_ptr<x11::OwnConnection::Handler> events_;
 };
