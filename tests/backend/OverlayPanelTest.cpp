@@ -168,6 +168,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
     auto content = std::make_shared<MovingIcon>();
     content->record = slot({10, 10, 30, 30}, 30, true);
+    content->record.mark = CapsuleRecord{{15, 42, 20, 3}, 0.3, 0};  // faint, yet it must show
     panel->setContent(content);
     // Core coordinates: y up from the bottom of the 800-pixel screen; the window is at (300, 300).
     panel->setFrame({300, 450, 200, 50}, true);
@@ -190,7 +191,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     };
     ASSERT_TRUE(x.waitUntil([&] { return shown(10); })) << "the first frame";
 
-    // The shape is the opaque half only.
+    // The shape is the icon's opaque half, and the mark.
     xcb_connection_t* c = x11::connection();
     const xcb_window_t window = static_cast<X11Panel&>(*panel).window();
     x11::Reply<xcb_shape_get_rectangles_reply_t> shape(xcb_shape_get_rectangles_reply(
@@ -200,7 +201,9 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     auto* rects = xcb_shape_get_rectangles_rectangles(shape.get());
     for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(shape.get()); ++i)
         region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-    EXPECT_EQ(region, QRegion(25, 10, 15, 30));
+    EXPECT_EQ(region & QRect(0, 0, 200, 40), QRegion(25, 10, 15, 30)) << "the icon's opaque half";
+    EXPECT_TRUE(region.contains(QRect(17, 42, 16, 3))) << "the mark";
+    EXPECT_EQ((region - QRect(0, 0, 200, 40)).boundingRect(), QRect(15, 42, 20, 3));
 
     // Each move lands clear of the icon's last place, which must be left blank.
     for (double to : {100.0, 20.0, 150.0}) {
@@ -217,6 +220,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     };
     EXPECT_TRUE(mapped());
     content->record.iconOpacity = 0;
+    content->record.mark.opacity = 0;
     content->invalidate();
     EXPECT_TRUE(x.waitUntil([&] { return !mapped() && blank(150); }));
     EXPECT_TRUE(panel->isVisible());

@@ -119,6 +119,23 @@ void RenderPainter::paint(const DisplayList& list, double ratio, xcb_render_pict
     }
 }
 
+void RenderPainter::paintSymbols(const DisplayList& list, double ratio, xcb_render_picture_t target) {
+    if (!usable()) return;
+    const QColor opaque(Qt::white);
+    auto full = [](auto record) {
+        if (record.opacity > 0) record.opacity = 1;
+        return record;
+    };
+    for (const auto& record : list.records) {
+        std::visit(Overloaded{
+                       [&](const AddButtonRecord& add) { paintAddButton(full(add), ratio, target, opaque); },
+                       [&](const SeparatorRecord& sep) { paintCapsule(full(sep.capsule), ratio, target, opaque); },
+                       [&](const SlotRecord& slot) { paintCapsule(full(slot.mark), ratio, target, opaque); },
+                   },
+                   record);
+    }
+}
+
 // A raster is uploaded once, for as long as its icon cache keeps it.
 xcb_render_picture_t RenderPainter::iconPicture(const Raster& raster) {
     const RasterData* key = raster.data.get();

@@ -33,6 +33,9 @@ public:
 
     // Draws `list`, in points, over `target` at `ratio` pixels per point.
     void paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground);
+    // Draws the marks, separators and add symbol of `list` fully opaque, however faint they are:
+    // for a shape mask, which keeps only what is at least half opaque.
+    void paintSymbols(const DisplayList& list, double ratio, xcb_render_picture_t target);
     // Fills `rects` of `target` with transparency.
     void clear(xcb_render_picture_t target, const std::vector<xcb_rectangle_t>& rects);
 

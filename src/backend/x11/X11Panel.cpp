@@ -225,7 +225,7 @@ void X11Panel::paint(bool whole) {
         painter_.clear(backPicture_, rectanglesOf(changed));
         painter_.paint(list, ratio_, backPicture_, QGuiApplication::palette().color(QPalette::WindowText));
     }
-    shapeTo(changed);
+    shapeTo(list, changed);
     if (mapped_) present(changed);
     showWindow(ordered_ && !painted.isEmpty());
     shown_ = painted;
@@ -238,8 +238,8 @@ void X11Panel::present(const QRegion& region) {
 }
 
 // Without a compositor (or an alpha channel) only the drawn pixels may show: the frame's alpha,
-// cut at one half, becomes the window's shape. The server does both.
-void X11Panel::shapeTo(const QRegion& changed) {
+// cut at one half, becomes the window's shape, with every mark however faint. The server does it.
+void X11Panel::shapeTo(const DisplayList& list, const QRegion& changed) {
     if (translucent_ && compositor_ && compositor_->composited()) {
         if (!shaped_) return;
         xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, XCB_PIXMAP_NONE);
@@ -248,6 +248,7 @@ void X11Panel::shapeTo(const QRegion& changed) {
     }
     if (shaped_ && changed.isEmpty()) return;
     copy(c_, backPicture_, maskPicture_, changed);
+    painter_.paintSymbols(list, ratio_, maskPicture_);
     framedShape_ = xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, mask_).sequence;
     shaped_ = true;
 }
