@@ -14,8 +14,12 @@ running() { [ -n "$(xdotool search --onlyvisible --class "$1" 2>/dev/null)" ]; }
 xdotool mousemove $((bx + 48)) 12 click 1
 wait_for 10 running XClock || fail "the click did not launch xclock"
 # What Orrinet sets for its own start-up stays out of what it launches.
+# Other sessions on this machine may run an xclock too: only ours counts, and theirs must not
+# end the script.
 clock_env=$(for pid in $(pgrep -x xclock); do
-  tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && tr '\0' '\n' <"/proc/$pid/environ"
+  if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
+    tr '\0' '\n' <"/proc/$pid/environ"
+  fi
 done)
 [ -n "$clock_env" ] || fail "the launched xclock was not found"
 grep -E '^QT_(QPA_PLATFORM|XCB_NO_MITSHM)=' <<<"$clock_env" && fail "xclock inherited Orrinet's start-up variables"
