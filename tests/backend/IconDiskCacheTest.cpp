@@ -211,6 +211,16 @@ TEST_F(IconCache, ThemeStampFollowsTheFoldersAThemeLookupReads) {
     EXPECT_NE(stamp(), replaced);
 }
 
+TEST_F(IconCache, FileStampFollowsAFilesVersionButNotWhatAFolderHolds) {
+    savePng(at("folder/icon.png"), Qt::red);
+    const QByteArray file = fileStamp(at("folder/icon.png")), folder = fileStamp(at("folder"));
+    EXPECT_NE(fileStamp(at("missing.png")), file);
+    savePng(at("folder/icon.png"), Qt::blue);
+    savePng(at("folder/other.png"), Qt::blue);
+    EXPECT_NE(fileStamp(at("folder/icon.png")), file);
+    EXPECT_EQ(fileStamp(at("folder")), folder);
+}
+
 TEST_F(IconCache, ARasterizerDrawsAChangedFileAfreshAndKeepsTheRest) {
     const fs::path icon = at("icon.png");
     savePng(icon, Qt::red);

@@ -201,6 +201,11 @@ QByteArray fileStamp(const std::filesystem::path& path) {
     hash.addData(QByteArrayView(path.native()));
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return hash.result().toHex();
+    // A folder is drawn as a folder whatever it holds: new files in it make no new entry.
+    if (S_ISDIR(st.st_mode)) {
+        hash.addData("folder");
+        return hash.result().toHex();
+    }
     const std::int64_t facts[] = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, static_cast<std::int64_t>(st.st_ino),
                                   static_cast<std::int64_t>(st.st_size)};
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(facts), sizeof facts));

@@ -59,7 +59,7 @@ private:
 QByteArray iconThemeStamp(const QString& theme, const QString& fallbackTheme, const QStringList& searchPaths,
                           const QStringList& fallbackPaths);
 
-// A file's identity and version: path, inode, size and modification time (empty when missing).
+// A file's identity and version: path, inode, size and modification time; a folder's path only.
 QByteArray fileStamp(const std::filesystem::path& path);
 
 }  // namespace orrinet
