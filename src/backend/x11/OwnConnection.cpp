@@ -38,12 +38,16 @@ std::shared_ptr<OwnConnection::Handler> OwnConnection::watch(Handler handler) {
 void OwnConnection::dispatch(bool readSocket) {
     xcb_connection_t* c = connection_.get();
     if (!c) return;
-    while (xcb_generic_event_t* event = readSocket ? xcb_poll_for_event(c) : xcb_poll_for_queued_event(c)) {
+    // One read of the socket per wake-up: reading on until it is empty costs a call that finds
+    // nothing, and the notifier wakes us again for anything that comes later.
+    xcb_generic_event_t* event = readSocket ? xcb_poll_for_event(c) : xcb_poll_for_queued_event(c);
+    while (event) {
         // A handler may add or drop watchers: run over a snapshot.
         auto snapshot = handlers_;
         for (const auto& weak : snapshot)
             if (auto handler = weak.lock()) (*handler)(*event);
         std::free(event);
+        event = xcb_poll_for_queued_event(c);
     }
     // The server went away: Qt's own connection ends the program; stop listening meanwhile.
     if (xcb_connection_has_error(c) && notifier_) notifier_->setEnabled(false);
