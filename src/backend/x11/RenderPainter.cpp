@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "backend/x11/Overloaded.h"
 #include "backend/x11/QtIconRasterizer.h"
 #include "backend/x11/StripPainter.h"
 #include "backend/x11/X11Support.h"
@@ -14,13 +15,6 @@
 namespace orrinet::x11 {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 xcb_render_fixed_t fixed(double v) { return static_cast<xcb_render_fixed_t>(std::lround(v * 65536)); }
 xcb_render_pointfix_t point(double x, double y) { return {fixed(x), fixed(y)}; }
@@ -43,14 +37,6 @@ std::vector<xcb_render_pointfix_t> capsuleOutline(double x, double y, double w, 
         points.push_back(point(ax + r * std::cos(t), ay + r * std::sin(t)));
     }
     return points;
-}
-
-struct PixelBox {
-    int x0, y0, x1, y1;
-};
-PixelBox pixelBox(const Rect& points, double ratio) {
-    return {static_cast<int>(std::floor(points.x * ratio)), static_cast<int>(std::floor(points.y * ratio)),
-            static_cast<int>(std::ceil(points.maxX() * ratio)), static_cast<int>(std::ceil(points.maxY() * ratio))};
 }
 
 }  // namespace
@@ -226,7 +212,7 @@ void RenderPainter::paintIcon(const SlotRecord& slot, double ratio, xcb_render_p
 
     const double n = raster->pixels;
     const double fx = f.x * ratio, fy = f.y * ratio, fw = f.width * ratio, fh = f.height * ratio;
-    PixelBox box;
+    QRect box;
     xcb_render_transform_t transform{fixed(1), 0, 0, 0, fixed(1), 0, 0, 0, fixed(1)};
     const bool oneToOne = slot.sharp && std::abs(f.width - slot.rasterPoints) < 1e-9 &&
                           std::abs(f.height - slot.rasterPoints) < 1e-9;
@@ -234,21 +220,22 @@ void RenderPainter::paintIcon(const SlotRecord& slot, double ratio, xcb_render_p
         // The raster's pixels on the screen's, centred on the frame's centre.
         const int x0 = static_cast<int>(std::round(fx + fw / 2 - n / 2));
         const int y0 = static_cast<int>(std::round(fy + fh / 2 - n / 2));
-        box = {x0, y0, x0 + raster->pixels, y0 + raster->pixels};
+        box = QRect(x0, y0, raster->pixels, raster->pixels);
     } else {
-        // Destination pixels map back into the raster; the server filters.
-        box = pixelBox(f, ratio);
+        // Destination pixels map back into the raster; the server filters. The box is the one
+        // the painted region counts for this frame.
+        box = pixelRect(f, ratio);
         const double sx = n / fw, sy = n / fh;
         transform.matrix11 = fixed(sx);
-        transform.matrix13 = fixed((box.x0 - fx) * sx);
+        transform.matrix13 = fixed((box.x() - fx) * sx);
         transform.matrix22 = fixed(sy);
-        transform.matrix23 = fixed((box.y0 - fy) * sy);
+        transform.matrix23 = fixed((box.y() - fy) * sy);
     }
     xcb_render_set_picture_transform(c_, picture, transform);
     const xcb_render_picture_t mask = slot.iconOpacity < 1 ? solid(QColor(0, 0, 0), slot.iconOpacity) : 0;
     xcb_render_composite(c_, XCB_RENDER_PICT_OP_OVER, picture, mask, target, 0, 0, 0, 0,
-                         static_cast<std::int16_t>(box.x0), static_cast<std::int16_t>(box.y0),
-                         static_cast<std::uint16_t>(box.x1 - box.x0), static_cast<std::uint16_t>(box.y1 - box.y0));
+                         static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()),
+                         static_cast<std::uint16_t>(box.width()), static_cast<std::uint16_t>(box.height()));
     if (once) xcb_render_free_picture(c_, picture);
 }
 

@@ -6,18 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/x11/Overloaded.h"
 #include "backend/x11/QtIconRasterizer.h"
 
 namespace orrinet {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 QRectF toQt(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
@@ -75,12 +69,6 @@ void paintIcon(QPainter& painter, const SlotRecord& slot, qreal dpr, SharpIcons&
     painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
-QRect pixels(const Rect& r, double ratio) {
-    auto px = [ratio](double v) { return static_cast<int>(std::floor(v * ratio)); };
-    auto pxEnd = [ratio](double v) { return static_cast<int>(std::ceil(v * ratio)); };
-    return QRect(QPoint(px(r.x), px(r.y)), QPoint(pxEnd(r.maxX()) - 1, pxEnd(r.maxY()) - 1));
-}
-
 }  // namespace
 
 QColor brightened(QColor c, double brightness) {
@@ -105,10 +93,16 @@ QImage brightened(const QImage& source, double brightness) {
     return out;
 }
 
+QRect pixelRect(const Rect& r, double ratio) {
+    auto px = [ratio](double v) { return static_cast<int>(std::floor(v * ratio)); };
+    auto pxEnd = [ratio](double v) { return static_cast<int>(std::ceil(v * ratio)); };
+    return QRect(QPoint(px(r.x), px(r.y)), QPoint(pxEnd(r.maxX()) - 1, pxEnd(r.maxY()) - 1));
+}
+
 QRegion paintedRegion(const DisplayList& list, double ratio) {
     QRegion region;
     auto add = [&](const Rect& frame, double opacity) {
-        if (opacity > 0 && frame.width > 0 && frame.height > 0) region += pixels(frame, ratio);
+        if (opacity > 0 && frame.width > 0 && frame.height > 0) region += pixelRect(frame, ratio);
     };
     for (const DisplayRecord& record : list.records) {
         if (auto* slot = std::get_if<SlotRecord>(&record)) {

@@ -29,6 +29,9 @@ QColor brightened(QColor c, double brightness);
 // (premultiplied: times alpha).
 QImage brightened(const QImage& source, double brightness);
 
+// The pixels `r` touches, rounded outwards, at `ratio` pixels per point.
+QRect pixelRect(const Rect& r, double ratio);
+
 // The pixels `list` can paint, rounded outwards, at `ratio` pixels per point.
 QRegion paintedRegion(const DisplayList& list, double ratio);
 
