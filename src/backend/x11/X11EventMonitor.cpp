@@ -88,26 +88,25 @@ Subscription X11EventMonitor::addWindowMotionHandler(std::uint32_t window, std::
     });
 }
 
-void X11EventMonitor::selectWindowMotion(std::uint32_t window, bool on) {
+// Selects `events` of every master device on `window` for this connection, in place of what it
+// selected before; a window already gone is of no interest.
+void X11EventMonitor::selectEvents(std::uint32_t window, std::uint32_t events) {
     xcb_connection_t* c = connection_.get();
     struct {
         xcb_input_event_mask_t head;
         std::uint32_t mask;
-    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_MOTION) : 0u};
-    // The window may be gone already; the server's error for that is of no interest.
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, events};
     xcb_discard_reply(c, xcb_input_xi_select_events_checked(c, window, 1, &mask.head).sequence);
     xcb_flush(c);
 }
 
+void X11EventMonitor::selectWindowMotion(std::uint32_t window, bool on) {
+    selectEvents(window, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_MOTION) : 0u);
+}
+
 void X11EventMonitor::selectRawMotion(bool on) {
-    xcb_connection_t* c = connection_.get();
-    if (!c || !xiOpcode_) return;
-    struct {
-        xcb_input_event_mask_t head;
-        std::uint32_t mask;
-    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u};
-    xcb_input_xi_select_events(c, connection_.screen()->root, 1, &mask.head);
-    xcb_flush(c);
+    if (!connection_.get() || !xiOpcode_) return;
+    selectEvents(connection_.screen()->root, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u);
     if (!on) frame_.stop();
 }
 

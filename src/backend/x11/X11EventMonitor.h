@@ -34,6 +34,7 @@ public:
 private:
     void selectRawMotion(bool on);
     void selectWindowMotion(std::uint32_t window, bool on);
+    void selectEvents(std::uint32_t window, std::uint32_t events);
     void rawMotion();
     void deliver();
 
