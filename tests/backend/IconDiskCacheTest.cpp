@@ -14,6 +14,7 @@
 #include <string>
 
 #include "backend/x11/IconDiskCache.h"
+#include "OffscreenApplication.h"
 #include "backend/x11/QtIconRasterizer.h"
 
 namespace orrinet {
@@ -21,14 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "orrinet_backend_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+using backendtest::ensureApplication;
 
 QImage filled(int pixels, QColor colour) {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);

@@ -11,20 +11,14 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "OffscreenApplication.h"
 #include "backend/x11/QtIconRasterizer.h"
 #include "backend/x11/StripPainter.h"
 
 namespace orrinet {
 namespace {
 
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "orrinet_backend_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+using backendtest::ensureApplication;
 
 // Icons made here: a 64 x 64 picture whose every pixel differs from its neighbours, so any
 // resampling shows, and files that cannot be drawn.
