@@ -5,6 +5,8 @@
 #include <xcb/xinput.h>
 
 #include <QWidget>
+#include <algorithm>
+#include <limits>
 
 #include "XvfbFixture.h"
 #include "backend/x11/CoreCoordinates.h"
@@ -91,12 +93,25 @@ TEST(StatusItem, IsARightAnchoredTopDockReservingItsSpan) {
 TEST(StatusItem, KeepsItsPlaceUnderTheAutosaveName) {
     auto& x = backendtest::XSession::get();
     Bar b;
-    b.defaults.setDouble(X11StatusItem::positionKey("OrrinetStrip"), 300);
+    const auto key = X11StatusItem::positionKey("OrrinetStrip");
+    b.defaults.setDouble(key, 300);
     b.item->setAutosaveName("OrrinetStrip");
     b.item->setLength(100);
     ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
     EXPECT_EQ(b.bar.barWindow()->geometry(), QRect(1280 - 300 - 100, 0, 100, 24));
 
+    // A stored place the screen cannot take puts the bar as near as it can, never off the screen.
+    const std::pair<DefaultsValue, int> cases[] = {{-50.0, 1180},
+                                                   {1e300, 0},
+                                                   {std::numeric_limits<double>::quiet_NaN(), 1180},
+                                                   {std::numeric_limits<double>::infinity(), 1180},
+                                                   {std::string("300"), 1180}};
+    for (const auto& [stored, left] : cases) {
+        b.defaults.setObject(key, stored);
+        b.item = b.bar.statusItemWithLength(100);
+        b.item->setAutosaveName("OrrinetStrip");
+        EXPECT_EQ(b.bar.barWindow()->geometry(), QRect(left, 0, 100, 24));
+    }
 }
 
 class Recorder : public PointerEventSink, public SurfaceContent {
@@ -149,6 +164,59 @@ TEST(StatusItem, ReportsPointerMovesReadOnItsOwnConnection) {
     run({"xdotool", "mousemove", "1100", "200"});
     EXPECT_TRUE(x.waitUntil([&] { return recorder->lastMove() == Point{-80, 200}; })) << "a held button";
     run({"xdotool", "mouseup", "1"});
+    run({"xdotool", "mousemove", "0", "799"});
+}
+
+// Ctrl-dragging the bar moves it along the top edge and keeps the new place; the hosted content
+// sees none of the drag, while a plain press still reaches it.
+TEST(StatusItem, MovesWithACtrlDragAndKeepsTheNewPlace) {
+    auto& x = backendtest::XSession::get();
+    Bar b;
+    auto recorder = std::make_shared<Recorder>();
+    b.item->button()->host(recorder, recorder);
+    b.item->setAutosaveName("OrrinetStrip");
+    b.item->setLength(100);
+    ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
+    const auto key = X11StatusItem::positionKey("OrrinetStrip");
+    const auto placedAt = [&](int left) {
+        return x.waitUntil([&] { return b.bar.barWindow()->geometry() == QRect(left, 0, 100, 24); });
+    };
+
+    // The bar spans x 1180..1279; the grab point is 20 from its left end.
+    run({"xdotool", "mousemove", "1200", "10"});
+    x.settle();
+    recorder->events.clear();
+    run({"xdotool", "keydown", "ctrl", "click", "1", "keyup", "ctrl"});
+    x.settle();
+    EXPECT_FALSE(b.defaults.objectForKey(key)) << "a click without a move keeps the place";
+
+    run({"xdotool", "keydown", "ctrl", "mousedown", "1", "mousemove", "10", "300"});
+    EXPECT_TRUE(placedAt(0)) << "held at the screen's left edge";
+    run({"xdotool", "mousemove", "900", "5"});
+    EXPECT_TRUE(placedAt(880)) << "the grab point follows the pointer again";
+    run({"xdotool", "mouseup", "1", "keyup", "ctrl"});
+    EXPECT_TRUE(x.waitUntil([&] { return b.defaults.doubleForKey(key) == 300.0; }));
+    EXPECT_TRUE(x.waitUntil([&] {
+        auto strut = property(b.window(), "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL);
+        return strut.size() == 12 && strut[8] == 880 && strut[9] == 979;
+    }));
+    // Qt reports the pointer where a press happens just before it; nothing of the drags follows.
+    for (const auto& e : recorder->events) {
+        using enum PointerEvent::Kind;
+        EXPECT_TRUE(e.kind == entered || e.kind == exited || (e.kind == moved && e.location == Point{20, 10}))
+            << int(e.kind) << " at " << e.location.x;
+    }
+
+    run({"xdotool", "mousedown", "1", "mousemove", "700", "10", "mouseup", "1"});
+    EXPECT_TRUE(x.waitUntil([&] {
+        return std::any_of(recorder->events.begin(), recorder->events.end(),
+                           [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::leftUp; });
+    })) << "a plain drag is the content's";
+    EXPECT_EQ(b.bar.barWindow()->geometry().x(), 880);
+
+    b.item = b.bar.statusItemWithLength(100);
+    b.item->setAutosaveName("OrrinetStrip");
+    EXPECT_TRUE(placedAt(880)) << "a new item opens at the kept place";
     run({"xdotool", "mousemove", "0", "799"});
 }
 

@@ -1,8 +1,11 @@
 #include "backend/x11/X11StatusBar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "backend/x11/CoreCoordinates.h"
@@ -49,7 +52,8 @@ X11StatusItem::X11StatusItem(UserDefaults& defaults, Clock& clock, SharpIcons& i
         QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
 }
 
-X11StatusItem::~X11StatusItem() = default;
+// The widget's last events (hidden, its window gone) come while the members go: stop watching first.
+X11StatusItem::~X11StatusItem() { widget_->removeEventFilter(this); }
 
 QWidget* X11StatusItem::window() const { return widget_.get(); }
 
@@ -58,6 +62,7 @@ std::string X11StatusItem::positionKey(const std::string& autosaveName) {
 }
 
 void X11StatusItem::setAutosaveName(const std::string& name) {
+    autosaveName_ = name;
     rightOffset_ = std::max(0.0, defaults_.doubleForKey(positionKey(name)).value_or(0));
     place();
 }
@@ -76,14 +81,20 @@ void X11StatusItem::place() {
         return;
     }
     int height = static_cast<int>(std::lround(menuBarHeight_()));
-    int offset = static_cast<int>(std::lround(std::min(rightOffset_, double(screen.width() - width))));
-    QRect geometry(screen.x() + screen.width() - std::max(offset, 0) - width, screen.y(), width, height);
+    QRect geometry(screen.x() + screen.width() - placedOffset(screen, width) - width, screen.y(), width, height);
     if (widget_->geometry() != geometry || !widget_->isVisible()) {
         widget_->setGeometry(geometry);
         widget_->winId();  // the properties go on the native window before it maps
-        applyWindowProperties();
+        // A strut moving with every pointer move would have the window manager re-lay out the
+        // maximised windows each time: the drag's end sets it once.
+        if (!drag_) applyWindowProperties();
         widget_->show();
     }
+}
+
+int X11StatusItem::placedOffset(const QRect& screen, int width) const {
+    const double room = std::max(0, screen.width() - width);
+    return static_cast<int>(std::lround(std::clamp(rightOffset_, 0.0, room)));
 }
 
 // Type, strut and desktop live on the native window: set them again whenever Qt recreates it.
@@ -106,7 +117,11 @@ void X11StatusItem::applyWindowProperties() {
     x11::deselectPointerMotion(window);
     if (window != movesWindow_) {
         moves_.reset();
-        moves_ = events_.addWindowMotionHandler(window, [this](QPointF p) { widget_->pointerMovedTo(p); });
+        moves_ = events_.addWindowMotionHandler(window, [this](QPointF p) {
+            // A drag's moves come through Qt, whose connection holds the press's grab; one still
+            // queued here from before the press is stale.
+            if (!drag_) widget_->pointerMovedTo(p);
+        });
         movesWindow_ = window;
     }
     // The overlay comes and goes above the bar with every pointer move: where the server can keep
@@ -117,8 +132,69 @@ void X11StatusItem::applyWindowProperties() {
 }
 
 bool X11StatusItem::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget_.get() && event->type() == QEvent::WinIdChange) applyWindowProperties();
+    if (watched != widget_.get()) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::WinIdChange:
+            endDrag(false);
+            applyWindowProperties();
+            break;
+        case QEvent::Hide:  // the grab went with the window
+            endDrag(false);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return dragEvent(static_cast<QMouseEvent&>(*event));
+        default: break;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+// A left press with Ctrl alone among the modifiers starts a drag; every mouse event until the
+// left button's release belongs to it. True when the event is the drag's.
+bool X11StatusItem::dragEvent(QMouseEvent& event) {
+    const bool press = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    if (!drag_) {
+        constexpr auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (!press || event.button() != Qt::LeftButton || (event.modifiers() & chords) != Qt::ControlModifier)
+            return false;
+        drag_ = Drag{event.globalPosition().x(), placedOffset(x11::primaryScreenGeometry(), widget_->width()),
+                     rightOffset_};
+        // The hover ends: the overlay hangs from where the bar was, and the next move after the
+        // drag starts a hover at the new place.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(widget_.get(), &leave);
+        return true;
+    }
+    // Global positions: the window moves under the pointer's local ones.
+    if (event.type() == QEvent::MouseMove) dragTo(event.globalPosition().x());
+    if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton) {
+        dragTo(event.globalPosition().x());
+        endDrag(true);
+    }
+    return true;
+}
+
+// The grab point stays under the pointer, as far as the screen allows.
+void X11StatusItem::dragTo(double globalX) {
+    rightOffset_ = drag_->startOffset - (globalX - drag_->grabX);
+    place();
+}
+
+// Kept, a new place is stored once; cancelled, the bar goes back where it was.
+void X11StatusItem::endDrag(bool keep) {
+    if (!drag_) return;
+    const Drag drag = *std::exchange(drag_, std::nullopt);
+    const int offset = placedOffset(x11::primaryScreenGeometry(), widget_->width());
+    if (keep && offset != drag.startOffset) {
+        rightOffset_ = offset;
+        if (!autosaveName_.empty()) defaults_.setDouble(positionKey(autosaveName_), offset);
+    } else {
+        rightOffset_ = drag.preferred;
+    }
+    place();
+    applyWindowProperties();
 }
 
 std::unique_ptr<StatusItem> X11StatusBar::statusItemWithLength(double length) {

@@ -3,19 +3,28 @@
 // its right end, as tall as the menu bar and as wide as the item's length. It reserves its own
 // span with a partial strut so maximised windows stay below it.
 //
-// Pointer moves over the bar, and anywhere while a button is held on it, are read on Orrinet's own
-// connection, on the main thread, rather than by Qt's reader thread and handed over one at a time:
-// the bar takes them at the pointer's rate while the overlay redraws above it.
+// Pointer moves over the bar are read on Orrinet's own connection, on the main thread, rather than
+// by Qt's reader thread and handed over one at a time: the bar takes them at the pointer's rate
+// while the overlay redraws above it. While a button is held on the bar, the press's implicit grab
+// gives them to Qt's connection alone.
+//
+// The user moves the bar along the top edge by dragging it with Ctrl held (the desktop's own way
+// of moving a menu-bar item), and the new place is kept under the autosave name. The drag is the
+// bar's business alone: its presses, moves and releases never reach the hosted content.
 
 #include <QObject>
+#include <QRect>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/StatusBar.h"
 #include "platform/Subscription.h"
 #include "platform/UserDefaults.h"
+
+class QMouseEvent;
 
 namespace orrinet {
 
@@ -60,7 +69,11 @@ protected:
 
 private:
     void place();
+    int placedOffset(const QRect& screen, int width) const;
     void applyWindowProperties();
+    bool dragEvent(QMouseEvent& event);
+    void dragTo(double globalX);
+    void endDrag(bool keep);
 
     UserDefaults& defaults_;
     X11EventMonitor& events_;
@@ -68,7 +81,14 @@ private:
     std::unique_ptr<SurfaceWidget> widget_;
     std::unique_ptr<X11StatusButton> button_;
     double length_ = 0;
-    double rightOffset_ = 0;
+    double rightOffset_ = 0;  // preferred; placed as far as the screen allows
+    std::string autosaveName_;
+    struct Drag {
+        double grabX;       // the pointer's global x at the press
+        int startOffset;    // the placed offset then
+        double preferred;   // `rightOffset_` then, back when the drag is cancelled
+    };
+    std::optional<Drag> drag_;
     Subscription moves_;
     std::uint32_t movesWindow_ = 0;  // the window `moves_` reads
 };
