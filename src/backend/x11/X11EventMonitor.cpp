@@ -1,7 +1,5 @@
 #include "backend/x11/X11EventMonitor.h"
 
-#include <xcb/xinput.h>
-
 #include <QCursor>
 #include <QGuiApplication>
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "backend/x11/CoreCoordinates.h"
 #include "backend/x11/X11Support.h"
+#include "backend/x11/XInput.h"
 
 namespace orrinet {
 
@@ -28,13 +27,9 @@ X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
     QObject::connect(&frame_, &QTimer::timeout, [this] { deliver(); });
     xcb_connection_t* c = connection_.get();
     if (!c) return;
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
-    if (!ext || !ext->present) return;
     // Raw events on the root window need XInput 2.0 or later, announced on this connection.
-    x11::Reply<xcb_input_xi_query_version_reply_t> version(
-        xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr));
-    if (!version || version->major_version < 2) return;
-    xiOpcode_ = ext->major_opcode;
+    if (x11::xi::queryVersion(c, 2, 2).major < 2) return;
+    xiOpcode_ = x11::xi::majorOpcode(c);
     // Watched for good: a handler may end its monitor while raw motion is being delivered.
     events_ = connection_.watch([this](const xcb_generic_event_t& event) {
         if ((event.response_type & 0x7f) != XCB_GE_GENERIC) return;
@@ -92,11 +87,8 @@ Subscription X11EventMonitor::addWindowMotionHandler(std::uint32_t window, std::
 // selected before; a window already gone is of no interest.
 void X11EventMonitor::selectEvents(std::uint32_t window, std::uint32_t events) {
     xcb_connection_t* c = connection_.get();
-    struct {
-        xcb_input_event_mask_t head;
-        std::uint32_t mask;
-    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, events};
-    xcb_discard_reply(c, xcb_input_xi_select_events_checked(c, window, 1, &mask.head).sequence);
+    const x11::xi::EventMask mask{XCB_INPUT_DEVICE_ALL_MASTER, {events}};
+    x11::xi::selectEvents(c, window, {&mask, 1});
     xcb_flush(c);
 }
 

@@ -1,9 +1,8 @@
 #include "backend/x11/X11Support.h"
 
-#include <xcb/xinput.h>
+#include "backend/x11/XInput.h"
 
 #include <QGuiApplication>
-#include <cstring>
 #include <map>
 
 namespace orrinet::x11 {
@@ -62,24 +61,12 @@ void setCardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, con
 void deselectPointerMotion(xcb_window_t window) {
     xcb_connection_t* c = connection();
     if (!c) return;
-    Reply<xcb_input_xi_get_selected_events_reply_t> selected(
-        xcb_input_xi_get_selected_events_reply(c, xcb_input_xi_get_selected_events(c, window), nullptr));
-    if (!selected) return;
-    // Each mask is a header and its words; the same layout goes back with motion cleared.
-    std::vector<std::uint32_t> masks;
-    int count = 0;
-    for (auto it = xcb_input_xi_get_selected_events_masks_iterator(selected.get()); it.rem; xcb_input_event_mask_next(&it)) {
-        const int words = it.data->mask_len;
-        const std::uint32_t* bits = xcb_input_event_mask_mask(it.data);
-        std::uint32_t head;
-        std::memcpy(&head, it.data, sizeof head);
-        masks.push_back(head);
-        for (int i = 0; i < words; ++i) masks.push_back(i == 0 ? bits[i] & ~std::uint32_t(XCB_INPUT_XI_EVENT_MASK_MOTION) : bits[i]);
-        ++count;
+    std::vector<xi::EventMask> masks = xi::selectedEvents(c, window);
+    if (!masks.empty()) {
+        for (xi::EventMask& mask : masks)
+            if (!mask.bits.empty()) mask.bits[0] &= ~std::uint32_t(XCB_INPUT_XI_EVENT_MASK_MOTION);
+        xi::selectEvents(c, window, masks);
     }
-    if (count)
-        xcb_input_xi_select_events(c, window, static_cast<std::uint16_t>(count),
-                                   reinterpret_cast<const xcb_input_event_mask_t*>(masks.data()));
     // Without XInput2 motion, the core protocol's would come in its place.
     Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
