@@ -173,9 +173,11 @@ QByteArray iconThemeStamp(const QString& theme, const QString& fallbackTheme, co
     for (const QString& p : searchPaths)
         if (!p.startsWith(QLatin1Char(':'))) bases.emplace_back(p.toStdString());
 
-    QStringList themes{theme, fallbackTheme, QStringLiteral("hicolor")};
+    // Each theme once: the theme is often hicolor itself, which every theme falls back on.
+    QStringList themes;
+    for (const QString& name : {theme, fallbackTheme, QStringLiteral("hicolor")})
+        if (!name.isEmpty() && !themes.contains(name)) themes << name;
     for (qsizetype i = 0; i < themes.size(); ++i) {
-        if (themes[i].isEmpty()) continue;
         const std::string name = themes[i].toStdString();
         bool inheritsRead = false;
         for (const auto& base : bases) {
