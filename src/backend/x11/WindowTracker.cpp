@@ -60,15 +60,13 @@ void WindowTracker::schedule() {
         Qt::QueuedConnection);
 }
 
-namespace {
 bool isQtWindow(xcb_window_t window) {
     const auto own = QGuiApplication::allWindows();
     return std::any_of(own.begin(), own.end(), [&](QWindow* w) { return w->handle() && w->winId() == window; });
 }
-}  // namespace
 
-bool WindowTracker::isOwnWindow(xcb_window_t window, const WindowFacts& facts) const {
-    return facts.pid == static_cast<std::uint32_t>(::getpid()) || isQtWindow(window);
+bool isOwnWindow(xcb_window_t window, std::uint32_t pid) {
+    return pid == static_cast<std::uint32_t>(::getpid()) || isQtWindow(window);
 }
 
 void WindowTracker::refresh(bool notify) {
@@ -100,7 +98,7 @@ void WindowTracker::refresh(bool notify) {
             continue;
         }
         TrackedWindow w{toRead[i], std::move(*facts[i]), std::nullopt, false};
-        w.ours = isOwnWindow(w.id, w.facts);
+        w.ours = isOwnWindow(w.id, w.facts.pid);
         w.app = identify_(w.facts);
         known[w.id] = std::move(w);
     }

@@ -25,6 +25,11 @@ struct TrackedWindow {
     bool ours = false;  // one of this process's own windows
 };
 
+// A window of Qt's in this process.
+bool isQtWindow(xcb_window_t window);
+// One of this process's own windows: its _NET_WM_PID (0: not known) is ours, or Qt made it.
+bool isOwnWindow(xcb_window_t window, std::uint32_t pid);
+
 class WindowTracker : public QAbstractNativeEventFilter {
 public:
     using Identify = std::function<std::optional<AppIdentity>(const WindowFacts&)>;
@@ -45,7 +50,6 @@ public:
 private:
     void schedule();
     void refresh(bool notify = true);
-    bool isOwnWindow(xcb_window_t window, const WindowFacts& facts) const;
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
