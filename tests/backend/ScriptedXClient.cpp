@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -43,6 +44,21 @@ struct Client {
         xcb_map_window(c, w);
         return w;
     }
+
+    // Without a span, the older property alone: a panel of the kind that sets only that.
+    void strut(xcb_window_t w, uint32_t top, std::optional<std::pair<uint32_t, uint32_t>> span) {
+        xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+        const uint32_t strut[] = {0, 0, top, 0};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
+        if (!span) {
+            xcb_delete_property(c, w, atom("_NET_WM_STRUT_PARTIAL"));
+            return;
+        }
+        const uint32_t partial[] = {0, 0, top, 0, 0, 0, 0, 0, span->first, span->second, 0, 0};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
+                            partial);
+    }
 };
 
 }  // namespace
@@ -73,6 +89,13 @@ int runScriptedClient(bool orphan) {
             std::string instance, wmClass;
             in >> w >> instance >> wmClass;
             client.setClass(w, instance, wmClass);
+        } else if (verb == "strut") {
+            xcb_window_t w;
+            uint32_t top, startX, endX;
+            in >> w >> top;
+            std::optional<std::pair<uint32_t, uint32_t>> span;
+            if (in >> startX >> endX) span.emplace(startX, endX);
+            client.strut(w, top, span);
         } else if (verb == "destroy") {
             xcb_window_t w;
             in >> w;

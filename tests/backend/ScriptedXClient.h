@@ -5,6 +5,7 @@
 //   ScriptedXClient client;                       // another process, no window yet
 //   auto w = client.window("Orphan", "orphan");   // maps a window with this WM_CLASS
 //   client.setClass(w, "xterm", "XTerm");         // changes WM_CLASS after the map
+//   client.strut(w, 30, 1000, 1279);              // a dock reserving 30 rows over columns 1000..1279
 //   client.many(200); client.destroyAll();        // 200 windows of class "Burst", then none
 //
 // A copy of the test binary named "orphan-client" runs as a client that maps one window of
@@ -66,6 +67,13 @@ public:
     void setClass(xcb_window_t w, const std::string& instance, const std::string& wmClass) {
         command("class " + std::to_string(w) + " " + instance + " " + wmClass);
     }
+    // Makes `w` a dock reserving `top` rows at the root's top edge over columns [startX, endX] with
+    // _NET_WM_STRUT_PARTIAL, or over the whole width with the older _NET_WM_STRUT alone.
+    void strut(xcb_window_t w, std::uint32_t top, std::uint32_t startX, std::uint32_t endX) {
+        command("strut " + std::to_string(w) + " " + std::to_string(top) + " " + std::to_string(startX) + " " +
+                std::to_string(endX));
+    }
+    void strut(xcb_window_t w, std::uint32_t top) { command("strut " + std::to_string(w) + " " + std::to_string(top)); }
     void destroy(xcb_window_t w) { command("destroy " + std::to_string(w)); }
     void many(int count) { command("many " + std::to_string(count)); }
     void destroyAll() { command("destroyall"); }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ScriptedXClient.h"
 #include "XvfbFixture.h"
 #include "backend/x11/CoreCoordinates.h"
 #include "backend/x11/OwnConnection.h"
@@ -218,6 +219,72 @@ TEST(StatusItem, MovesWithACtrlDragAndKeepsTheNewPlace) {
     b.item->setAutosaveName("OrrinetStrip");
     EXPECT_TRUE(placedAt(880)) << "a new item opens at the kept place";
     run({"xdotool", "mousemove", "0", "799"});
+}
+
+// Where the server has a window on the root, not where Qt thinks it is.
+QRect serverGeometry(xcb_window_t w) {
+    xcb_connection_t* c = x11::connection();
+    x11::Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+    x11::Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, x11::rootWindow(), 0, 0), nullptr));
+    if (!geometry || !origin) return {};
+    return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
+// Another application's panels along the top edge: the bar sits right below those that reserve
+// rows over its span, and goes back up when they go.
+TEST(StatusItem, SitsBelowOtherPanelsOverItsSpan) {
+    auto& x = backendtest::XSession::get();
+    Bar b;
+    b.item->setLength(100);
+    ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
+    // Placed, and reserving from the root's top edge down to its own bottom.
+    const auto placedAt = [&](int left, int top) {
+        return x.waitUntil([&] {
+            const int width = b.bar.barWindow()->width();
+            auto strut = property(b.window(), "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL);
+            return serverGeometry(b.window()) == QRect(left, top, width, 24) && strut.size() == 12 &&
+                   strut[2] == std::uint32_t(top + 24) && strut[8] == std::uint32_t(left);
+        });
+    };
+    ASSERT_TRUE(placedAt(1180, 0));
+
+    // The bar spans columns 1180..1279. Each row moves it.
+    backendtest::ScriptedXClient client;
+    const xcb_window_t panel = client.window("Panel", "panel");
+    struct Case {
+        const char* what;
+        std::uint32_t top;
+        std::optional<std::pair<std::uint32_t, std::uint32_t>> span;  // none: _NET_WM_STRUT alone
+        int barTop;
+    };
+    const Case cases[] = {
+        {"a panel over the whole span", 30, {{1000, 1279}}, 30},
+        {"one ending a column left of it, though its older strut spans the width", 40, {{0, 1179}}, 0},
+        {"one over the span's last column", 40, {{1279, 1279}}, 40},
+        {"the older strut alone, over the whole width", 20, std::nullopt, 20},
+        {"one as tall as the screen", 800, {{0, 1279}}, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.span) client.strut(panel, c.top, c.span->first, c.span->second);
+        else client.strut(panel, c.top);
+        EXPECT_TRUE(placedAt(1180, c.barTop)) << c.what;
+    }
+
+    client.strut(panel, 40, 0, 1100);
+    EXPECT_TRUE(placedAt(1180, 0));
+    b.item->setLength(200);
+    EXPECT_TRUE(placedAt(1080, 40)) << "a wider bar reaches under the panel";
+
+    const xcb_window_t lower = client.window("Panel", "panel");
+    client.strut(lower, 60, 1200, 1279);
+    EXPECT_TRUE(placedAt(1080, 60)) << "below the lowest of two";
+    client.destroy(lower);
+    EXPECT_TRUE(placedAt(1080, 40)) << "a panel gone";
+    client.destroy(panel);
+    EXPECT_TRUE(placedAt(1080, 0)) << "the last one gone";
+    x.settle();
+    EXPECT_TRUE(placedAt(1080, 0)) << "the bar's own strut never pushes it down";
 }
 
 // Monitors added with xrandr for one test, removed again when it ends: the server is shared.

@@ -10,6 +10,7 @@
 
 #include "backend/x11/CoreCoordinates.h"
 #include "backend/x11/SurfaceWidget.h"
+#include "backend/x11/TopStruts.h"
 #include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11Support.h"
 
@@ -50,6 +51,7 @@ X11StatusItem::X11StatusItem(UserDefaults& defaults, Clock& clock, SharpIcons& i
     });
     if (QScreen* screen = QGuiApplication::primaryScreen())
         QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
+    panels_ = std::make_unique<x11::TopStruts>([this] { place(); });
 }
 
 // The widget's last events (hidden, its window gone) come while the members go: stop watching first.
@@ -72,7 +74,8 @@ void X11StatusItem::setLength(double length) {
     place();
 }
 
-// Right-anchored on the primary screen; a bar of no length is not shown at all.
+// Right-anchored on the primary screen, below any panel over its span; a bar of no length is not
+// shown at all. A drag changes the span: each place has its own height.
 void X11StatusItem::place() {
     QRect screen = x11::primaryScreenGeometry();
     int width = static_cast<int>(std::lround(length_));
@@ -81,7 +84,8 @@ void X11StatusItem::place() {
         return;
     }
     int height = static_cast<int>(std::lround(menuBarHeight_()));
-    QRect geometry(screen.x() + screen.width() - placedOffset(screen, width) - width, screen.y(), width, height);
+    const int left = screen.x() + screen.width() - placedOffset(screen, width) - width;
+    QRect geometry(left, placedTop(screen, left, width), width, height);
     if (widget_->geometry() != geometry || !widget_->isVisible()) {
         widget_->setGeometry(geometry);
         widget_->winId();  // the properties go on the native window before it maps
@@ -95,6 +99,15 @@ void X11StatusItem::place() {
 int X11StatusItem::placedOffset(const QRect& screen, int width) const {
     const double room = std::max(0, screen.width() - width);
     return static_cast<int>(std::lround(std::clamp(rightOffset_, 0.0, room)));
+}
+
+// Struts are in the root's pixels, counted from its top edge.
+int X11StatusItem::placedTop(const QRect& screen, int left, int width) const {
+    if (!panels_) return screen.y();
+    const double ratio = widget_->devicePixelRatioF();
+    auto px = [ratio](int v) { return std::lround(v * ratio); };
+    auto top = panels_->lowestOver(px(left), px(left + width) - 1, px(screen.y()), px(screen.y() + screen.height()));
+    return top ? static_cast<int>(std::ceil(*top / ratio)) : screen.y();
 }
 
 // Type, strut and desktop live on the native window: set them again whenever Qt recreates it.

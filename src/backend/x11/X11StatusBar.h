@@ -1,7 +1,8 @@
 #pragma once
 // The status item on X11: a thin dock window at the top edge of the primary screen, anchored to
 // its right end, as tall as the menu bar and as wide as the item's length. It reserves its own
-// span with a partial strut so maximised windows stay below it.
+// span with a partial strut so maximised windows stay below it. Where another client's panel
+// reserves the top edge over the bar's span, the bar sits right below that panel instead.
 //
 // Pointer moves over the bar are read on Orrinet's own connection, on the main thread, rather than
 // by Qt's reader thread and handed over one at a time: the bar takes them at the pointer's rate
@@ -27,6 +28,10 @@
 class QMouseEvent;
 
 namespace orrinet {
+
+namespace x11 {
+class TopStruts;
+}
 
 class SharpIcons;
 class SurfaceWidget;
@@ -70,6 +75,7 @@ protected:
 private:
     void place();
     int placedOffset(const QRect& screen, int width) const;
+    int placedTop(const QRect& screen, int left, int width) const;
     void applyWindowProperties();
     bool dragEvent(QMouseEvent& event);
     void dragTo(double globalX);
@@ -91,6 +97,7 @@ private:
     std::optional<Drag> drag_;
     Subscription moves_;
     std::uint32_t movesWindow_ = 0;  // the window `moves_` reads
+    std::unique_ptr<x11::TopStruts> panels_;  // other clients' top reservations; gone first, as it calls place()
 };
 
 class X11StatusBar : public StatusBar {
