@@ -212,6 +212,20 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
         content->invalidate();
         EXPECT_TRUE(x.waitUntil([&] { return shown(to) && blank(from); })) << from << " to " << to;
     }
+    // Covered and uncovered, it shows its frame again, with no repaint from the process.
+    {
+        const xcb_window_t cover = xcb_generate_id(c);
+        const std::uint32_t values[] = {0x00ff00u, 1};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, cover, x11::rootWindow(), 280, 280, 260, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(c, cover);
+        xcb_flush(c);
+        EXPECT_TRUE(x.waitUntil([&] { return !shown(150) && screenPixels(300 + 170, 320, 1, 1) == std::vector{0x00ff00u}; }));
+        xcb_destroy_window(c, cover);
+        xcb_flush(c);
+        EXPECT_TRUE(x.waitUntil([&] { return shown(150); })) << "uncovered";
+    }
     // At rest, drawing nothing, the overlay stays shown for the strip but leaves the screen.
     auto mapped = [&] {
         x11::Reply<xcb_get_window_attributes_reply_t> a(

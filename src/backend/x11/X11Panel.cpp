@@ -62,15 +62,6 @@ X11Panel::X11Panel(Clock& clock, SharpIcons& icons, x11::OwnConnection& connecti
     if (!c_ || !painter_.usable()) return;
     createWindow();
     compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
-    // The server may also keep the window's pixels itself; if not, what it exposes comes from
-    // the latest frame. A frame's new shape exposes what the frame has just copied already.
-    events_ = connection_.watch([this](const xcb_generic_event_t& event) {
-        if ((event.response_type & 0x7f) != XCB_EXPOSE) return;
-        const auto& expose = reinterpret_cast<const xcb_expose_event_t&>(event);
-        if (expose.window != window_ || event.full_sequence == framedShape_) return;
-        present(QRegion(expose.x, expose.y, expose.width, expose.height));
-        if (expose.count == 0) xcb_flush(c_);
-    });
     setFrame(frame_, false);
 }
 
@@ -98,12 +89,13 @@ void X11Panel::createWindow() {
         xcb_create_colormap(c_, XCB_COLORMAP_ALLOC_NONE, colormap, screen.root, visual);
     }
     window_ = xcb_generate_id(c_);
-    // No background: nothing is cleared between the server's exposing and our copy.
-    const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, XCB_BACKING_STORE_WHEN_MAPPED, 1, XCB_EVENT_MASK_EXPOSURE,
-                                    colormap};
+    // No exposure events: the frame buffer becomes the window's background (see resizeBuffer), so
+    // the server fills what it exposes by itself. Each frame's new shape exposes some of the window,
+    // and an event for it would wake the process a second time for every pointer move.
+    const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, XCB_BACKING_STORE_WHEN_MAPPED, 1, colormap};
     xcb_create_window(c_, depth_, window_, screen.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
                       XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_BACKING_STORE | XCB_CW_OVERRIDE_REDIRECT |
-                          XCB_CW_EVENT_MASK | XCB_CW_COLORMAP,
+                          XCB_CW_COLORMAP,
                       values);
     if (translucent_) xcb_free_colormap(c_, colormap);  // the window holds it
 
@@ -138,6 +130,7 @@ void X11Panel::resizeBuffer(QSize size) {
     const auto w = static_cast<std::uint16_t>(size.width()), h = static_cast<std::uint16_t>(size.height());
     back_ = xcb_generate_id(c_);
     xcb_create_pixmap(c_, depth_, back_, window_, w, h);
+    xcb_change_window_attributes(c_, window_, XCB_CW_BACK_PIXMAP, &back_);
     backPicture_ = xcb_generate_id(c_);
     xcb_render_create_picture(c_, backPicture_, back_, format_, 0, nullptr);
     mask_ = xcb_generate_id(c_);
@@ -187,7 +180,7 @@ void X11Panel::showWindow(bool show) {
     if (show == mapped_ || !window_) return;
     mapped_ = show;
     if (!show) return void(xcb_unmap_window(c_, window_));
-    // Its frame is ready: the exposure that follows shows it.
+    // Its frame is ready: the server shows it from the background.
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     xcb_map_window(c_, window_);
@@ -249,7 +242,7 @@ void X11Panel::shapeTo(const DisplayList& list, const QRegion& changed) {
     if (shaped_ && changed.isEmpty()) return;
     copy(c_, backPicture_, maskPicture_, changed);
     painter_.paintSymbols(list, ratio_, maskPicture_);
-    framedShape_ = xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, mask_).sequence;
+    xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, mask_);
     shaped_ = true;
 }
 

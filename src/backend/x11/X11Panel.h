@@ -51,7 +51,7 @@ private:
     x11::RenderPainter painter_;
     xcb_window_t window_ = 0;
     xcb_render_picture_t windowPicture_ = 0;
-    xcb_pixmap_t back_ = 0;  // the latest frame, copied to the window as it changes or is exposed
+    xcb_pixmap_t back_ = 0;  // the latest frame: copied to the window as it changes, and its background
     xcb_render_picture_t backPicture_ = 0;
     xcb_pixmap_t mask_ = 0;  // the latest frame's opaque pixels, as the window's shape
     xcb_render_picture_t maskPicture_ = 0;
@@ -68,9 +68,7 @@ private:
     TimePoint lastPaint_{};
     QRegion shown_;                  // what the window shows, in its pixels
     bool shaped_ = false;            // a bounding shape is set
-    unsigned framedShape_ = 0;       // the request that set the last frame's shape
     std::unique_ptr<x11::CompositorWatch> compositor_;
-    std::shared_ptr<x11::OwnConnection::Handler> events_;
 };
 
 class X11PanelFactory : public PanelFactory {
