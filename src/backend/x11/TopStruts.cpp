@@ -77,14 +77,10 @@ void TopStruts::schedule() {
 
 namespace {
 
-struct Freed {
-    void operator()(void* p) const { std::free(p); }
-};
-
 // A window gone meanwhile answers with an error (BadWindow): freed here, and no reply.
 std::optional<std::vector<std::uint32_t>> cardinalsReply(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
     xcb_generic_error_t* error = nullptr;
-    std::unique_ptr<xcb_get_property_reply_t, Freed> reply(xcb_get_property_reply(c, cookie, &error));
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, &error));
     std::free(error);
     if (!reply) return std::nullopt;
     if (reply->format != 32) return std::vector<std::uint32_t>{};
