@@ -57,22 +57,9 @@ bool TopStruts::handle(const xcb_generic_event_t& event) {
         if (it == clients_.end() || it->second.ours) return false;
         dirty_.insert(notify.window);
     }
-    schedule();
+    // A panel changes both struts one after the other: one refresh for the two.
+    refreshLater_.request();
     return false;  // Qt and the window tracker see it too
-}
-
-// A panel changes both struts one after the other, a window manager the list many times while
-// clients come: one refresh for each batch of events.
-void TopStruts::schedule() {
-    if (scheduled_) return;
-    scheduled_ = true;
-    QMetaObject::invokeMethod(
-        &context_,
-        [this] {
-            scheduled_ = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
 }
 
 namespace {

@@ -10,7 +10,6 @@
 
 #include <xcb/xcb.h>
 
-#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +18,7 @@
 #include <set>
 #include <vector>
 
+#include "backend/x11/QueuedOnce.h"
 #include "backend/x11/X11Atoms.h"
 #include "backend/x11/XcbEventFilter.h"
 
@@ -58,7 +58,6 @@ public:
 
 private:
     bool handle(const xcb_generic_event_t& event);
-    void schedule();
     void refresh(bool notify = true);
 
     struct Client {
@@ -76,9 +75,8 @@ private:
     std::vector<TopStrut> struts_;  // of the clients that are not ours
     bool listDirty_ = true;
     std::set<xcb_window_t> dirty_;
-    bool scheduled_ = false;
+    QueuedOnce refreshLater_{[this] { refresh(); }};
     std::unique_ptr<XcbEventFilter> filter_;
-    QObject context_;  // queued refreshes die with this
 };
 
 }  // namespace orrinet::x11

@@ -44,20 +44,8 @@ bool WindowTracker::nativeEventFilter(const QByteArray& eventType, void* message
             return false;
         dirtyWindows_.insert(notify->window);
     }
-    schedule();
+    refreshLater_.request();
     return false;  // Qt still sees every event
-}
-
-void WindowTracker::schedule() {
-    if (scheduled_) return;
-    scheduled_ = true;
-    QMetaObject::invokeMethod(
-        &context_,
-        [this] {
-            scheduled_ = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
 }
 
 bool isQtWindow(xcb_window_t window) {

@@ -6,13 +6,13 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
-#include <QObject>
 #include <functional>
 #include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "backend/x11/ClientWindows.h"
+#include "backend/x11/QueuedOnce.h"
 #include "backend/x11/WindowMatching.h"
 #include "backend/x11/X11Atoms.h"
 
@@ -48,7 +48,6 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void schedule();
     void refresh(bool notify = true);
 
     xcb_connection_t* connection_;
@@ -61,8 +60,7 @@ private:
     bool listDirty_ = true;
     bool activeDirty_ = true;
     std::unordered_set<xcb_window_t> dirtyWindows_;
-    bool scheduled_ = false;
-    QObject context_;  // queued refreshes die with the tracker
+    QueuedOnce refreshLater_{[this] { refresh(); }};
 };
 
 }  // namespace orrinet::x11

@@ -2,8 +2,8 @@
 // The overlay on X11: an override-redirect, never-focused, input-transparent ARGB window above
 // the bar, drawn by the X server from icons uploaded once (it repaints on every pointer move).
 // With a compositor it is truly translucent; without one, an XShape bounding mask of the pixels
-// drawn at least half opaque, and of every mark, keeps the transparent parts from showing black. It switches live when a compositor
-// starts or stops.
+// drawn at least half opaque, and of every mark, keeps the transparent parts from showing black.
+// It switches live when a compositor starts or stops.
 
 #include <QRegion>
 #include <QSize>
