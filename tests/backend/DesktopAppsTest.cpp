@@ -2,9 +2,9 @@
 // MIME defaults of a private XDG environment.
 
 // GIO before Qt: Qt's keyword macros break GIO's headers.
-#include "backend/x11/DesktopApps.h"
-#include "backend/x11/X11Counterparts.h"
-#include "backend/x11/X11FileManager.h"
+#include "backend/desktop/DesktopApps.h"
+#include "backend/desktop/DesktopCounterparts.h"
+#include "backend/desktop/DesktopFileManager.h"
 #include "backend/x11/X11Workspace.h"
 
 #include <gmock/gmock.h>
@@ -91,7 +91,7 @@ TEST(InstalledApplications, IconsAndNames) {
     EXPECT_FALSE(workspace.iconForFile(apps / "xclock.desktop") == workspace.iconForFile(apps / "xclock.desktop"));
 
     fake::FakeFileManager plain;
-    X11FileManager files(plain);
+    DesktopFileManager files(plain);
     EXPECT_EQ(files.displayNameAtPath(apps / "xclock.desktop"), "Clock");
     EXPECT_EQ(files.displayNameAtPath(apps / "debian-xterm.desktop"), "XTerm");
     EXPECT_EQ(files.displayNameAtPath(apps / "probe-broken.desktop"), plain.displayNameAtPath(apps / "probe-broken.desktop"));
@@ -140,7 +140,7 @@ TEST(InstalledApplications, DownloadsThatCouldRunAreShownNotRun) {
 
 TEST(Counterparts, DefaultsForTheSixRolesAndComponentNames) {
     auto& x = XSession::get();
-    X11Counterparts counterparts;
+    DesktopCounterparts counterparts;
     const std::vector<std::string> builtIn = {"com.apple.finder", "com.apple.Safari", "com.apple.mail",
                                               "com.apple.iCal",   "com.apple.Notes",  "com.apple.Music"};
     if (!x11::installedAppPath("probe-files")) {

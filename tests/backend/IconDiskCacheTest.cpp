@@ -13,9 +13,9 @@
 #include <iterator>
 #include <string>
 
-#include "backend/x11/IconDiskCache.h"
+#include "backend/qt/IconDiskCache.h"
 #include "OffscreenApplication.h"
-#include "backend/x11/QtIconRasterizer.h"
+#include "backend/qt/QtIconRasterizer.h"
 
 namespace orrinet {
 namespace {

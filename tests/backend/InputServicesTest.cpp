@@ -9,11 +9,11 @@
 
 #include "XvfbFixture.h"
 #include "backend/x11/OwnConnection.h"
-#include "backend/x11/QtIconRasterizer.h"
-#include "backend/x11/QtMainQueue.h"
+#include "backend/qt/QtIconRasterizer.h"
+#include "backend/qt/QtMainQueue.h"
 #include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11HotKeys.h"
-#include "backend/x11/X11Panel.h"
+#include "backend/x11/X11Overlay.h"
 #include "backend/x11/X11Support.h"
 #include "strip/SharpIcons.h"
 
@@ -141,7 +141,7 @@ TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
     QtIconRasterizer rasterizer;
     SharpIcons icons(rasterizer);
     x11::OwnConnection own;
-    X11PanelFactory factory(clock, icons, own);
+    X11OverlayFactory factory(clock, icons, own);
     auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
     panel->setContent(std::make_shared<Square>());
     // Core coordinates: y up from the bottom of the 800-pixel screen.
@@ -150,7 +150,7 @@ TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
     ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible(); }));
     x.settle();
 
-    const xcb_window_t window = static_cast<X11Panel&>(*panel).window();
+    const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
     xcb_connection_t* c = x11::connection();
     x11::Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
     ASSERT_TRUE(geometry);

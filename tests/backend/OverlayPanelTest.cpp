@@ -10,11 +10,11 @@
 
 #include "XvfbFixture.h"
 #include "backend/x11/OwnConnection.h"
-#include "backend/x11/QtIconRasterizer.h"
-#include "backend/x11/QtMainQueue.h"
+#include "backend/qt/QtIconRasterizer.h"
+#include "backend/qt/QtMainQueue.h"
 #include "backend/x11/RenderPainter.h"
-#include "backend/x11/StripPainter.h"
-#include "backend/x11/X11Panel.h"
+#include "backend/qt/StripPainter.h"
+#include "backend/x11/X11Overlay.h"
 #include "backend/x11/X11Support.h"
 #include "strip/SharpIcons.h"
 
@@ -164,7 +164,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     auto& x = backendtest::XSession::get();
     QtMainQueue clock;
     x11::OwnConnection own;
-    X11PanelFactory factory(clock, icons, own);
+    X11OverlayFactory factory(clock, icons, own);
     auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
     auto content = std::make_shared<MovingIcon>();
     content->record = slot({10, 10, 30, 30}, 30, true);
@@ -193,7 +193,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
 
     // The shape is the icon's opaque half, and the mark.
     xcb_connection_t* c = x11::connection();
-    const xcb_window_t window = static_cast<X11Panel&>(*panel).window();
+    const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
     x11::Reply<xcb_shape_get_rectangles_reply_t> shape(xcb_shape_get_rectangles_reply(
         c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr));
     ASSERT_TRUE(shape);

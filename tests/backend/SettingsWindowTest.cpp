@@ -15,8 +15,8 @@
 
 #include "FakePlatform.h"
 #include "XvfbFixture.h"
-#include "backend/x11/QtSettingsWindow.h"
-#include "backend/x11/SettingsCards.h"
+#include "backend/qt/QtSettingsWindow.h"
+#include "backend/qt/SettingsCards.h"
 
 namespace orrinet {
 namespace {

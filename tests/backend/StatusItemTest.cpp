@@ -10,13 +10,13 @@
 
 #include "ScriptedXClient.h"
 #include "XvfbFixture.h"
-#include "backend/x11/CoreCoordinates.h"
+#include "backend/qt/CoreCoordinates.h"
 #include "backend/x11/OwnConnection.h"
-#include "backend/x11/QtIconRasterizer.h"
-#include "backend/x11/QtMainQueue.h"
+#include "backend/qt/QtIconRasterizer.h"
+#include "backend/qt/QtMainQueue.h"
 #include "strip/SharpIcons.h"
 #include "backend/x11/X11EventMonitor.h"
-#include "backend/x11/X11StatusBar.h"
+#include "backend/x11/X11Bar.h"
 #include "backend/x11/X11Support.h"
 #include "backend/x11/X11WindowList.h"
 
@@ -40,7 +40,7 @@ struct Bar {
     SharpIcons icons{rasterizer};
     x11::OwnConnection own;
     X11EventMonitor events{queue, own};
-    X11StatusBar bar{defaults, queue, icons, events, [] { return 24.0; }};
+    X11BarFactory bar{defaults, queue, icons, events, [] { return 24.0; }};
     std::unique_ptr<StatusItem> item = bar.statusItemWithLength(StatusBar::variableLength);
     X11WindowList windows{[this] { return bar.barWindow(); }};
 
@@ -94,7 +94,7 @@ TEST(StatusItem, IsARightAnchoredTopDockReservingItsSpan) {
 TEST(StatusItem, KeepsItsPlaceUnderTheAutosaveName) {
     auto& x = backendtest::XSession::get();
     Bar b;
-    const auto key = X11StatusItem::positionKey("OrrinetStrip");
+    const auto key = X11Bar::positionKey("OrrinetStrip");
     b.defaults.setDouble(key, 300);
     b.item->setAutosaveName("OrrinetStrip");
     b.item->setLength(100);
@@ -178,7 +178,7 @@ TEST(StatusItem, MovesWithACtrlDragAndKeepsTheNewPlace) {
     b.item->setAutosaveName("OrrinetStrip");
     b.item->setLength(100);
     ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
-    const auto key = X11StatusItem::positionKey("OrrinetStrip");
+    const auto key = X11Bar::positionKey("OrrinetStrip");
     const auto placedAt = [&](int left) {
         return x.waitUntil([&] { return b.bar.barWindow()->geometry() == QRect(left, 0, 100, 24); });
     };

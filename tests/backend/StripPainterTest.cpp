@@ -12,8 +12,8 @@
 #include <cstdlib>
 
 #include "OffscreenApplication.h"
-#include "backend/x11/QtIconRasterizer.h"
-#include "backend/x11/StripPainter.h"
+#include "backend/qt/QtIconRasterizer.h"
+#include "backend/qt/StripPainter.h"
 
 namespace orrinet {
 namespace {

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "XvfbFixture.h"
-#include "backend/x11/QtIconRasterizer.h"
-#include "backend/x11/QtMainQueue.h"
-#include "backend/x11/SurfaceWidget.h"
+#include "backend/qt/QtIconRasterizer.h"
+#include "backend/qt/QtMainQueue.h"
+#include "backend/qt/SurfaceWidget.h"
 #include "backend/x11/X11Support.h"
 #include "strip/SharpIcons.h"
 

@@ -9,8 +9,8 @@
 
 #include "ScriptedXClient.h"
 #include "XvfbFixture.h"
-#include "backend/x11/LinuxDocks.h"
-#include "backend/x11/X11SystemDock.h"
+#include "backend/desktop/LinuxDocks.h"
+#include "backend/desktop/DesktopSystemDock.h"
 
 namespace orrinet {
 namespace {
@@ -138,12 +138,12 @@ TEST(LinuxDocks, GnomeDockCommandsNameKeysOfTheInstalledDashToDockSchema) {
     g_settings_schema_source_unref(source);
 }
 
-TEST(X11SystemDock, RecognisesARunningDockByItsWindowAndNamesTheTerminal) {
+TEST(DesktopSystemDock, RecognisesARunningDockByItsWindowAndNamesTheTerminal) {
     auto& x = backendtest::XSession::get();
-    X11SystemDock dock;
+    DesktopSystemDock dock;
     EXPECT_EQ(dock.detect(), std::nullopt) << "openbox alone has no dock";
 
-    EXPECT_FALSE(X11SystemDock::terminalProgram().empty()) << "xterm at least";
+    EXPECT_FALSE(DesktopSystemDock::terminalProgram().empty()) << "xterm at least";
     backendtest::ScriptedXClient client;
     client.window("Plank", "plank");
     ASSERT_TRUE(x.waitUntil([&] { return dock.detect().has_value(); }));

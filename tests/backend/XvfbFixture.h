@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-#include "backend/x11/QtIconRasterizer.h"
+#include "backend/qt/QtIconRasterizer.h"
 
 namespace orrinet::backendtest {
 

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
-#include "backend/x11/Overloaded.h"
-#include "backend/x11/QtIconRasterizer.h"
-#include "backend/x11/StripPainter.h"
+#include "backend/qt/Overloaded.h"
+#include "backend/qt/QtIconRasterizer.h"
+#include "backend/qt/StripPainter.h"
 #include "backend/x11/X11Support.h"
 
 namespace orrinet::x11 {

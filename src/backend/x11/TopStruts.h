@@ -18,7 +18,7 @@
 #include <set>
 #include <vector>
 
-#include "backend/x11/QueuedOnce.h"
+#include "backend/qt/QueuedOnce.h"
 #include "backend/x11/X11Atoms.h"
 #include "backend/x11/XcbEventFilter.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "backend/x11/ClientWindows.h"
-#include "backend/x11/QueuedOnce.h"
-#include "backend/x11/WindowMatching.h"
+#include "backend/qt/QueuedOnce.h"
+#include "backend/desktop/WindowMatching.h"
 #include "backend/x11/X11Atoms.h"
 
 namespace orrinet::x11 {

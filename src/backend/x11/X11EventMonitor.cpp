@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "backend/x11/CoreCoordinates.h"
+#include "backend/qt/CoreCoordinates.h"
 #include "backend/x11/X11Support.h"
 #include "backend/x11/XInput.h"
 

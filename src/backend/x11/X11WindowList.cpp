@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "backend/x11/CoreCoordinates.h"
+#include "backend/qt/CoreCoordinates.h"
 #include "backend/x11/X11Support.h"
 
 namespace orrinet {

@@ -1,12 +1,12 @@
 #include "backend/x11/X11Workspace.h"
 
 // GIO before Qt: Qt's keyword macros break GIO's headers.
-#include "backend/x11/AppIcons.h"
-#include "backend/x11/DesktopApps.h"
-#include "backend/x11/DesktopRoles.h"
-#include "backend/x11/Launching.h"
-#include "backend/x11/WindowClassApps.h"
-#include "backend/x11/WindowMatching.h"
+#include "backend/desktop/AppIcons.h"
+#include "backend/desktop/DesktopApps.h"
+#include "backend/desktop/DesktopRoles.h"
+#include "backend/desktop/GioLauncher.h"
+#include "backend/desktop/WindowClassApps.h"
+#include "backend/desktop/WindowMatching.h"
 #include "backend/x11/WindowTracker.h"
 
 #include <QGuiApplication>

@@ -15,20 +15,20 @@
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
 #include "backend/x11/OwnConnection.h"
-#include "backend/x11/QtIconRasterizer.h"
-#include "backend/x11/QtMainQueue.h"
-#include "backend/x11/QtMenuPresenter.h"
-#include "backend/x11/QtScreens.h"
-#include "backend/x11/QtSettingsWindow.h"
-#include "backend/x11/QtSystem.h"
+#include "backend/qt/QtIconRasterizer.h"
+#include "backend/qt/QtMainQueue.h"
+#include "backend/qt/QtMenuPresenter.h"
+#include "backend/x11/X11Screens.h"
+#include "backend/qt/QtSettingsWindow.h"
+#include "backend/qt/QtSystem.h"
 #include "backend/x11/SingleInstance.h"
-#include "backend/x11/X11Counterparts.h"
+#include "backend/desktop/DesktopCounterparts.h"
 #include "backend/x11/X11EventMonitor.h"
-#include "backend/x11/X11FileManager.h"
+#include "backend/desktop/DesktopFileManager.h"
 #include "backend/x11/X11HotKeys.h"
-#include "backend/x11/X11Panel.h"
-#include "backend/x11/X11StatusBar.h"
-#include "backend/x11/X11SystemDock.h"
+#include "backend/x11/X11Overlay.h"
+#include "backend/x11/X11Bar.h"
+#include "backend/desktop/DesktopSystemDock.h"
 #include "backend/x11/X11WindowList.h"
 #include "backend/x11/X11Workspace.h"
 #include "strip/SharpIcons.h"
@@ -92,19 +92,19 @@ int main(int argc, char** argv) {
     posix::JsonDefaults defaults(posix::orrinetConfigFolder(posix::environmentValue("XDG_CONFIG_HOME"),
                                                             users.realUserHome().value_or(users.homeDirectory())));
     QtMainQueue queue;
-    QtScreens screens;
+    X11Screens screens;
     QtIconRasterizer rasterizer(iconCacheFolder());
     SharpIcons icons(rasterizer);
     X11Workspace workspace([&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); });
-    X11Counterparts counterparts;
+    DesktopCounterparts counterparts;
     posix::PosixFileManager listings;
-    X11FileManager files(listings);
+    DesktopFileManager files(listings);
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
-    X11SystemDock systemDock;
+    DesktopSystemDock systemDock;
     x11::OwnConnection ownConnection;
     X11EventMonitor events(queue, ownConnection);
-    X11StatusBar statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
-    X11PanelFactory panels(queue, icons, ownConnection);
+    X11BarFactory statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
+    X11OverlayFactory panels(queue, icons, ownConnection);
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
     X11WindowList windows([&statusBar] { return statusBar.barWindow(); });
     X11HotKeys hotKeys;

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "backend/x11/QtIconRasterizer.h"
-#include "backend/x11/StripPainter.h"
+#include "backend/qt/QtIconRasterizer.h"
+#include "backend/qt/StripPainter.h"
 #include "strip/Magnification.h"
 #include "strip/StatusIcon.h"
 

@@ -1,0 +1,117 @@
+#include "backend/desktop/DesktopApps.h"
+
+#include <algorithm>
+
+namespace orrinet::x11 {
+namespace {
+
+constexpr std::string_view suffix = ".desktop";
+
+// Window classes are Latin-1 by the book and anything in practice.
+std::string fold(const std::string& s) {
+    GCharPtr folded(g_utf8_validate(s.c_str(), -1, nullptr) ? g_utf8_casefold(s.c_str(), -1)
+                                                            : g_ascii_strdown(s.c_str(), -1));
+    return text(folded.get());
+}
+
+}  // namespace
+
+bool isUsable(GDesktopAppInfo* app) {
+    // An entry without a command line could be pinned but never opened.
+    return !g_desktop_app_info_get_is_hidden(app) && g_app_info_get_commandline(G_APP_INFO(app));
+}
+
+std::string desktopId(GAppInfo* info) {
+    std::string id = text(info ? g_app_info_get_id(info) : nullptr);
+    if (id.ends_with(suffix)) id.resize(id.size() - suffix.size());
+    return id;
+}
+
+GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id) {
+    if (id.empty() || id.find('/') != std::string::npos || !g_utf8_validate(id.c_str(), -1, nullptr)) return nullptr;
+    GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new((id + std::string(suffix)).c_str()));
+    if (app && !isUsable(app.get())) return nullptr;
+    return app;
+}
+
+std::optional<std::filesystem::path> installedAppPath(const std::string& id) {
+    auto app = installedApp(id);
+    const char* file = app ? g_desktop_app_info_get_filename(app.get()) : nullptr;
+    if (!file) return std::nullopt;
+    return std::filesystem::path(file);
+}
+
+std::optional<std::string> installedIdForPath(const std::filesystem::path& desktopFile) {
+    // Applications in subfolders have IDs with '-' for '/'; GIO knows the mapping, so ask it
+    // for the file's own name and accept the answer only if it is this very file.
+    std::string name = desktopFile.filename().string();
+    if (!name.ends_with(suffix)) return std::nullopt;
+    std::string id = name.substr(0, name.size() - suffix.size());
+    auto path = installedAppPath(id);
+    if (!path) return std::nullopt;
+    std::error_code ec;
+    if (!std::filesystem::equivalent(*path, desktopFile, ec)) return std::nullopt;
+    return id;
+}
+
+DesktopIndex::DesktopIndex(std::function<void()> changed)
+    : monitor_(g_app_info_monitor_get()), changed_(std::move(changed)) {
+    handler_ = g_signal_connect(monitor_.get(), "changed", G_CALLBACK(&DesktopIndex::onChanged), this);
+    rebuild();
+}
+
+DesktopIndex::~DesktopIndex() { g_signal_handler_disconnect(monitor_.get(), handler_); }
+
+void DesktopIndex::onChanged(GAppInfoMonitor*, gpointer self) {
+    auto* index = static_cast<DesktopIndex*>(self);
+    index->rebuild();
+    if (index->changed_) index->changed_();
+}
+
+void DesktopIndex::rebuild() {
+    // Listing all applications also re-arms GIO's "changed" signal.
+    std::vector<std::pair<bool, Entry>> found;
+    GList* all = g_app_info_get_all();
+    for (GList* l = all; l; l = l->next) {
+        auto* info = G_APP_INFO(l->data);
+        if (!G_IS_DESKTOP_APP_INFO(info)) continue;
+        auto* desktop = G_DESKTOP_APP_INFO(info);
+        if (!isUsable(desktop)) continue;
+        Entry e;
+        e.id = desktopId(info);
+        if (e.id.empty()) continue;
+        e.foldedId = fold(e.id);
+        auto dot = e.foldedId.rfind('.');
+        e.foldedLastPart = dot == std::string::npos ? std::string() : e.foldedId.substr(dot + 1);
+        e.startupWMClass = text(g_desktop_app_info_get_startup_wm_class(desktop));
+        found.emplace_back(!g_desktop_app_info_get_nodisplay(desktop), std::move(e));
+    }
+    g_list_free_full(all, g_object_unref);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first : a.second.id < b.second.id;
+    });
+    entries_.clear();
+    for (auto& [shown, e] : found) entries_.push_back(std::move(e));
+}
+
+std::optional<std::string> DesktopIndex::byStartupWMClass(const std::string& wmClass,
+                                                         const std::string& wmInstance) const {
+    for (const std::string* name : {&wmClass, &wmInstance}) {
+        if (name->empty()) continue;
+        for (const auto& e : entries_)
+            if (e.startupWMClass == *name) return e.id;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DesktopIndex::byClassName(const std::string& wmClass) const {
+    if (wmClass.empty()) return std::nullopt;
+    std::string folded = fold(wmClass);
+    for (const auto& e : entries_)
+        if (e.foldedId == folded) return e.id;
+    for (const auto& e : entries_)
+        if (e.foldedLastPart == folded) return e.id;
+    return std::nullopt;
+}
+
+}  // namespace orrinet::x11

@@ -1,0 +1,59 @@
+#pragma once
+// Installed applications as the desktop's .desktop files describe them, through GIO.
+// An application's identity is its desktop-file ID without ".desktop".
+
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/desktop/GioPtr.h"
+
+namespace orrinet::x11 {
+
+// The identity of a GIO application: its desktop-file ID without ".desktop"; empty if it has none.
+std::string desktopId(GAppInfo* info);
+// Hidden entries, and entries with no command to run, count as not installed. NoDisplay
+// entries are installed applications.
+bool isUsable(GDesktopAppInfo* app);
+// The installed application with this identity, or null: unknown, unreadable or not usable.
+GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id);
+std::optional<std::filesystem::path> installedAppPath(const std::string& id);
+// The identity of an installed application from the path of its .desktop file.
+std::optional<std::string> installedIdForPath(const std::filesystem::path& desktopFile);
+
+// What window matching needs of every installed application, rebuilt whenever GIO reports
+// that applications were installed or removed.
+class DesktopIndex {
+public:
+    explicit DesktopIndex(std::function<void()> changed = {});
+    ~DesktopIndex();
+    DesktopIndex(const DesktopIndex&) = delete;
+    DesktopIndex& operator=(const DesktopIndex&) = delete;
+
+    // An application whose StartupWMClass is the window's class, else its instance.
+    std::optional<std::string> byStartupWMClass(const std::string& wmClass, const std::string& wmInstance) const;
+    // An application whose identity, or its last dotted part, is the class, ignoring case.
+    std::optional<std::string> byClassName(const std::string& wmClass) const;
+
+private:
+    static void onChanged(GAppInfoMonitor*, gpointer self);
+    void rebuild();
+
+    struct Entry {
+        std::string id;
+        std::string foldedId;
+        std::string foldedLastPart;
+        std::string startupWMClass;
+    };
+    std::vector<Entry> entries_;  // shown applications first, then by identity
+    GObjectPtr<GAppInfoMonitor> monitor_;
+    gulong handler_ = 0;
+    std::function<void()> changed_;
+};
+
+}  // namespace orrinet::x11

@@ -1,0 +1,163 @@
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+#include "backend/desktop/DesktopSystemDock.h"
+
+#include <xcb/xcb.h>
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <filesystem>
+#include <memory>
+
+#include "backend/desktop/GioPtr.h"
+#include "backend/x11/X11Support.h"
+
+namespace orrinet {
+
+using Path = std::filesystem::path;
+
+namespace {
+
+template <class T>
+using GPtr = x11::GObjectPtr<T>;
+using x11::GCharPtr;
+
+std::string propertyText(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    xcb_connection_t* c = x11::connection();
+    x11::Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->format != 8) return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       xcb_get_property_value_length(reply.get()));
+}
+
+std::vector<std::string> windowClasses() {
+    std::vector<std::string> out;
+    if (!x11::connection()) return out;
+    for (std::uint32_t window :
+         x11::cardinals(x11::rootWindow(), x11::atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
+        // WM_CLASS holds two NUL-terminated strings: instance, then class.
+        std::string both = propertyText(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+        for (std::size_t start = 0; start < both.size();) {
+            std::size_t end = both.find('\0', start);
+            if (end == std::string::npos) end = both.size();
+            if (end > start) out.push_back(both.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    return out;
+}
+
+std::string windowManagerName() {
+    if (!x11::connection()) return {};
+    auto check = x11::cardinals(x11::rootWindow(), x11::atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.empty()) return {};
+    return propertyText(check.front(), x11::atom("_NET_WM_NAME"), x11::atom("UTF8_STRING"));
+}
+
+// GSettings of a schema that may not be installed (GSettings would abort on a missing one).
+GPtr<GSettings> installedSettings(const char* schemaID, const char* key) {
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, schemaID, TRUE) : nullptr;
+    if (!schema) return nullptr;
+    const bool has = g_settings_schema_has_key(schema, key);
+    g_settings_schema_unref(schema);
+    return has ? GPtr<GSettings>(g_settings_new(schemaID)) : nullptr;
+}
+
+std::vector<std::string> settingsStrings(const char* schemaID, const char* key) {
+    std::vector<std::string> out;
+    if (auto settings = installedSettings(schemaID, key)) {
+        x11::GStrvPtr values(g_settings_get_strv(settings.get(), key));
+        for (gchar** v = values.get(); v && *v; ++v) out.emplace_back(*v);
+    }
+    return out;
+}
+
+std::vector<int> xfcePanels() {
+    std::vector<int> out;
+    QDBusInterface xfconf(QStringLiteral("org.xfce.Xfconf"), QStringLiteral("/org/xfce/Xfconf"),
+                          QStringLiteral("org.xfce.Xfconf"), QDBusConnection::sessionBus());
+    if (!xfconf.isValid()) return out;
+    QDBusReply<QDBusVariant> reply =
+        xfconf.call(QStringLiteral("GetProperty"), QStringLiteral("xfce4-panel"), QStringLiteral("/panels"));
+    if (!reply.isValid()) return out;
+    for (const QVariant& item : reply.value().variant().toList()) {
+        QVariant v = item.canConvert<QDBusVariant>() ? item.value<QDBusVariant>().variant() : item;
+        bool ok = false;
+        int id = v.toInt(&ok);
+        if (ok) out.push_back(id);
+    }
+    return out;
+}
+
+GPtr<GAppInfo> terminalAppInfo() {
+    std::string program = DesktopSystemDock::terminalProgram();
+    if (program.empty()) return nullptr;
+    // The desktop entry of that program gives its name and a proper launch.
+    const std::string base = Path(program).filename().string();
+    GList* all = g_app_info_get_all();
+    GAppInfo* match = nullptr;
+    for (GList* l = all; l; l = l->next) {
+        auto* info = G_APP_INFO(l->data);
+        const char* exe = g_app_info_get_executable(info);
+        if (!match && exe && Path(exe).filename().string() == base) match = G_APP_INFO(g_object_ref(info));
+    }
+    g_list_free_full(all, g_object_unref);
+    if (match) return GPtr<GAppInfo>(match);
+    // No shell: GIO splits the command line and runs the program itself.
+    return GPtr<GAppInfo>(g_app_info_create_from_commandline(program.c_str(), base.c_str(), G_APP_INFO_CREATE_NONE,
+                                                             nullptr));
+}
+
+}  // namespace
+
+std::string DesktopSystemDock::terminalProgram() {
+    std::vector<std::string> candidates;
+    if (auto gnome = installedSettings("org.gnome.desktop.default-applications.terminal", "exec")) {
+        GCharPtr exec(g_settings_get_string(gnome.get(), "exec"));
+        if (exec && *exec) candidates.emplace_back(exec.get());
+    }
+    candidates.emplace_back("x-terminal-emulator");
+    candidates.emplace_back("xterm");
+    for (const auto& name : candidates) {
+        GCharPtr path(g_find_program_in_path(name.c_str()));
+        if (!path) continue;
+        // Follow the alternatives link to the real program, whose desktop entry names it.
+        std::error_code ec;
+        Path real = std::filesystem::canonical(path.get(), ec);
+        return ec ? std::string(path.get()) : real.string();
+    }
+    return {};
+}
+
+DockEnvironment DesktopSystemDock::environment() {
+    DockEnvironment e;
+    e.windowClasses = windowClasses();
+    e.windowManagerName = windowManagerName();
+    auto has = [&](const char* name) {
+        for (const auto& c : e.windowClasses)
+            if (QString::fromStdString(c).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    if (e.windowManagerName == "GNOME Shell")
+        e.gnomeShellExtensions = settingsStrings("org.gnome.shell", "enabled-extensions");
+    if (has("plank")) e.plankDocks = settingsStrings("net.launchpad.plank", "enabled-docks");
+    if (has("xfce4-panel")) e.xfcePanels = xfcePanels();
+    if (auto info = terminalAppInfo()) e.terminalName = g_app_info_get_display_name(info.get());
+    return e;
+}
+
+std::optional<DockCommands> DesktopSystemDock::detect() { return recogniseDock(environment()); }
+
+void DesktopSystemDock::openTerminal() {
+    if (auto info = terminalAppInfo()) {
+        GPtr<GAppLaunchContext> context(g_app_launch_context_new());
+        g_app_info_launch(info.get(), nullptr, context.get(), nullptr);
+    }
+}
+
+}  // namespace orrinet

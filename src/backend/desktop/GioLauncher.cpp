@@ -1,0 +1,116 @@
+#include "backend/desktop/GioLauncher.h"
+
+// GIO before Qt: Qt's keyword macros break GIO's headers.
+#include "backend/desktop/DesktopApps.h"
+#include "backend/desktop/GioPtr.h"
+#include "backend/desktop/StartupNotification.h"
+#include "backend/desktop/WindowClassApps.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QStringList>
+
+namespace orrinet::x11 {
+namespace {
+
+GObjectPtr<GAppLaunchContext> launchContext() {
+    GObjectPtr<GAppLaunchContext> context = startupLaunchContext();
+    // Our own start-up notification id must not leak into what we start.
+    g_app_launch_context_unsetenv(context.get(), "DESKTOP_STARTUP_ID");
+    return context;
+}
+
+std::string uriFor(const std::filesystem::path& path) {
+    GCharPtr uri(g_filename_to_uri(std::filesystem::absolute(path).c_str(), nullptr, nullptr));
+    return text(uri.get());
+}
+
+void launchDesktopFile(const std::filesystem::path& file) {
+    GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_filename(file.c_str()));
+    if (!app || !isUsable(app.get())) return;
+    auto context = launchContext();
+    GError* error = nullptr;
+    g_desktop_app_info_launch_uris_as_manager(app.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, nullptr,
+                                              nullptr, nullptr, nullptr, &error);
+    GErrorPtr owned(error);
+}
+
+void startProgram(const std::filesystem::path& program) {
+    gchar* argv[] = {const_cast<gchar*>(program.c_str()), nullptr};
+    const char* home = g_get_home_dir();
+    GError* error = nullptr;
+    // No G_SPAWN_DO_NOT_REAP_CHILD: GLib reaps the child for us.
+    g_spawn_async(home, argv, nullptr, G_SPAWN_STDIN_FROM_DEV_NULL, nullptr, nullptr, nullptr, &error);
+    GErrorPtr owned(error);
+}
+
+void openParentFolder(const std::vector<std::filesystem::path>& paths) {
+    if (paths.empty()) return;
+    openWithDefaultApplication(paths.front().parent_path());
+}
+
+}  // namespace
+
+void launchApplication(const std::filesystem::path& url) {
+    if (url.extension() == ".desktop") {
+        launchDesktopFile(url);
+    } else if (isExecutableFile(url)) {
+        startProgram(url);
+    }
+}
+
+bool couldRunAsProgram(const std::filesystem::path& path) {
+    GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
+    GObjectPtr<GFileInfo> info(g_file_query_info(
+        file.get(), G_FILE_ATTRIBUTE_STANDARD_TYPE "," G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE "," G_FILE_ATTRIBUTE_ACCESS_CAN_EXECUTE,
+        G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    if (!info) return false;
+    if (g_file_info_get_file_type(info.get()) == G_FILE_TYPE_DIRECTORY) return false;
+    if (g_file_info_get_attribute_boolean(info.get(), G_FILE_ATTRIBUTE_ACCESS_CAN_EXECUTE)) return true;
+    const char* type = g_file_info_get_content_type(info.get());
+    if (!type) return false;
+    // Text "can be executable" too, but without the executable bit a script is a document.
+    if (g_content_type_is_a(type, "application/x-desktop")) return true;
+    if (g_content_type_can_be_executable(type) && !g_content_type_is_a(type, "text/plain")) return true;
+    // Windows programs, whose default handler (Wine) runs them.
+    for (const char* windows : {"application/x-ms-dos-executable", "application/x-msdownload",
+                                "application/vnd.microsoft.portable-executable", "application/x-msi"})
+        if (g_content_type_is_a(type, windows)) return true;
+    return false;
+}
+
+void openWithDefaultApplication(const std::filesystem::path& path) {
+    if (couldRunAsProgram(path)) {
+        showInFileManager({path});
+        return;
+    }
+    std::string uri = uriFor(path);
+    if (uri.empty()) return;
+    auto context = launchContext();
+    GError* error = nullptr;
+    g_app_info_launch_default_for_uri(uri.c_str(), context.get(), &error);
+    GErrorPtr owned(error);
+}
+
+void showInFileManager(const std::vector<std::filesystem::path>& paths) {
+    if (paths.empty()) return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        openParentFolder(paths);
+        return;
+    }
+    QStringList uris;
+    for (const auto& p : paths) uris << QString::fromStdString(uriFor(p));
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                                       "org.freedesktop.FileManager1", "ShowItems");
+    call << uris << QString();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [paths](QDBusPendingCallWatcher* w) {
+        if (w->isError()) openParentFolder(paths);
+        w->deleteLater();
+    });
+}
+
+}  // namespace orrinet::x11

@@ -1,0 +1,38 @@
+#include "backend/desktop/WindowMatching.h"
+
+#include "backend/desktop/WindowClassApps.h"
+
+namespace orrinet::x11 {
+namespace {
+
+std::optional<AppIdentity> installed(const std::optional<std::string>& id) {
+    if (!id) return std::nullopt;
+    auto app = installedApp(*id);
+    const char* file = app ? g_desktop_app_info_get_filename(app.get()) : nullptr;
+    if (!file) return std::nullopt;
+    return AppIdentity{*id, std::filesystem::path(file), text(g_app_info_get_name(G_APP_INFO(app.get())))};
+}
+
+std::optional<std::string> kdeDesktopId(const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    std::string id = std::filesystem::path(value).filename().string();
+    if (id.ends_with(".desktop")) id.resize(id.size() - 8);
+    return id;
+}
+
+}  // namespace
+
+std::optional<AppIdentity> identifyWindow(const WindowFacts& w, const DesktopIndex& index) {
+    if (!w.gtkApplicationId.empty())
+        if (auto app = installed(w.gtkApplicationId)) return app;
+    if (auto app = installed(kdeDesktopId(w.kdeDesktopFile))) return app;
+    if (auto app = installed(index.byStartupWMClass(w.wmClass, w.wmInstance))) return app;
+    if (auto app = installed(index.byClassName(w.wmClass))) return app;
+    if (auto file = launchedDesktopFile(w.pid))
+        if (auto app = installed(installedIdForPath(*file))) return app;
+    if (w.wmClass.empty()) return std::nullopt;
+    auto program = processProgram(w.pid);
+    return AppIdentity{windowClassIdentifier(w.wmClass, program), program, w.wmClass};
+}
+
+}  // namespace orrinet::x11

@@ -1,0 +1,217 @@
+#include "backend/qt/IconDiskCache.h"
+
+#include <sys/stat.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orrinet {
+namespace {
+
+// Raw premultiplied pixels: exact, and read back without an image decoder.
+struct Header {
+    char magic[4];
+    std::uint32_t byteOrder;  // written as 0x01020304: a file from another architecture is a miss
+    std::int32_t width;
+    std::int32_t height;
+};
+constexpr char magicBytes[4] = {'O', 'R', 'I', '1'};
+constexpr std::uint32_t byteOrderMark = 0x01020304;
+
+void addStat(QCryptographicHash& hash, const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return;
+    hash.addData(QByteArrayView(path.native()));
+    const std::int64_t times[] = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, static_cast<std::int64_t>(st.st_ino)};
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(times), sizeof times));
+}
+
+// Folders one and two levels down (e.g. 48x48/apps), sorted so the stamp does not depend on
+// the order the file system lists them in.
+std::vector<std::filesystem::path> subfolders(const std::filesystem::path& dir, int depth) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_directory(ec)) continue;
+        out.push_back(it->path());
+        if (depth > 1) {
+            auto below = subfolders(it->path(), depth - 1);
+            out.insert(out.end(), below.begin(), below.end());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QByteArray readAll(const std::filesystem::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The themes named on the Inherits line of a theme's index.theme.
+QStringList inherited(const std::filesystem::path& indexFile) {
+    for (const QByteArray& line : readAll(indexFile).split('\n')) {
+        if (!line.startsWith("Inherits=")) continue;
+        QStringList out;
+        for (const QString& name : QString::fromUtf8(line.mid(9)).split(QLatin1Char(',')))
+            if (!name.trimmed().isEmpty()) out << name.trimmed();
+        return out;
+    }
+    return {};
+}
+
+}  // namespace
+
+QImage IconDiskCache::find(const QByteArray& key, int pixels) const {
+    QFile file(QString::fromStdString(fileFor(key).string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const qint64 bytes = qint64(pixels) * pixels * 4;
+    if (file.size() != qint64(sizeof(Header)) + bytes) return {};
+    Header header{};
+    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header)) return {};
+    if (std::memcmp(header.magic, magicBytes, sizeof magicBytes) != 0 || header.byteOrder != byteOrderMark ||
+        header.width != pixels || header.height != pixels)
+        return {};
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels; ++y) {
+        const qint64 row = qint64(pixels) * 4;
+        if (file.read(reinterpret_cast<char*>(image.scanLine(y)), row) != row) return {};
+    }
+    return image;
+}
+
+void IconDiskCache::setGeneration(const QByteArray& stamp) {
+    if (stamp == generation_) return;
+    generation_ = stamp;
+    othersRemoved_ = false;
+    namesLoaded_ = false;
+    names_.clear();
+}
+
+bool IconDiskCache::prepareFolder() {
+    if (!othersRemoved_) {
+        std::error_code ec;
+        std::vector<std::filesystem::path> others;
+        for (std::filesystem::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename() != generation_.toStdString()) others.push_back(it->path());
+        for (const auto& other : others) std::filesystem::remove_all(other, ec);
+        othersRemoved_ = true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder(), ec);
+    return !ec;
+}
+
+// One answer a line: "1 name" or "0 name". Names come from desktop entries and window classes,
+// which hold no line breaks; one that does is answered but not recorded. A last line without
+// its line break was cut short while written and is not an answer.
+void IconDiskCache::loadNames() {
+    if (namesLoaded_) return;
+    namesLoaded_ = true;
+    const QByteArray bytes = readAll(folder() / "names");
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+        const std::string_view line(text.data() + start, end - start);
+        if (line.size() > 2 && (line[0] == '0' || line[0] == '1') && line[1] == ' ')
+            names_[std::string(line.substr(2))] = line[0] == '1';
+    }
+}
+
+std::optional<bool> IconDiskCache::themeHas(const std::string& name) {
+    loadNames();
+    auto found = names_.find(name);
+    if (found == names_.end()) return std::nullopt;
+    return found->second;
+}
+
+void IconDiskCache::recordThemeHas(const std::string& name, bool has) {
+    loadNames();
+    names_[name] = has;
+    if (name.empty() || name.find('\n') != std::string::npos || !prepareFolder()) return;
+    QFile out(QString::fromStdString((folder() / "names").string()));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+        out.write(QByteArray(has ? "1 " : "0 ") + QByteArray::fromStdString(name) + '\n');
+}
+
+void IconDiskCache::store(const QByteArray& key, const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull() || pixels.width() != pixels.height()) return;
+    if (!prepareFolder()) return;
+    QSaveFile file(QString::fromStdString(fileFor(key).string()));
+    if (!file.open(QIODevice::WriteOnly)) return;
+    Header header{};
+    std::memcpy(header.magic, magicBytes, sizeof magicBytes);
+    header.byteOrder = byteOrderMark;
+    header.width = pixels.width();
+    header.height = pixels.height();
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int y = 0; y < pixels.height(); ++y)
+        file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), qint64(pixels.width()) * 4);
+    file.commit();  // all or nothing: a reader never sees half a raster
+}
+
+std::filesystem::path IconDiskCache::fileFor(const QByteArray& key) const {
+    const QByteArray name = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex();
+    return folder() / (name.toStdString() + ".raster");
+}
+
+QByteArray iconThemeStamp(const QString& theme, const QString& fallbackTheme, const QStringList& searchPaths,
+                          const QStringList& fallbackPaths) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QStringList{theme, fallbackTheme}.join(QLatin1Char('\n')).toUtf8());
+    hash.addData(searchPaths.join(QLatin1Char('\n')).toUtf8());
+    hash.addData(fallbackPaths.join(QLatin1Char('\n')).toUtf8());
+
+    // Qt's resource paths (":/icons") cannot change while the program runs; only folders count.
+    std::vector<std::filesystem::path> bases;
+    for (const QString& p : searchPaths)
+        if (!p.startsWith(QLatin1Char(':'))) bases.emplace_back(p.toStdString());
+
+    // Each theme once: the theme is often hicolor itself, which every theme falls back on.
+    QStringList themes;
+    for (const QString& name : {theme, fallbackTheme, QStringLiteral("hicolor")})
+        if (!name.isEmpty() && !themes.contains(name)) themes << name;
+    for (qsizetype i = 0; i < themes.size(); ++i) {
+        const std::string name = themes[i].toStdString();
+        bool inheritsRead = false;
+        for (const auto& base : bases) {
+            const auto dir = base / name;
+            addStat(hash, dir);
+            addStat(hash, dir / "index.theme");
+            addStat(hash, dir / "icon-theme.cache");
+            for (const auto& sub : subfolders(dir, 2)) addStat(hash, sub);
+            if (!inheritsRead && std::filesystem::exists(dir / "index.theme")) {
+                inheritsRead = true;
+                for (const QString& parent : inherited(dir / "index.theme"))
+                    if (!themes.contains(parent)) themes << parent;
+            }
+        }
+    }
+    for (const QString& p : fallbackPaths)
+        if (!p.startsWith(QLatin1Char(':'))) addStat(hash, p.toStdString());
+    return hash.result().toHex();
+}
+
+QByteArray fileStamp(const std::filesystem::path& path) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArrayView(path.native()));
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return hash.result().toHex();
+    // A folder is drawn as a folder whatever it holds: new files in it make no new entry.
+    if (S_ISDIR(st.st_mode)) {
+        hash.addData("folder");
+        return hash.result().toHex();
+    }
+    const std::int64_t facts[] = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, static_cast<std::int64_t>(st.st_ino),
+                                  static_cast<std::int64_t>(st.st_size)};
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(facts), sizeof facts));
+    return hash.result().toHex();
+}
+
+}  // namespace orrinet

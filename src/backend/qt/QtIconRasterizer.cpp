@@ -1,0 +1,160 @@
+#include "backend/qt/QtIconRasterizer.h"
+
+#include "backend/qt/IconDiskCache.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QStandardPaths>
+#include <cstring>
+
+namespace orrinet {
+
+namespace {
+
+// `source` fitted into a transparent pixels x pixels square, keeping its aspect.
+QImage squared(const QImage& source, int pixels) {
+    QImage out(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (source.isNull()) return out;
+    QSize fitted = source.size().scaled(pixels, pixels, Qt::KeepAspectRatio);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRect target(QPoint((pixels - fitted.width()) / 2, (pixels - fitted.height()) / 2), fitted);
+    p.drawImage(target, source);
+    return out;
+}
+
+QImage fromTheme(const QString& name, int pixels);
+
+QImage fromFile(const QString& path, int pixels) {
+    // A folder's own icon (the Downloads slot is given its folder).
+    if (QFileInfo(path).isDir()) return fromTheme(QStringLiteral("folder"), pixels);
+    QImageReader reader(path);
+    const QSize size = reader.size();  // from the header, nothing decoded yet
+    if (!size.isValid() || size.isEmpty()) return {};
+    if (size.width() > QtIconRasterizer::maxSourceSide || size.height() > QtIconRasterizer::maxSourceSide) return {};
+    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        reader.setScaledSize(size.scaled(pixels, pixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return {};
+    return squared(image, pixels);
+}
+
+QImage fromTheme(const QString& name, int pixels) {
+    QIcon icon = QIcon::fromTheme(name);
+    if (icon.isNull()) return {};
+    // A theme with only small bitmaps does not scale up by itself: squared() does.
+    QPixmap pixmap = icon.pixmap(QSize(pixels, pixels), 1.0);
+    // Icon engines keep what they render in QPixmapCache, whose sweep timer would wake an idle
+    // Orrinet 30 s later; the sharp cache already keeps the raster.
+    QPixmapCache::clear();
+    if (pixmap.isNull()) return {};
+    return squared(pixmap.toImage(), pixels);
+}
+
+QString themeName(const std::string& source) {
+    QString name = QString::fromStdString(source);
+    // Icon keys sometimes carry a file extension, which theme lookups do not take.
+    for (const char* ext : {".png", ".svg", ".svgz", ".xpm"}) {
+        if (name.endsWith(QLatin1String(ext), Qt::CaseInsensitive)) return name.left(name.size() - int(strlen(ext)));
+    }
+    return name;
+}
+
+// The last resort when even the theme has no generic icon: a rounded grey tile.
+QImage drawnTile(int pixels) {
+    QImage out(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    const qreal inset = pixels * 0.08;
+    path.addRoundedRect(QRectF(inset, inset, pixels - 2 * inset, pixels - 2 * inset), pixels * 0.18, pixels * 0.18);
+    p.fillPath(path, QColor(128, 128, 128));
+    return out;
+}
+
+}  // namespace
+
+QtIconRasterizer::QtIconRasterizer(std::optional<std::filesystem::path> cacheFolder)
+    : cache_(cacheFolder ? std::make_unique<IconDiskCache>(std::move(*cacheFolder)) : nullptr) {
+    // Platforms without a desktop theme (offscreen, a bare X session) search only Qt's resources.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                        QStandardPaths::LocateDirectory)) {
+        if (!paths.contains(dir)) paths << dir;
+    }
+    QIcon::setThemeSearchPaths(paths);
+    // Unthemed icons (Icon=name of a file in a pixmaps folder).
+    QStringList pixmaps = QIcon::fallbackSearchPaths();
+    for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("pixmaps"),
+                                                        QStandardPaths::LocateDirectory)) {
+        if (!pixmaps.contains(dir)) pixmaps << dir;
+    }
+    QIcon::setFallbackSearchPaths(pixmaps);
+    if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("hicolor"));
+    const QString fallback = QIcon::fallbackThemeName();
+    if (fallback.isEmpty() || fallback == QLatin1String("hicolor")) QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+}
+
+QtIconRasterizer::~QtIconRasterizer() = default;
+
+void QtIconRasterizer::stampThemes() {
+    // The themes are stamped again only when Qt would look them up afresh: when the theme or
+    // its search paths change, as Qt's own icon loader keeps what it found until then.
+    const QStringList paths = QStringList{QIcon::themeName(), QIcon::fallbackThemeName()} + QIcon::themeSearchPaths() +
+                              QStringList{QString()} + QIcon::fallbackSearchPaths();
+    if (paths == stampedPaths_) return;
+    cache_->setGeneration(iconThemeStamp(QIcon::themeName(), QIcon::fallbackThemeName(), QIcon::themeSearchPaths(),
+                                         QIcon::fallbackSearchPaths()));
+    stampedPaths_ = paths;
+}
+
+bool QtIconRasterizer::hasThemeIcon(const std::string& name) {
+    if (!cache_) return QIcon::hasThemeIcon(QString::fromStdString(name));
+    stampThemes();
+    if (auto known = cache_->themeHas(name)) return *known;
+    const bool has = QIcon::hasThemeIcon(QString::fromStdString(name));
+    cache_->recordThemeHas(name, has);
+    return has;
+}
+
+QByteArray QtIconRasterizer::cacheKey(const std::string& source, int pixels) {
+    stampThemes();
+    QByteArray key = QByteArray::fromStdString(source) + '\n' + QByteArray::number(pixels);
+    if (!source.empty() && source.front() == '/') key += '\n' + fileStamp(source);
+    return key;
+}
+
+std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels) {
+    if (pixels <= 0) return std::nullopt;
+    const std::string& source = image.source();
+    QByteArray key;
+    if (cache_) {
+        key = cacheKey(source, pixels);
+        QImage cached = cache_->find(key, pixels);
+        if (!cached.isNull()) return Raster{std::make_shared<QtRaster>(std::move(cached)), pixels};
+    }
+    QImage out;
+    if (!source.empty()) {
+        out = source.front() == '/' ? fromFile(QString::fromStdString(source), pixels)
+                                     : fromTheme(themeName(source), pixels);
+    }
+    if (out.isNull()) out = fromTheme(genericIconName, pixels);
+    if (out.isNull()) out = drawnTile(pixels);
+    if (cache_) cache_->store(key, out);
+    return Raster{std::make_shared<QtRaster>(std::move(out)), pixels};
+}
+
+const QImage* QtIconRasterizer::imageOf(const Raster& raster) {
+    auto qt = dynamic_cast<const QtRaster*>(raster.data.get());
+    return qt ? &qt->image : nullptr;
+}
+
+}  // namespace orrinet

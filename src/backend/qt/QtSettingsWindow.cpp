@@ -1,0 +1,163 @@
+#include "backend/qt/QtSettingsWindow.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "backend/qt/SettingsCards.h"
+#include "platform/Menu.h"
+
+namespace orrinet {
+
+std::uint32_t coreModifierFlags(Qt::KeyboardModifiers modifiers) {
+    std::uint32_t flags = 0;
+    if (modifiers & Qt::ControlModifier) flags |= modifier::command;
+    if (modifiers & Qt::ShiftModifier) flags |= modifier::shift;
+    if (modifiers & Qt::AltModifier) flags |= modifier::option;
+    if (modifiers & Qt::MetaModifier) flags |= modifier::control;
+    return flags;
+}
+
+std::string charactersIgnoringModifiers(int key) {
+    if (key == Qt::Key_Escape) return "\x1b";
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return std::string(1, char('a' + (key - Qt::Key_A)));
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) return std::string(1, char(key));
+    return {};
+}
+
+SettingsWindowWidget::SettingsWindowWidget(const SettingsWindowStyle& style, std::shared_ptr<PreferencesView> content)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      content_(std::move(content)) {
+    setWindowTitle(QString::fromStdString(style.title));
+    QFont f = font();
+    f.setPixelSize(14);
+    setFont(f);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(12);
+    appearance_ = new AppearanceCard(this);
+    apps_ = new AppsCard(new QToolButton, this);
+    dock_ = new DockCard(this);
+    column->addWidget(appearance_);
+    column->addWidget(apps_);
+    column->addWidget(dock_);
+
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(2, 0, 2, 0);
+    footer->setSpacing(8);
+    const SettingsFooter texts = content_->footer();
+    restore_ = new QPushButton(literalTitle(texts.restoreTitle), this);
+    quit_ = new QPushButton(literalTitle(texts.quitTitle), this);
+    setSmallControl(restore_);
+    setSmallControl(quit_);
+    version_ = new QLabel(this);
+    version_->setTextFormat(Qt::PlainText);
+    version_->setText(QString::fromStdString(texts.versionText));
+    QFont small = version_->font();
+    small.setPixelSize(11);
+    version_->setFont(small);
+    footer->addWidget(restore_);
+    footer->addStretch(1);
+    footer->addWidget(version_);
+    footer->addStretch(1);
+    footer->addWidget(quit_);
+    column->addLayout(footer);
+
+    std::weak_ptr<PreferencesView> weak = content_;
+    connect(restore_, &QPushButton::clicked, this, [weak] {
+        if (auto c = weak.lock()) c->restoreDefaults();
+    });
+    connect(quit_, &QPushButton::clicked, this, [weak] {
+        if (auto c = weak.lock()) c->quit();
+    });
+    apps_->onMove() = [weak](const std::set<std::size_t>& offsets, std::size_t destination) {
+        if (auto c = weak.lock()) c->moveApps(offsets, destination);
+    };
+
+    setFixedWidth(int(PreferencesView::width));
+    refresh();
+    changes_ = content_->observe([this] { refresh(); });
+}
+
+SettingsWindowWidget::~SettingsWindowWidget() = default;
+
+void SettingsWindowWidget::refresh() {
+    appearance_->refresh(content_->appearance());
+    apps_->refresh(content_->apps());
+    dock_->refresh(content_->dockSection());
+    version_->setText(QString::fromStdString(content_->footer().versionText));
+    // The column takes its ideal height: the window grows and shrinks with the list.
+    layout()->invalidate();
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    setFixedHeight(height);
+}
+
+void SettingsWindowWidget::keyPressEvent(QKeyEvent* event) {
+    const auto action =
+        settingsKeyAction(coreModifierFlags(event->modifiers()), charactersIgnoringModifiers(event->key()));
+    switch (action) {
+        case SettingsKeyAction::close:
+        case SettingsKeyAction::cancel:
+            close();
+            event->accept();
+            return;
+        case SettingsKeyAction::quit:
+            event->accept();
+            content_->quit();
+            return;
+        case SettingsKeyAction::passOn:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+}
+
+void SettingsWindowWidget::closeEvent(QCloseEvent* event) {
+    // Only hidden: an accepted close would make Qt destroy the X window, and the one that came
+    // back would be another window, placed anew.
+    event->ignore();
+    hide();
+}
+
+void SettingsWindowWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The dock may have changed since the last look; asked only now, never on a timer.
+    content_->refreshSystemDock();
+}
+
+QtSettingsWindow::QtSettingsWindow(const SettingsWindowStyle& style, std::shared_ptr<PreferencesView> content)
+    : widget_(std::make_unique<SettingsWindowWidget>(style, std::move(content))) {}
+
+void QtSettingsWindow::center() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    widget_->ensurePolished();
+    const QRect area = screen->availableGeometry();
+    const QSize size = widget_->size();
+    widget_->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void QtSettingsWindow::makeKeyAndOrderFront() {
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void QtSettingsWindow::performClose() { widget_->close(); }
+
+bool QtSettingsWindow::isVisible() const { return widget_->isVisible(); }
+
+std::unique_ptr<Window> QtSettingsWindowFactory::makeSettingsWindow(const SettingsWindowStyle& style,
+                                                                    std::shared_ptr<PreferencesView> content) {
+    return std::make_unique<QtSettingsWindow>(style, std::move(content));
+}
+
+}  // namespace orrinet

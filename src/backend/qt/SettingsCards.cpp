@@ -1,0 +1,491 @@
+#include "backend/qt/SettingsCards.h"
+
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace orrinet {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QColor secondaryColor(const QWidget* w) {
+    QColor c = w->palette().color(QPalette::WindowText);
+    c.setAlphaF(0.55f);
+    return c;
+}
+
+QLabel* plainLabel(const QString& text, int pixelSize, QWidget* parent, bool secondary = false) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    QFont f = label->font();
+    f.setPixelSize(pixelSize);
+    label->setFont(f);
+    if (secondary) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, secondaryColor(label));
+        label->setPalette(p);
+    }
+    return label;
+}
+
+// A one-line label that elides on the right instead of widening the column.
+class ElidedLabel : public QLabel {
+public:
+    ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent), full_(text) {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setMinimumWidth(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, width());
+        painter.drawText(rect(), int(Qt::AlignVCenter) | int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)),
+                         shown);
+    }
+
+private:
+    QString full_;
+};
+
+QPixmap minusCircle(const QColor& color, qreal dpr) {
+    const int side = 15;
+    QPixmap pixmap(QSize(side, side) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.drawRect(QRectF(3.5, side / 2.0 - 1, side - 7, 2));
+    return pixmap;
+}
+
+QPixmap dot(const QColor& color, qreal dpr) {
+    QPixmap pixmap(QSize(5, 5) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(0, 0, 5, 5));
+    return pixmap;
+}
+
+QIcon appIcon(const Image& image) {
+    const QString source = qs(image.source());
+    if (source.startsWith(QLatin1Char('/')) && QFileInfo::exists(source)) return QIcon(source);
+    QIcon generic = QIcon::fromTheme(QStringLiteral("application-x-executable"));
+    return source.isEmpty() ? generic : QIcon::fromTheme(source, generic);
+}
+
+// The remove button: dimmed, red while the pointer is over it.
+class RemoveButton : public QToolButton {
+public:
+    explicit RemoveButton(QWidget* parent) : QToolButton(parent) {
+        setAutoRaise(true);
+        setCursor(Qt::ArrowCursor);
+        setIconSize(QSize(15, 15));
+        setHovering(false);
+    }
+    bool hovering() const { return hovering_; }
+
+protected:
+    void enterEvent(QEnterEvent* e) override {
+        setHovering(true);
+        QToolButton::enterEvent(e);
+    }
+    void leaveEvent(QEvent* e) override {
+        setHovering(false);
+        QToolButton::leaveEvent(e);
+    }
+
+private:
+    void setHovering(bool on) {
+        hovering_ = on;
+        QColor dimmed = palette().color(QPalette::WindowText);
+        dimmed.setAlphaF(0.55f * 0.6f);
+        setIcon(QIcon(minusCircle(on ? QColor(0xff, 0x3b, 0x30) : dimmed, devicePixelRatioF())));
+    }
+    bool hovering_ = false;
+};
+
+}  // namespace
+
+void setSmallControl(QPushButton* button) {
+    QFont f = button->font();
+    f.setPixelSize(12);
+    button->setFont(f);
+    button->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; }"));
+}
+
+QString literalTitle(const std::string& text) { return qs(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+QString literalToolTip(const std::string& text) {
+    const QString t = qs(text);
+    if (!Qt::mightBeRichText(t)) return t;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(t.toHtmlEscaped());
+}
+
+SettingsSectionWidget::SettingsSectionWidget(const QString& title, QWidget* trailing, QWidget* parent)
+    : QWidget(parent) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(5);
+    auto* titleLine = new QHBoxLayout;
+    titleLine->setContentsMargins(4, 0, 4, 0);
+    title_ = plainLabel(title, 12, this, true);
+    QFont f = title_->font();
+    f.setWeight(QFont::DemiBold);
+    title_->setFont(f);
+    titleLine->addWidget(title_);
+    titleLine->addStretch(1);
+    if (trailing) titleLine->addWidget(trailing);
+    outer->addLayout(titleLine);
+
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("card"));
+    QColor border = palette().color(QPalette::Mid);
+    border.setAlphaF(0.6f);
+    card->setStyleSheet(QStringLiteral("QFrame#card { background: palette(base); border: 1px solid %1; "
+                                       "border-radius: 8px; }")
+                            .arg(border.name(QColor::HexArgb)));
+    cardLayout_ = new QVBoxLayout(card);
+    cardLayout_->setContentsMargins(1, 1, 1, 1);
+    cardLayout_->setSpacing(0);
+    outer->addWidget(card);
+}
+
+QFrame* SettingsSectionWidget::divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    line->setContentsMargins(10, 0, 0, 0);
+    QPalette p = line->palette();
+    QColor c = p.color(QPalette::Mid);
+    c.setAlphaF(0.5f);
+    p.setColor(QPalette::WindowText, c);
+    line->setPalette(p);
+    return line;
+}
+
+SliderRowWidget::SliderRowWidget(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(8);
+    title_ = plainLabel(QString(), 14, this);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setFixedWidth(150);
+    slider_->setRange(0, ticks);
+    readout_ = plainLabel(QString(), 14, this, true);
+    readout_->setFixedWidth(42);
+    readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(title_);
+    row->addStretch(1);
+    row->addWidget(slider_);
+    row->addWidget(readout_);
+    QObject::connect(slider_, &QSlider::valueChanged, this, [this](int position) {
+        if (!row_.write) return;
+        const ClosedRange r = row_.range;
+        row_.propose(r.lower + (r.upper - r.lower) * position / double(ticks));
+    });
+}
+
+void SliderRowWidget::refresh(const SliderRow& row) {
+    row_ = row;
+    title_->setText(qs(row.title));
+    readout_->setText(qs(row.readout()));
+    const double span = row.range.upper - row.range.lower;
+    const int singleStep = span > 0 ? std::max(1, int(std::lround(row.step / span * ticks))) : 1;
+    slider_->setSingleStep(singleStep);
+    slider_->setPageStep(singleStep * 4);
+    // While the user drags, the knob stays under the pointer; it snaps when released.
+    if (slider_->isSliderDown()) return;
+    const double v = row.value();
+    int position = span > 0 && std::isfinite(v) ? int(std::lround((v - row.range.lower) / span * ticks)) : 0;
+    const QSignalBlocker blocker(slider_);
+    slider_->setValue(std::clamp(position, 0, ticks));
+}
+
+AppearanceCard::AppearanceCard(QWidget* parent) : SettingsSectionWidget(QStringLiteral("Appearance"), nullptr, parent) {
+    iconSize_ = new SliderRowWidget(this);
+    spacing_ = new SliderRowWidget(this);
+    magnification_ = new SliderRowWidget(this);
+    iconSize_->slider()->setObjectName(QStringLiteral("iconSizeSlider"));
+    spacing_->slider()->setObjectName(QStringLiteral("spacingSlider"));
+    magnification_->slider()->setObjectName(QStringLiteral("magnificationSlider"));
+    auto* downloads = new QWidget(this);
+    auto* row = new QHBoxLayout(downloads);
+    row->setContentsMargins(10, 6, 10, 6);
+    auto* label = plainLabel(QStringLiteral("Downloads folder"), 14, downloads);
+    switch_ = new QCheckBox(downloads);
+    switch_->setObjectName(QStringLiteral("downloadsSwitch"));
+    switch_->setAccessibleName(label->text());
+    row->addWidget(label);
+    row->addStretch(1);
+    row->addWidget(switch_);
+    QObject::connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
+        if (writeSwitch_) writeSwitch_(on);
+    });
+    auto* card = cardLayout();
+    card->addWidget(iconSize_);
+    card->addWidget(divider(this));
+    card->addWidget(spacing_);
+    card->addWidget(divider(this));
+    card->addWidget(magnification_);
+    card->addWidget(divider(this));
+    card->addWidget(downloads);
+}
+
+void AppearanceCard::refresh(const AppearanceSection& section) {
+    titleLabel()->setText(qs(section.title));
+    iconSize_->refresh(section.iconSize);
+    spacing_->refresh(section.spacing);
+    magnification_->refresh(section.magnification);
+    writeSwitch_ = section.showDownloads.write;
+    const QSignalBlocker blocker(switch_);
+    switch_->setChecked(section.showDownloads.value);
+}
+
+AppsListWidget::AppsListWidget(QWidget* parent) : QListWidget(parent) {
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDefaultDropAction(Qt::MoveAction);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
+}
+
+std::size_t AppsListWidget::destinationRow(QPoint position) const {
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid()) return std::size_t(count());
+    const QRect r = visualRect(index);
+    return std::size_t(index.row() + (position.y() >= r.center().y() ? 1 : 0));
+}
+
+void AppsListWidget::dropEvent(QDropEvent* event) {
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    std::set<std::size_t> offsets;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) offsets.insert(std::size_t(index.row()));
+    const std::size_t destination = destinationRow(event->position().toPoint());
+    // Copy, not move: Qt would otherwise remove the dragged items itself; the list is rebuilt.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (onMove && !offsets.empty()) onMove(offsets, destination);
+}
+
+AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
+    : SettingsSectionWidget(QStringLiteral("Apps"), addButton, parent), add_(addButton) {
+    add_->setObjectName(QStringLiteral("addButton"));
+    add_->setIcon(QIcon::fromTheme(QStringLiteral("list-add")));
+    add_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    add_->setAutoRaise(true);
+    add_->setPopupMode(QToolButton::InstantPopup);
+    QFont f = add_->font();
+    f.setPixelSize(13);
+    f.setWeight(QFont::Medium);
+    add_->setFont(f);
+    add_->setStyleSheet(QStringLiteral("QToolButton { color: palette(highlight); border: none; } "
+                                       "QToolButton::menu-indicator { image: none; width: 0; }"));
+    menu_ = new QMenu(add_);
+    add_->setMenu(menu_);
+
+    list_ = new AppsListWidget(this);
+    list_->setObjectName(QStringLiteral("appsList"));
+    empty_ = plainLabel(qs(AppsSection::emptyNote), 14, this, true);
+    empty_->setObjectName(QStringLiteral("emptyNote"));
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setWordWrap(true);
+    empty_->setMinimumHeight(int(AppsSection::emptyNoteMinHeight));
+    cardLayout()->addWidget(list_);
+    cardLayout()->addWidget(empty_);
+}
+
+QToolButton* AppsCard::removeButton(int row) const {
+    QListWidgetItem* item = list_->item(row);
+    if (!item) return nullptr;
+    QWidget* w = list_->itemWidget(item);
+    return w ? w->findChild<QToolButton*>(QStringLiteral("removeButton")) : nullptr;
+}
+
+void AppsCard::refresh(const AppsSection& section) {
+    titleLabel()->setText(qs(section.title));
+    add_->setText(literalTitle(section.addTitle));
+
+    menu_->clear();
+    for (const auto& item : section.addMenu.items) {
+        if (item.separator) {
+            menu_->addSeparator();
+            continue;
+        }
+        QAction* action = menu_->addAction(literalTitle(item.title));
+        action->setEnabled(item.enabled && !item.header);
+        if (item.header) {
+            QFont f = action->font();
+            f.setBold(true);
+            action->setFont(f);
+        }
+        if (auto run = item.run) {
+            // After the menu has closed: the chooser is a modal dialog of its own.
+            QObject::connect(action, &QAction::triggered, this, [this, run] {
+                QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+            });
+        }
+    }
+
+    const bool empty = section.rows.empty();
+    list_->setVisible(!empty);
+    empty_->setVisible(empty);
+    list_->setFixedHeight(int(section.listHeight));
+
+    std::vector<std::string> ids, names;
+    std::vector<bool> running;
+    for (const auto& row : section.rows) {
+        ids.push_back(row.app.id);
+        names.push_back(row.app.name);
+        running.push_back(row.isRunning);
+    }
+    if (ids == shownIDs_ && names == shownNames_ && running == shownRunning_ && list_->count() == int(ids.size()))
+        return;
+    shownIDs_ = ids;
+    shownNames_ = names;
+    shownRunning_ = running;
+
+    list_->clear();
+    const qreal dpr = devicePixelRatioF();
+    for (const auto& row : section.rows) {
+        auto* item = new QListWidgetItem(list_);
+        item->setSizeHint(QSize(0, int(AppsSection::rowHeight)));
+        item->setData(Qt::AccessibleTextRole, qs(row.app.name));
+        auto* widget = new QWidget;
+        auto* layout = new QHBoxLayout(widget);
+        layout->setContentsMargins(8, 1, 8, 1);
+        layout->setSpacing(10);
+        auto* icon = new QLabel(widget);
+        icon->setFixedSize(20, 20);
+        icon->setPixmap(appIcon(row.app.icon).pixmap(QSize(20, 20), dpr));
+        auto* name = new ElidedLabel(qs(row.app.name), widget);
+        QFont f = name->font();
+        f.setPixelSize(14);
+        name->setFont(f);
+        layout->addWidget(icon);
+        layout->addWidget(name, 1);
+        if (row.isRunning) {
+            auto* runningDot = new QLabel(widget);
+            runningDot->setObjectName(QStringLiteral("runningDot"));
+            runningDot->setFixedSize(5, 5);
+            runningDot->setPixmap(dot(secondaryColor(this), dpr));
+            runningDot->setToolTip(qs(AppRow::runningTooltip));
+            layout->addWidget(runningDot);
+        }
+        auto* remove = new RemoveButton(widget);
+        remove->setObjectName(QStringLiteral("removeButton"));
+        remove->setToolTip(literalToolTip(row.removeTooltip()));
+        remove->setAccessibleName(qs(row.removeTooltip()));
+        auto onRemove = row.onRemove;
+        QObject::connect(remove, &QToolButton::clicked, remove, [onRemove] {
+            if (onRemove) onRemove();
+        });
+        layout->addWidget(remove);
+        list_->setItemWidget(item, widget);
+    }
+}
+
+DockCard::DockCard(QWidget* parent) : SettingsSectionWidget(QString(), nullptr, parent) {
+    rowsBox_ = new QWidget(this);
+    auto* rows = new QVBoxLayout(rowsBox_);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    note_ = plainLabel(QString(), 12, this, true);
+    note_->setObjectName(QStringLiteral("dockNote"));
+    note_->setWordWrap(true);
+    note_->setContentsMargins(10, 6, 10, 6);
+    cardLayout()->addWidget(rowsBox_);
+    cardLayout()->addWidget(note_);
+}
+
+QPushButton* DockCard::copyButton(int row) const {
+    return row >= 0 && row < int(buttons_.size()) ? buttons_[std::size_t(row)].data() : nullptr;
+}
+
+void DockCard::refresh(const DockSection& section) {
+    titleLabel()->setText(qs(section.title));
+    note_->setText(qs(section.note));
+    if (section.rows != rows_) {
+        rows_ = section.rows;
+        buttons_.clear();
+        qDeleteAll(rowsBox_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+        auto* layout = static_cast<QVBoxLayout*>(rowsBox_->layout());
+        for (const auto& row : rows_) {
+            auto* w = new QWidget(rowsBox_);
+            auto* h = new QHBoxLayout(w);
+            h->setContentsMargins(10, 6, 10, 6);
+            auto* text = new QVBoxLayout;
+            text->setSpacing(1);
+            auto* title = new ElidedLabel(qs(row->title), w);
+            QFont titleFont = title->font();
+            titleFont.setPixelSize(14);
+            title->setFont(titleFont);
+            auto* caption = new ElidedLabel(qs(row->caption), w);
+            QFont captionFont = caption->font();
+            captionFont.setPixelSize(11);
+            caption->setFont(captionFont);
+            QPalette secondary = caption->palette();
+            secondary.setColor(QPalette::WindowText, secondaryColor(caption));
+            caption->setPalette(secondary);
+            caption->setToolTip(literalToolTip(row->caption));
+            text->addWidget(title);
+            text->addWidget(caption);
+            h->addLayout(text, 1);
+            auto* button = new QPushButton(w);
+            setSmallControl(button);
+            button->setObjectName(QStringLiteral("copyButton"));
+            button->setToolTip(literalToolTip(row->command));
+            const QFontMetrics fm(button->font());
+            button->setFixedWidth(std::max(fm.horizontalAdvance(qs(CommandRow::copyTitle)),
+                                           fm.horizontalAdvance(qs(CommandRow::copiedTitle))) +
+                                  20);
+            std::weak_ptr<CommandRow> weak = row;
+            QObject::connect(button, &QPushButton::clicked, button, [weak] {
+                if (auto r = weak.lock()) r->copyCommand();
+            });
+            h->addWidget(button);
+            layout->addWidget(w);
+            layout->addWidget(divider(rowsBox_));
+            buttons_.emplace_back(button);
+        }
+        rowsBox_->setVisible(!rows_.empty());
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (buttons_[i]) buttons_[i]->setText(literalTitle(rows_[i]->buttonTitle()));
+}
+
+}  // namespace orrinet

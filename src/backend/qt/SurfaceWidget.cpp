@@ -1,0 +1,189 @@
+#include "backend/qt/SurfaceWidget.h"
+
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <chrono>
+
+#include "backend/qt/StripPainter.h"
+
+namespace orrinet {
+
+namespace {
+
+constexpr auto frameInterval = std::chrono::milliseconds(16);
+
+std::uint32_t modifierFlags(Qt::KeyboardModifiers m) {
+    std::uint32_t flags = 0;
+    if (m & Qt::ShiftModifier) flags |= 1u << 17;
+    if (m & Qt::ControlModifier) flags |= 1u << 18;
+    if (m & Qt::AltModifier) flags |= 1u << 19;
+    if (m & Qt::MetaModifier) flags |= 1u << 20;
+    return flags;
+}
+
+int phaseOf(Qt::ScrollPhase phase) {
+    switch (phase) {
+        case Qt::ScrollBegin: return PointerEvent::phaseBegan;
+        case Qt::ScrollUpdate: return PointerEvent::phaseChanged;
+        case Qt::ScrollEnd: return PointerEvent::phaseEnded;
+        case Qt::ScrollMomentum: return PointerEvent::phaseNone;  // momentum is not the gesture
+        case Qt::NoScrollPhase: break;
+    }
+    return PointerEvent::phaseNone;
+}
+
+}  // namespace
+
+SurfaceWidget::SurfaceWidget(Clock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frame_, &QTimer::timeout, this, [this] { nextFrame(); });
+}
+
+SurfaceWidget::~SurfaceWidget() {
+    if (content_) content_->setInvalidate(nullptr);
+}
+
+void SurfaceWidget::setContent(std::shared_ptr<SurfaceContent> content) {
+    if (content_) content_->setInvalidate(nullptr);
+    content_ = std::move(content);
+    if (content_) content_->setInvalidate([this] { invalidate(); });
+    update();
+}
+
+void SurfaceWidget::setSink(std::shared_ptr<PointerEventSink> sink) {
+    sink_ = std::move(sink);
+    setMouseTracking(static_cast<bool>(sink_));
+}
+
+// Many invalidations within one frame become one paint, at the frame's end.
+void SurfaceWidget::invalidate() {
+    if (frame_.isActive()) return;
+    auto wait = std::chrono::ceil<std::chrono::milliseconds>(frameInterval - (clock_.now() - lastPaint_));
+    frame_.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+// Only what the last frame or this one paints can change: the rest of the widget is left alone,
+// neither painted nor sent to the server. Painting at once, rather than through update(), also
+// spares the event loop a posted event per frame.
+void SurfaceWidget::nextFrame() {
+    if (!content_ || !isVisible()) return repaint();
+    const TimePoint now = clock_.now();
+    DisplayList list = content_->displayList(now);
+    QRegion painted = paintedRegion(list, 1);
+    const QRegion changed = shown_ | painted;
+    pending_ = Frame{now, std::move(list), std::move(painted)};
+    repaint(changed);
+    if (pending_) {  // nothing to repaint
+        pending_.reset();
+        lastPaint_ = now;
+        if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
+    }
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
+    if (!content_) return;
+    Frame frame;
+    if (pending_) {
+        frame = std::move(*pending_);
+        pending_.reset();
+    } else {
+        frame.now = clock_.now();
+        frame.list = content_->displayList(frame.now);
+        frame.painted = paintedRegion(frame.list, 1);
+    }
+    const auto& [now, list, painted] = frame;
+    lastPaint_ = now;
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    shown_ = (shown_ - event->region()) | (painted & event->region());
+    if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);
+    if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
+}
+
+void SurfaceWidget::send(const PointerEvent& event) {
+    // The sink may replace the content or run a nested menu loop: keep it alive meanwhile.
+    if (auto sink = sink_) sink->handle(event);
+}
+
+void SurfaceWidget::enterEvent(QEnterEvent* event) {
+    if (!sink_) return QWidget::enterEvent(event);
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::entered;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    send(e);
+}
+
+void SurfaceWidget::leaveEvent(QEvent* event) {
+    if (!sink_) return QWidget::leaveEvent(event);
+    QPointF p = mapFromGlobal(QCursor::pos());
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::exited;
+    e.location = {p.x(), p.y()};
+    send(e);
+}
+
+void SurfaceWidget::pointerMovedTo(QPointF local) {
+    const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (!sink_ || !(held || (hasMouseTracking() && QRectF(rect()).contains(local)))) return;
+    if (lastMove_ == local) return;
+    lastMove_ = local;
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::moved;
+    e.location = {local.x(), local.y()};
+    e.modifierFlags = modifierFlags(QGuiApplication::keyboardModifiers());
+    send(e);
+}
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!sink_) return QWidget::mouseMoveEvent(event);
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::moved;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    send(e);
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
+    if (!sink_ || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
+        return QWidget::mousePressEvent(event);
+    PointerEvent e;
+    e.kind = event->button() == Qt::RightButton ? PointerEvent::Kind::rightDown : PointerEvent::Kind::leftDown;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    send(e);
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!sink_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::leftUp;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    send(e);
+}
+
+void SurfaceWidget::wheelEvent(QWheelEvent* event) {
+    if (!sink_) return QWidget::wheelEvent(event);
+    PointerEvent e;
+    e.kind = PointerEvent::Kind::scroll;
+    e.location = {event->position().x(), event->position().y()};
+    e.modifierFlags = modifierFlags(event->modifiers());
+    e.phase = phaseOf(event->phase());
+    // Touchpads report pixels; a wheel reports eighths of a degree, 120 per notch of ~10 points.
+    e.scrollingDeltaY = !event->pixelDelta().isNull() ? event->pixelDelta().y() : event->angleDelta().y() / 12.0;
+    e.directionInvertedFromDevice = event->inverted();
+    send(e);
+    event->accept();
+}
+
+}  // namespace orrinet

@@ -1,0 +1,222 @@
+#include "backend/x11/X11Bar.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "backend/qt/CoreCoordinates.h"
+#include "backend/qt/SurfaceWidget.h"
+#include "backend/x11/TopStruts.h"
+#include "backend/x11/X11EventMonitor.h"
+#include "backend/x11/X11Support.h"
+
+namespace orrinet {
+
+Rect X11BarButton::bounds() const { return {0, 0, double(widget_.width()), double(widget_.height())}; }
+
+std::optional<Rect> X11BarButton::screenRect() const { return x11::toCore(QRectF(widget_.geometry())); }
+
+std::optional<Point> X11BarButton::convertFromScreen(Point screenPoint) const {
+    QPointF local = widget_.mapFromGlobal(x11::fromCore(screenPoint));
+    return Point{local.x(), local.y()};
+}
+
+void X11BarButton::host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) {
+    widget_.setContent(std::move(content));
+    widget_.setSink(std::move(events));
+}
+
+void X11BarButton::setAcceptsMouseMovedEvents(bool accepts) { widget_.setMouseTracking(accepts); }
+
+X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
+                             std::function<double()> menuBarHeight)
+    : defaults_(defaults),
+      events_(events),
+      menuBarHeight_(std::move(menuBarHeight)),
+      widget_(std::make_unique<SurfaceWidget>(clock)) {
+    widget_->setIcons(&icons);
+    widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating);
+    widget_->setWindowTitle(QStringLiteral("Orrinet"));
+    widget_->setAutoFillBackground(true);
+    widget_->installEventFilter(this);
+    button_ = std::make_unique<X11BarButton>(*widget_);
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
+        if (screen) QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
+        place();
+    });
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
+    panels_ = std::make_unique<x11::TopStruts>([this] { place(); });
+}
+
+// The widget's last events (hidden, its window gone) come while the members go: stop watching first.
+X11Bar::~X11Bar() { widget_->removeEventFilter(this); }
+
+QWidget* X11Bar::window() const { return widget_.get(); }
+
+std::string X11Bar::positionKey(const std::string& autosaveName) {
+    return "NSStatusItem Preferred Position " + autosaveName;
+}
+
+void X11Bar::setAutosaveName(const std::string& name) {
+    autosaveName_ = name;
+    rightOffset_ = std::max(0.0, defaults_.doubleForKey(positionKey(name)).value_or(0));
+    place();
+}
+
+void X11Bar::setLength(double length) {
+    length_ = length;
+    place();
+}
+
+// Right-anchored on the primary screen, below any panel over its span; a bar of no length is not
+// shown at all. A drag changes the span: each place has its own height.
+void X11Bar::place() {
+    QRect screen = x11::primaryScreenGeometry();
+    int width = static_cast<int>(std::lround(length_));
+    if (screen.isEmpty() || width < 1) {
+        widget_->hide();
+        return;
+    }
+    int height = static_cast<int>(std::lround(menuBarHeight_()));
+    const int left = screen.x() + screen.width() - placedOffset(screen, width) - width;
+    QRect geometry(left, placedTop(screen, left, width), width, height);
+    if (widget_->geometry() != geometry || !widget_->isVisible()) {
+        widget_->setGeometry(geometry);
+        widget_->winId();  // the properties go on the native window before it maps
+        // A strut moving with every pointer move would have the window manager re-lay out the
+        // maximised windows each time: the drag's end sets it once.
+        if (!drag_) applyWindowProperties();
+        widget_->show();
+    }
+}
+
+int X11Bar::placedOffset(const QRect& screen, int width) const {
+    const double room = std::max(0, screen.width() - width);
+    return static_cast<int>(std::lround(std::clamp(rightOffset_, 0.0, room)));
+}
+
+// Struts are in the root's pixels, counted from its top edge.
+int X11Bar::placedTop(const QRect& screen, int left, int width) const {
+    if (!panels_) return screen.y();
+    const double ratio = widget_->devicePixelRatioF();
+    auto px = [ratio](int v) { return std::lround(v * ratio); };
+    auto top = panels_->lowestOver(px(left), px(left + width) - 1, px(screen.y()), px(screen.y() + screen.height()));
+    return top ? static_cast<int>(std::ceil(*top / ratio)) : screen.y();
+}
+
+// Type, strut and desktop live on the native window: set them again whenever Qt recreates it.
+void X11Bar::applyWindowProperties() {
+    xcb_connection_t* c = x11::connection();
+    if (!c || !widget_->internalWinId()) return;
+    auto window = static_cast<xcb_window_t>(widget_->internalWinId());
+    double ratio = widget_->devicePixelRatioF();
+    QRect g = widget_->geometry();
+    auto px = [ratio](int v) { return static_cast<std::uint32_t>(std::lround(v * ratio)); };
+    std::uint32_t top = px(g.y() + g.height());
+    std::uint32_t startX = px(g.x());
+    std::uint32_t endX = px(g.x() + g.width()) - 1;
+    x11::setCardinals(window, x11::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, {x11::atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    x11::setCardinals(window, x11::atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+                      {0, 0, top, 0, 0, 0, 0, 0, startX, endX, 0, 0});
+    x11::setCardinals(window, x11::atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, {0, 0, top, 0});
+    x11::setCardinals(window, x11::atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
+    // Moves are read on our own connection (see the header), not by Qt.
+    x11::deselectPointerMotion(window);
+    if (window != movesWindow_) {
+        moves_.reset();
+        moves_ = events_.addWindowMotionHandler(window, [this](QPointF p) {
+            // A drag's moves come through Qt, whose connection holds the press's grab; one still
+            // queued here from before the press is stale.
+            if (!drag_) widget_->pointerMovedTo(p);
+        });
+        movesWindow_ = window;
+    }
+    // The overlay comes and goes above the bar with every pointer move: where the server can keep
+    // the bar's pixels, it restores them itself instead of asking for them again.
+    const std::uint32_t keep = XCB_BACKING_STORE_WHEN_MAPPED;
+    xcb_change_window_attributes(c, window, XCB_CW_BACKING_STORE, &keep);
+    xcb_flush(c);
+}
+
+bool X11Bar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget_.get()) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::WinIdChange:
+            endDrag(false);
+            applyWindowProperties();
+            break;
+        case QEvent::Hide:  // the grab went with the window
+            endDrag(false);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return dragEvent(static_cast<QMouseEvent&>(*event));
+        default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// A left press with Ctrl alone among the modifiers starts a drag; every mouse event until the
+// left button's release belongs to it. True when the event is the drag's.
+bool X11Bar::dragEvent(QMouseEvent& event) {
+    const bool press = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    if (!drag_) {
+        constexpr auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (!press || event.button() != Qt::LeftButton || (event.modifiers() & chords) != Qt::ControlModifier)
+            return false;
+        drag_ = Drag{event.globalPosition().x(), placedOffset(x11::primaryScreenGeometry(), widget_->width()),
+                     rightOffset_};
+        // The hover ends: the overlay hangs from where the bar was, and the next move after the
+        // drag starts a hover at the new place.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(widget_.get(), &leave);
+        return true;
+    }
+    // Global positions: the window moves under the pointer's local ones.
+    if (event.type() == QEvent::MouseMove) dragTo(event.globalPosition().x());
+    if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton) {
+        dragTo(event.globalPosition().x());
+        endDrag(true);
+    }
+    return true;
+}
+
+// The grab point stays under the pointer, as far as the screen allows.
+void X11Bar::dragTo(double globalX) {
+    rightOffset_ = drag_->startOffset - (globalX - drag_->grabX);
+    place();
+}
+
+// Kept, a new place is stored once; cancelled, the bar goes back where it was.
+void X11Bar::endDrag(bool keep) {
+    if (!drag_) return;
+    const Drag drag = *std::exchange(drag_, std::nullopt);
+    const int offset = placedOffset(x11::primaryScreenGeometry(), widget_->width());
+    if (keep && offset != drag.startOffset) {
+        rightOffset_ = offset;
+        if (!autosaveName_.empty()) defaults_.setDouble(positionKey(autosaveName_), offset);
+    } else {
+        rightOffset_ = drag.preferred;
+    }
+    place();
+    applyWindowProperties();
+}
+
+std::unique_ptr<StatusItem> X11BarFactory::statusItemWithLength(double length) {
+    auto item = std::make_unique<X11Bar>(defaults_, clock_, icons_, events_, menuBarHeight_);
+    if (length >= 0) item->setLength(length);
+    last_ = item->window();
+    return item;
+}
+
+QWidget* X11BarFactory::barWindow() const { return last_.data(); }
+
+}  // namespace orrinet

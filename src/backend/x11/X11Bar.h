@@ -1,0 +1,123 @@
+#pragma once
+// The status item on X11: a thin dock window at the top edge of the primary screen, anchored to
+// its right end, as tall as the menu bar and as wide as the item's length. It reserves its own
+// span with a partial strut so maximised windows stay below it. Where another client's panel
+// reserves the top edge over the bar's span, the bar sits right below that panel instead.
+//
+// Pointer moves over the bar are read on Orrinet's own connection, on the main thread, rather than
+// by Qt's reader thread and handed over one at a time: the bar takes them at the pointer's rate
+// while the overlay redraws above it. While a button is held on the bar, the press's implicit grab
+// gives them to Qt's connection alone.
+//
+// The user moves the bar along the top edge by dragging it with Ctrl held (the desktop's own way
+// of moving a menu-bar item), and the new place is kept under the autosave name. The drag is the
+// bar's business alone: its presses, moves and releases never reach the hosted content.
+
+#include <QObject>
+#include <QRect>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/StatusBar.h"
+#include "platform/Subscription.h"
+#include "platform/UserDefaults.h"
+
+class QMouseEvent;
+
+namespace orrinet {
+
+namespace x11 {
+class TopStruts;
+}
+
+class SharpIcons;
+class SurfaceWidget;
+class X11EventMonitor;
+class X11Bar;
+
+class X11BarButton : public StatusButton {
+public:
+    explicit X11BarButton(SurfaceWidget& widget) : widget_(widget) {}
+    Rect bounds() const override;
+    bool hasWindow() const override { return true; }
+    std::optional<Rect> screenRect() const override;
+    std::optional<Point> convertFromScreen(Point screenPoint) const override;
+    void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) override;
+    void setAcceptsMouseMovedEvents(bool accepts) override;
+
+private:
+    SurfaceWidget& widget_;
+};
+
+class X11Bar : public QObject, public StatusItem {
+public:
+    // `menuBarHeight` is read on every placement.
+    X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
+                  std::function<double()> menuBarHeight);
+    ~X11Bar() override;
+
+    void setAutosaveName(const std::string& name) override;
+    void setLength(double length) override;
+    StatusButton* button() override { return button_.get(); }
+
+    // The bar's top-level widget, for menus placed relative to it and for the window list.
+    QWidget* window() const;
+
+    // The defaults key holding the distance from the screen's right edge to the bar's.
+    static std::string positionKey(const std::string& autosaveName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    int placedOffset(const QRect& screen, int width) const;
+    int placedTop(const QRect& screen, int left, int width) const;
+    void applyWindowProperties();
+    bool dragEvent(QMouseEvent& event);
+    void dragTo(double globalX);
+    void endDrag(bool keep);
+
+    UserDefaults& defaults_;
+    X11EventMonitor& events_;
+    std::function<double()> menuBarHeight_;
+    std::unique_ptr<SurfaceWidget> widget_;
+    std::unique_ptr<X11BarButton> button_;
+    double length_ = 0;
+    double rightOffset_ = 0;  // preferred; placed as far as the screen allows
+    std::string autosaveName_;
+    struct Drag {
+        double grabX;       // the pointer's global x at the press
+        int startOffset;    // the placed offset then
+        double preferred;   // `rightOffset_` then, back when the drag is cancelled
+    };
+    std::optional<Drag> drag_;
+    Subscription moves_;
+    std::uint32_t movesWindow_ = 0;  // the window `moves_` reads
+    std::unique_ptr<x11::TopStruts> panels_;  // other clients' top reservations; gone first, as it calls place()
+};
+
+class X11BarFactory : public StatusBar {
+public:
+    // `icons` is the process's one raster cache.
+    X11BarFactory(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
+                 std::function<double()> menuBarHeight)
+        : defaults_(defaults), clock_(clock), icons_(icons), events_(events), menuBarHeight_(std::move(menuBarHeight)) {}
+    std::unique_ptr<StatusItem> statusItemWithLength(double length) override;
+
+    // The most recent item's bar window, or null.
+    QWidget* barWindow() const;
+
+private:
+    UserDefaults& defaults_;
+    Clock& clock_;
+    SharpIcons& icons_;
+    X11EventMonitor& events_;
+    std::function<double()> menuBarHeight_;
+    QPointer<QWidget> last_;
+};
+
+}  // namespace orrinet

@@ -1,0 +1,255 @@
+#include "backend/x11/X11Overlay.h"
+
+#include <unistd.h>
+#include <xcb/shape.h>
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <chrono>
+#include <string>
+
+#include "backend/qt/CoreCoordinates.h"
+#include "backend/qt/StripPainter.h"
+#include "backend/x11/X11Support.h"
+
+namespace orrinet {
+
+namespace {
+
+// While the pointer moves, frames follow its moves, at most one per `shortestFrame`; an animation
+// left to itself ticks every `animationTick`, a little slower than moves come, so that a move, not
+// the tick, wakes the frame.
+constexpr auto shortestFrame = std::chrono::milliseconds(14);
+constexpr auto animationTick = std::chrono::milliseconds(20);
+
+std::vector<xcb_rectangle_t> rectanglesOf(const QRegion& region) {
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : region)
+        rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                         static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+    return rects;
+}
+
+void copy(xcb_connection_t* c, xcb_render_picture_t from, xcb_render_picture_t to, const QRegion& region) {
+    for (const QRect& r : region) {
+        const auto x = static_cast<std::int16_t>(r.x()), y = static_cast<std::int16_t>(r.y());
+        xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, from, 0, to, x, y, 0, 0, x, y,
+                             static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height()));
+    }
+}
+
+// A 32-bit TrueColor visual of the screen, if it has one.
+std::optional<xcb_visualid_t> argbVisual(const xcb_screen_t& screen) {
+    for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem; xcb_depth_next(&depths)) {
+        if (depths.data->depth != 32) continue;
+        for (auto v = xcb_depth_visuals_iterator(depths.data); v.rem; xcb_visualtype_next(&v))
+            if (v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR) return v.data->visual_id;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Rect contentRect)
+    : clock_(clock),
+      connection_(connection),
+      c_(connection.get()),
+      painter_(c_, connection.screen() ? connection.screen()->root : 0, icons),
+      frame_(contentRect) {
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frameTimer_, &QTimer::timeout, [this] { nextFrame(); });
+    if (!c_ || !painter_.usable()) return;
+    createWindow();
+    compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
+    setFrame(frame_, false);
+}
+
+X11Overlay::~X11Overlay() {
+    if (!window_) return;
+    for (xcb_render_picture_t picture : {backPicture_, maskPicture_})
+        if (picture) xcb_render_free_picture(c_, picture);
+    for (xcb_pixmap_t pixmap : {back_, mask_})
+        if (pixmap) xcb_free_pixmap(c_, pixmap);
+    xcb_render_free_picture(c_, windowPicture_);
+    xcb_destroy_window(c_, window_);
+    xcb_flush(c_);
+}
+
+void X11Overlay::createWindow() {
+    const xcb_screen_t& screen = *connection_.screen();
+    xcb_visualid_t visual = screen.root_visual;
+    depth_ = screen.root_depth;
+    xcb_colormap_t colormap = screen.default_colormap;
+    if (auto argb = argbVisual(screen); argb && painter_.formatOf(*argb)) {
+        visual = *argb;
+        depth_ = 32;
+        translucent_ = true;
+        colormap = xcb_generate_id(c_);
+        xcb_create_colormap(c_, XCB_COLORMAP_ALLOC_NONE, colormap, screen.root, visual);
+    }
+    window_ = xcb_generate_id(c_);
+    // No exposure events: the frame buffer becomes the window's background (see resizeBuffer), so
+    // the server fills what it exposes by itself. Each frame's new shape exposes some of the window,
+    // and an event for it would wake the process a second time for every pointer move.
+    const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, XCB_BACKING_STORE_WHEN_MAPPED, 1, colormap};
+    xcb_create_window(c_, depth_, window_, screen.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_BACKING_STORE | XCB_CW_OVERRIDE_REDIRECT |
+                          XCB_CW_COLORMAP,
+                      values);
+    if (translucent_) xcb_free_colormap(c_, colormap);  // the window holds it
+
+    auto text = [this](xcb_atom_t property, xcb_atom_t type, const std::string& value) {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, property, type, 8,
+                            static_cast<std::uint32_t>(value.size()), value.data());
+    };
+    const std::string name = QGuiApplication::applicationDisplayName().toStdString();
+    const std::string app = QGuiApplication::applicationName().toStdString();
+    text(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, name);
+    text(x11::atom("_NET_WM_NAME"), x11::atom("UTF8_STRING"), name);
+    text(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, app + '\0' + app + '\0');
+    const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, x11::atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    // A drag-and-drop type keeps common compositors from dimming and shadowing the overlay.
+    const xcb_atom_t dnd = x11::atom("_NET_WM_WINDOW_TYPE_DND");
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, x11::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dnd);
+    // Clicks pass through to what is below.
+    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0, 0, nullptr);
+
+    format_ = painter_.formatOf(visual);
+    windowPicture_ = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, windowPicture_, window_, format_, 0, nullptr);
+}
+
+void X11Overlay::resizeBuffer(QSize size) {
+    for (xcb_render_picture_t picture : {backPicture_, maskPicture_})
+        if (picture) xcb_render_free_picture(c_, picture);
+    for (xcb_pixmap_t pixmap : {back_, mask_})
+        if (pixmap) xcb_free_pixmap(c_, pixmap);
+    size_ = size;
+    const auto w = static_cast<std::uint16_t>(size.width()), h = static_cast<std::uint16_t>(size.height());
+    back_ = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, depth_, back_, window_, w, h);
+    xcb_change_window_attributes(c_, window_, XCB_CW_BACK_PIXMAP, &back_);
+    backPicture_ = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, backPicture_, back_, format_, 0, nullptr);
+    mask_ = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, 1, mask_, window_, w, h);
+    maskPicture_ = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, maskPicture_, mask_, painter_.a1(), 0, nullptr);
+    painter_.clear(maskPicture_, {{0, 0, w, h}});
+    shown_ = QRegion();
+}
+
+void X11Overlay::setFrame(Rect frame, bool display) {
+    frame_ = frame;
+    if (!window_) return;
+    ratio_ = qGuiApp->devicePixelRatio();
+    const QRect logical = x11::fromCore(frame).toAlignedRect();
+    const QRect native(logical.topLeft() * ratio_, logical.size() * ratio_);
+    const std::uint32_t geometry[] = {static_cast<std::uint32_t>(native.x()), static_cast<std::uint32_t>(native.y()),
+                                      static_cast<std::uint32_t>(std::max(1, native.width())),
+                                      static_cast<std::uint32_t>(std::max(1, native.height()))};
+    xcb_configure_window(c_, window_,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         geometry);
+    const QSize size{static_cast<int>(geometry[2]), static_cast<int>(geometry[3])};
+    const bool resized = size != size_;
+    if (resized) resizeBuffer(size);
+    if (display || resized) {
+        paint(true);
+    } else {
+        xcb_flush(c_);
+    }
+}
+
+// The window itself is mapped only while it shows something: an overlay at rest covers nothing.
+void X11Overlay::orderFrontRegardless() {
+    ordered_ = true;
+    paint(true);
+}
+
+void X11Overlay::orderOut() {
+    ordered_ = false;
+    frameTimer_.stop();
+    showWindow(false);
+    if (c_) xcb_flush(c_);
+}
+
+void X11Overlay::showWindow(bool show) {
+    if (show == mapped_ || !window_) return;
+    mapped_ = show;
+    if (!show) return void(xcb_unmap_window(c_, window_));
+    // Its frame is ready: the server shows it from the background.
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_map_window(c_, window_);
+}
+
+void X11Overlay::setContent(std::shared_ptr<SurfaceContent> content) {
+    if (content_) content_->setInvalidate(nullptr);
+    content_ = std::move(content);
+    if (content_) content_->setInvalidate([this] { invalidate(); });
+    invalidate();
+}
+
+// Many invalidations within one frame become one paint, at the frame's end.
+void X11Overlay::invalidate() {
+    const auto since = clock_.now() - lastPaint_;
+    if (since >= shortestFrame) return frameTimer_.start(0);
+    if (!frameTimer_.isActive()) frameTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(shortestFrame - since));
+}
+
+// A hidden overlay paints nothing: showing it paints its frame first.
+void X11Overlay::nextFrame() {
+    if (ordered_) paint(false);
+}
+
+// Only what the last frame or this one paints can change: the rest is neither drawn nor copied.
+void X11Overlay::paint(bool whole) {
+    if (!content_ || !window_ || !back_) return;
+    const TimePoint now = clock_.now();
+    lastPaint_ = now;
+    const DisplayList list = content_->displayList(now);
+    const QRect bounds(QPoint(), size_);
+    const QRegion painted = paintedRegion(list, ratio_) & bounds;
+    const QRegion changed = whole ? QRegion(bounds) : (shown_ | painted);
+    if (!changed.isEmpty()) {
+        painter_.clear(backPicture_, rectanglesOf(changed));
+        painter_.paint(list, ratio_, backPicture_, QGuiApplication::palette().color(QPalette::WindowText));
+    }
+    shapeTo(list, changed);
+    if (mapped_) present(changed);
+    showWindow(ordered_ && !painted.isEmpty());
+    shown_ = painted;
+    xcb_flush(c_);
+    if (content_->isAnimating(now) && !frameTimer_.isActive()) frameTimer_.start(animationTick);
+}
+
+void X11Overlay::present(const QRegion& region) {
+    if (backPicture_) copy(c_, backPicture_, windowPicture_, region);
+}
+
+// Without a compositor (or an alpha channel) only the drawn pixels may show: the frame's alpha,
+// cut at one half, becomes the window's shape, with every mark however faint. The server does it.
+void X11Overlay::shapeTo(const DisplayList& list, const QRegion& changed) {
+    if (translucent_ && compositor_ && compositor_->composited()) {
+        if (!shaped_) return;
+        xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, XCB_PIXMAP_NONE);
+        shaped_ = false;
+        return;
+    }
+    if (shaped_ && changed.isEmpty()) return;
+    copy(c_, backPicture_, maskPicture_, changed);
+    painter_.paintSymbols(list, ratio_, maskPicture_);
+    xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, mask_);
+    shaped_ = true;
+}
+
+void X11Overlay::setComposited(bool) { paint(true); }
+
+std::unique_ptr<Panel> X11OverlayFactory::makeOverlayPanel(Rect contentRect) {
+    return std::make_unique<X11Overlay>(clock_, icons_, connection_, contentRect);
+}
+
+}  // namespace orrinet

@@ -1,0 +1,86 @@
+#pragma once
+// The overlay on X11: an override-redirect, never-focused, input-transparent ARGB window above
+// the bar, drawn by the X server from icons uploaded once (it repaints on every pointer move).
+// With a compositor it is truly translucent; without one, an XShape bounding mask of the pixels
+// drawn at least half opaque, and of every mark, keeps the transparent parts from showing black.
+// It switches live when a compositor starts or stops.
+
+#include <QRegion>
+#include <QSize>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "backend/x11/CompositorWatch.h"
+#include "backend/x11/OwnConnection.h"
+#include "backend/x11/RenderPainter.h"
+#include "platform/Panel.h"
+
+namespace orrinet {
+
+class SharpIcons;
+
+class X11Overlay : public Panel {
+public:
+    X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Rect contentRect);
+    ~X11Overlay() override;
+
+    void setFrame(Rect frame, bool display) override;
+    Rect frame() const override { return frame_; }
+    bool isVisible() const override { return ordered_; }
+    void orderFrontRegardless() override;
+    void orderOut() override;
+    void setContent(std::shared_ptr<SurfaceContent> content) override;
+
+    xcb_window_t window() const { return window_; }
+
+private:
+    void createWindow();
+    void resizeBuffer(QSize size);
+    void invalidate();
+    void nextFrame();
+    void paint(bool whole);
+    void shapeTo(const DisplayList& list, const QRegion& changed);
+    void setComposited(bool composited);
+    void present(const QRegion& region);
+    void showWindow(bool show);
+
+    Clock& clock_;
+    x11::OwnConnection& connection_;
+    xcb_connection_t* c_;
+    x11::RenderPainter painter_;
+    xcb_window_t window_ = 0;
+    xcb_render_picture_t windowPicture_ = 0;
+    xcb_pixmap_t back_ = 0;  // the latest frame: copied to the window as it changes, and its background
+    xcb_render_picture_t backPicture_ = 0;
+    xcb_pixmap_t mask_ = 0;  // the latest frame's opaque pixels, as the window's shape
+    xcb_render_picture_t maskPicture_ = 0;
+    std::uint8_t depth_ = 0;
+    xcb_render_pictformat_t format_ = 0;  // the window's, and its frame buffer's
+    bool translucent_ = false;  // the window has an alpha channel
+    QSize size_;
+    Rect frame_;
+    double ratio_ = 1;
+    bool ordered_ = false;  // shown, as far as the strip knows
+    bool mapped_ = false;   // the window is on the screen: ordered and showing something
+    std::shared_ptr<SurfaceContent> content_;
+    QTimer frameTimer_;  // single shot: the next frame, never more than one pending
+    TimePoint lastPaint_{};
+    QRegion shown_;                  // what the window shows, in its pixels
+    bool shaped_ = false;            // a bounding shape is set
+    std::unique_ptr<x11::CompositorWatch> compositor_;
+};
+
+class X11OverlayFactory : public PanelFactory {
+public:
+    X11OverlayFactory(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection)
+        : clock_(clock), icons_(icons), connection_(connection) {}
+    std::unique_ptr<Panel> makeOverlayPanel(Rect contentRect) override;
+
+private:
+    Clock& clock_;
+    SharpIcons& icons_;
+    x11::OwnConnection& connection_;
+};
+
+}  // namespace orrinet
