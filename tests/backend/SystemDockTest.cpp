@@ -11,6 +11,7 @@
 #include "XvfbFixture.h"
 #include "backend/desktop/LinuxDocks.h"
 #include "backend/desktop/DesktopSystemDock.h"
+#include "backend/x11/X11DisplayClues.h"
 
 namespace orrinet {
 namespace {
@@ -140,7 +141,7 @@ TEST(LinuxDocks, GnomeDockCommandsNameKeysOfTheInstalledDashToDockSchema) {
 
 TEST(DesktopSystemDock, RecognisesARunningDockByItsWindowAndNamesTheTerminal) {
     auto& x = backendtest::XSession::get();
-    DesktopSystemDock dock;
+    DesktopSystemDock dock(x11::readDisplayClues);
     EXPECT_EQ(dock.detect(), std::nullopt) << "openbox alone has no dock";
 
     EXPECT_FALSE(DesktopSystemDock::terminalProgram().empty()) << "xterm at least";

@@ -3,8 +3,6 @@
 
 #include "backend/desktop/DesktopSystemDock.h"
 
-#include <xcb/xcb.h>
-
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
@@ -13,7 +11,6 @@
 #include <memory>
 
 #include "backend/desktop/GioPtr.h"
-#include "backend/x11/X11Support.h"
 
 namespace orrinet {
 
@@ -24,39 +21,6 @@ namespace {
 template <class T>
 using GPtr = x11::GObjectPtr<T>;
 using x11::GCharPtr;
-
-std::string propertyText(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-    xcb_connection_t* c = x11::connection();
-    x11::Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
-    if (!reply || reply->format != 8) return {};
-    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                       xcb_get_property_value_length(reply.get()));
-}
-
-std::vector<std::string> windowClasses() {
-    std::vector<std::string> out;
-    if (!x11::connection()) return out;
-    for (std::uint32_t window :
-         x11::cardinals(x11::rootWindow(), x11::atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
-        // WM_CLASS holds two NUL-terminated strings: instance, then class.
-        std::string both = propertyText(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
-        for (std::size_t start = 0; start < both.size();) {
-            std::size_t end = both.find('\0', start);
-            if (end == std::string::npos) end = both.size();
-            if (end > start) out.push_back(both.substr(start, end - start));
-            start = end + 1;
-        }
-    }
-    return out;
-}
-
-std::string windowManagerName() {
-    if (!x11::connection()) return {};
-    auto check = x11::cardinals(x11::rootWindow(), x11::atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-    if (check.empty()) return {};
-    return propertyText(check.front(), x11::atom("_NET_WM_NAME"), x11::atom("UTF8_STRING"));
-}
 
 // GSettings of a schema that may not be installed (GSettings would abort on a missing one).
 GPtr<GSettings> installedSettings(const char* schemaID, const char* key) {
@@ -134,10 +98,13 @@ std::string DesktopSystemDock::terminalProgram() {
     return {};
 }
 
-DockEnvironment DesktopSystemDock::environment() {
+DockEnvironment DesktopSystemDock::environment() const {
     DockEnvironment e;
-    e.windowClasses = windowClasses();
-    e.windowManagerName = windowManagerName();
+    if (readDisplay_) {
+        DisplayClues display = readDisplay_();
+        e.windowClasses = std::move(display.windowClasses);
+        e.windowManagerName = std::move(display.windowManagerName);
+    }
     auto has = [&](const char* name) {
         for (const auto& c : e.windowClasses)
             if (QString::fromStdString(c).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;

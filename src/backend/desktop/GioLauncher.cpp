@@ -15,8 +15,8 @@
 namespace orrinet::x11 {
 namespace {
 
-GObjectPtr<GAppLaunchContext> launchContext() {
-    GObjectPtr<GAppLaunchContext> context = startupLaunchContext();
+GObjectPtr<GAppLaunchContext> launchContext(const StartupAnnouncer& announce) {
+    GObjectPtr<GAppLaunchContext> context = startupLaunchContext(announce);
     // Our own start-up notification id must not leak into what we start.
     g_app_launch_context_unsetenv(context.get(), "DESKTOP_STARTUP_ID");
     return context;
@@ -27,10 +27,10 @@ std::string uriFor(const std::filesystem::path& path) {
     return text(uri.get());
 }
 
-void launchDesktopFile(const std::filesystem::path& file) {
+void launchDesktopFile(const std::filesystem::path& file, const StartupAnnouncer& announce) {
     GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_filename(file.c_str()));
     if (!app || !isUsable(app.get())) return;
-    auto context = launchContext();
+    auto context = launchContext(announce);
     GError* error = nullptr;
     g_desktop_app_info_launch_uris_as_manager(app.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, nullptr,
                                               nullptr, nullptr, nullptr, &error);
@@ -46,16 +46,16 @@ void startProgram(const std::filesystem::path& program) {
     GErrorPtr owned(error);
 }
 
-void openParentFolder(const std::vector<std::filesystem::path>& paths) {
+void openParentFolder(const std::vector<std::filesystem::path>& paths, const StartupAnnouncer& announce) {
     if (paths.empty()) return;
-    openWithDefaultApplication(paths.front().parent_path());
+    GioLauncher(announce).openWithDefaultApplication(paths.front().parent_path());
 }
 
 }  // namespace
 
-void launchApplication(const std::filesystem::path& url) {
+void GioLauncher::launchApplication(const std::filesystem::path& url) const {
     if (url.extension() == ".desktop") {
-        launchDesktopFile(url);
+        launchDesktopFile(url, announce_);
     } else if (isExecutableFile(url)) {
         startProgram(url);
     }
@@ -81,24 +81,24 @@ bool couldRunAsProgram(const std::filesystem::path& path) {
     return false;
 }
 
-void openWithDefaultApplication(const std::filesystem::path& path) {
+void GioLauncher::openWithDefaultApplication(const std::filesystem::path& path) const {
     if (couldRunAsProgram(path)) {
         showInFileManager({path});
         return;
     }
     std::string uri = uriFor(path);
     if (uri.empty()) return;
-    auto context = launchContext();
+    auto context = launchContext(announce_);
     GError* error = nullptr;
     g_app_info_launch_default_for_uri(uri.c_str(), context.get(), &error);
     GErrorPtr owned(error);
 }
 
-void showInFileManager(const std::vector<std::filesystem::path>& paths) {
+void GioLauncher::showInFileManager(const std::vector<std::filesystem::path>& paths) const {
     if (paths.empty()) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        openParentFolder(paths);
+        openParentFolder(paths, announce_);
         return;
     }
     QStringList uris;
@@ -107,8 +107,8 @@ void showInFileManager(const std::vector<std::filesystem::path>& paths) {
                                                        "org.freedesktop.FileManager1", "ShowItems");
     call << uris << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [paths](QDBusPendingCallWatcher* w) {
-        if (w->isError()) openParentFolder(paths);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [paths, announce = announce_](QDBusPendingCallWatcher* w) {
+        if (w->isError()) openParentFolder(paths, announce);
         w->deleteLater();
     });
 }

@@ -2,24 +2,39 @@
 // Starting applications and opening files, through GIO and D-Bus; never through a shell.
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace orrinet::x11 {
 
-// A .desktop file is launched by GIO (which parses Exec itself and execs the program); any
-// other executable file is started directly with no arguments. Anything else does nothing.
-void launchApplication(const std::filesystem::path& url);
+// Tells the window manager of a launch by a startup-notification message ("new: ID=...").
+using StartupAnnouncer = std::function<void(const std::string& message)>;
 
-// Opens a file or folder in the default application of its content type. A file that could
-// run as a program (anything with the executable bit, a .desktop file, a binary or Windows
-// program) is shown in the file manager instead.
-void openWithDefaultApplication(const std::filesystem::path& path);
+class GioLauncher {
+public:
+    // Each launch is announced through `announce`; without one, launches give no feedback.
+    explicit GioLauncher(StartupAnnouncer announce = {}) : announce_(std::move(announce)) {}
+
+    // A .desktop file is launched by GIO (which parses Exec itself and execs the program); any
+    // other executable file is started directly with no arguments. Anything else does nothing.
+    void launchApplication(const std::filesystem::path& url) const;
+
+    // Opens a file or folder in the default application of its content type. A file that could
+    // run as a program (anything with the executable bit, a .desktop file, a binary or Windows
+    // program) is shown in the file manager instead.
+    void openWithDefaultApplication(const std::filesystem::path& path) const;
+
+    // Shows the items selected in the file manager (org.freedesktop.FileManager1), or, where no
+    // file manager answers, opens the folder of the first one. The session bus is joined on the
+    // first call only.
+    void showInFileManager(const std::vector<std::filesystem::path>& paths) const;
+
+private:
+    StartupAnnouncer announce_;
+};
+
 // True for files that must never be handed to a content-type handler.
 bool couldRunAsProgram(const std::filesystem::path& path);
-
-// Shows the items selected in the file manager (org.freedesktop.FileManager1), or, where no
-// file manager answers, opens the folder of the first one. The session bus is joined on the
-// first call only.
-void showInFileManager(const std::vector<std::filesystem::path>& paths);
 
 }  // namespace orrinet::x11

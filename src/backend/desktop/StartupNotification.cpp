@@ -1,26 +1,12 @@
 #include "backend/desktop/StartupNotification.h"
 
 #include <unistd.h>
-#include <xcb/xcb.h>
 
-#include <QGuiApplication>
-#include <cstring>
+#include <new>
 #include <string>
 
 namespace orrinet::x11 {
 namespace {
-
-xcb_connection_t* connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t intern(xcb_connection_t* c, const char* name) {
-    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    xcb_atom_t atom = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return atom;
-}
 
 std::string quoted(const char* value) {
     std::string out = "\"";
@@ -31,32 +17,6 @@ std::string quoted(const char* value) {
     return out + "\"";
 }
 
-// The message, nul included, in 20-byte client messages from a window of ours.
-void broadcast(const std::string& message) {
-    xcb_connection_t* c = connection();
-    if (!c) return;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    static const xcb_window_t sender = [&] {
-        xcb_window_t w = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
-        return w;
-    }();
-    static const xcb_atom_t begin = intern(c, "_NET_STARTUP_INFO_BEGIN");
-    static const xcb_atom_t more = intern(c, "_NET_STARTUP_INFO");
-    const std::size_t length = message.size() + 1;
-    for (std::size_t offset = 0; offset < length; offset += 20) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 8;
-        event.window = sender;
-        event.type = offset == 0 ? begin : more;
-        std::memcpy(event.data.data8, message.c_str() + offset, std::min<std::size_t>(20, length - offset));
-        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
-    }
-    xcb_flush(c);
-}
-
 }  // namespace
 }  // namespace orrinet::x11
 
@@ -64,6 +24,7 @@ extern "C" {
 
 struct OrrinetLaunchContext {
     GAppLaunchContext parent_instance;
+    orrinet::x11::StartupAnnouncer announce;  // constructed in init, destroyed in finalize
 };
 struct OrrinetLaunchContextClass {
     GAppLaunchContextClass parent_class;
@@ -71,7 +32,7 @@ struct OrrinetLaunchContextClass {
 
 G_DEFINE_TYPE(OrrinetLaunchContext, orrinet_launch_context, G_TYPE_APP_LAUNCH_CONTEXT)
 
-static char* orrinet_launch_context_get_startup_notify_id(GAppLaunchContext*, GAppInfo* info, GList*) {
+static char* orrinet_launch_context_get_startup_notify_id(GAppLaunchContext* context, GAppInfo* info, GList*) {
     static unsigned sequence = 0;
     // No _TIME part: we do not know the time of the click that asked for the launch.
     std::string id = "orrinet-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence);
@@ -84,29 +45,39 @@ static char* orrinet_launch_context_get_startup_notify_id(GAppLaunchContext*, GA
         if (const char* wmClass = g_desktop_app_info_get_startup_wm_class(G_DESKTOP_APP_INFO(info)))
             message += " WMCLASS=" + orrinet::x11::quoted(wmClass);
     }
-    orrinet::x11::broadcast(message);
+    reinterpret_cast<OrrinetLaunchContext*>(context)->announce(message);
     return g_strdup(id.c_str());
 }
 
-static void orrinet_launch_context_launch_failed(GAppLaunchContext*, const char* startupId) {
-    orrinet::x11::broadcast("remove: ID=" + orrinet::x11::quoted(startupId));
+static void orrinet_launch_context_launch_failed(GAppLaunchContext* context, const char* startupId) {
+    reinterpret_cast<OrrinetLaunchContext*>(context)->announce("remove: ID=" + orrinet::x11::quoted(startupId));
+}
+
+static void orrinet_launch_context_finalize(GObject* object) {
+    reinterpret_cast<OrrinetLaunchContext*>(object)->announce.~StartupAnnouncer();
+    G_OBJECT_CLASS(orrinet_launch_context_parent_class)->finalize(object);
 }
 
 static void orrinet_launch_context_class_init(OrrinetLaunchContextClass* klass) {
     auto* context = G_APP_LAUNCH_CONTEXT_CLASS(klass);
     context->get_startup_notify_id = orrinet_launch_context_get_startup_notify_id;
     context->launch_failed = orrinet_launch_context_launch_failed;
+    G_OBJECT_CLASS(klass)->finalize = orrinet_launch_context_finalize;
 }
 
-static void orrinet_launch_context_init(OrrinetLaunchContext*) {}
+static void orrinet_launch_context_init(OrrinetLaunchContext* self) {
+    new (&self->announce) orrinet::x11::StartupAnnouncer();
+}
 
 }  // extern "C"
 
 namespace orrinet::x11 {
 
-GObjectPtr<GAppLaunchContext> startupLaunchContext() {
-    if (!connection()) return GObjectPtr<GAppLaunchContext>(g_app_launch_context_new());
-    return GObjectPtr<GAppLaunchContext>(G_APP_LAUNCH_CONTEXT(g_object_new(orrinet_launch_context_get_type(), nullptr)));
+GObjectPtr<GAppLaunchContext> startupLaunchContext(const StartupAnnouncer& announce) {
+    if (!announce) return GObjectPtr<GAppLaunchContext>(g_app_launch_context_new());
+    auto* context = static_cast<OrrinetLaunchContext*>(g_object_new(orrinet_launch_context_get_type(), nullptr));
+    context->announce = announce;
+    return GObjectPtr<GAppLaunchContext>(G_APP_LAUNCH_CONTEXT(context));
 }
 
 }  // namespace orrinet::x11

@@ -1,5 +1,3 @@
-#include <gio/gdesktopappinfo.h>
-
 #include "backend/qt/QtSystem.h"
 
 #include <QApplication>
@@ -8,7 +6,6 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QUrl>
-#include <algorithm>
 
 namespace orrinet {
 
@@ -40,41 +37,6 @@ std::optional<std::vector<Path>> QtOpenPanel::runModal(const OpenPanelOptions& o
     std::vector<Path> chosen;
     for (const QString& file : dialog.selectedFiles()) chosen.emplace_back(file.toStdString());
     return chosen;
-}
-
-std::optional<DefaultsValue> QtBundle::infoValue(const std::string& key) {
-    std::string version = ORRINET_VERSION_STRING;
-    if (key == "CFBundleShortVersionString" && !version.empty()) return DefaultsValue{version};
-    return std::nullopt;
-}
-
-namespace {
-
-// The ID a desktop file has under an XDG data dir's applications folder: its relative path
-// with '/' as '-'; elsewhere its file name.
-std::string desktopFileID(const Path& location) {
-    Path file = location.lexically_normal();
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        Path apps = Path(data.toStdString()) / "applications";
-        Path relative = file.lexically_relative(apps.lexically_normal());
-        if (!relative.empty() && *relative.begin() != "..") {
-            std::string id = relative.string();
-            std::replace(id.begin(), id.end(), '/', '-');
-            return id;
-        }
-    }
-    return file.filename().string();
-}
-
-}  // namespace
-
-std::optional<std::string> QtBundle::bundleIdentifierAt(const Path& location) {
-    if (location.extension() != ".desktop") return std::nullopt;
-    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(location.c_str());
-    if (!info) return std::nullopt;  // unreadable, not an application, or without Exec
-    g_object_unref(info);
-    std::string id = desktopFileID(location);
-    return id.substr(0, id.size() - std::string(".desktop").size());
 }
 
 void QtApplication::activate() {}

@@ -9,18 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "backend/desktop/WindowFacts.h"
 #include "backend/x11/X11Atoms.h"
 
 namespace orrinet::x11 {
-
-struct WindowFacts {
-    bool regular = true;  // first window type normal or dialog (or none), not skip-taskbar
-    std::uint32_t pid = 0;  // _NET_WM_PID, else the local client's pid from the server; 0: not known
-    std::string wmInstance;
-    std::string wmClass;
-    std::string gtkApplicationId;
-    std::string kdeDesktopFile;
-};
 
 // Facts of each window, in the order given; none for windows that are gone. All requests are
 // sent before the first reply is awaited, so a burst of windows costs one round trip.

@@ -13,7 +13,6 @@
 
 #include "backend/x11/ClientWindows.h"
 #include "backend/qt/QueuedOnce.h"
-#include "backend/desktop/WindowMatching.h"
 #include "backend/x11/X11Atoms.h"
 
 namespace orrinet::x11 {

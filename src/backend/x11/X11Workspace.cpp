@@ -7,9 +7,10 @@
 #include "backend/desktop/GioLauncher.h"
 #include "backend/desktop/WindowClassApps.h"
 #include "backend/desktop/WindowMatching.h"
+#include "backend/x11/StartupMessages.h"
 #include "backend/x11/WindowTracker.h"
+#include "backend/x11/X11Support.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -22,11 +23,6 @@ namespace {
 
 constexpr uint32_t iconicState = 3;        // ICCCM WM_CHANGE_STATE
 constexpr uint32_t sourceIndicationPager = 2;  // EWMH: a request on the user's behalf
-
-xcb_connection_t* qtConnection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 void sendToRoot(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
                 std::initializer_list<uint32_t> data) {
@@ -48,6 +44,7 @@ struct X11Workspace::State {
     Atoms atoms;
     std::unique_ptr<DesktopIndex> index;
     std::unique_ptr<WindowTracker> tracker;
+    GioLauncher launcher;
     ThemeHas themeHas;
 
     std::vector<RunningApplication> running;
@@ -142,11 +139,12 @@ const TrackedWindow* X11Workspace::State::newestWindowOf(const Path& url) const 
 X11Workspace::X11Workspace(ThemeHas themeHas) : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.themeHas = std::move(themeHas);
-    s.connection = qtConnection();
+    s.connection = x11::connection();
     s.index = std::make_unique<DesktopIndex>([&s] {
         if (s.tracker) s.tracker->rematch();
     });
     if (!s.connection) return;  // not on X11: nothing runs, installed applications still resolve
+    s.launcher = GioLauncher(announceStartup);
     s.root = xcb_setup_roots_iterator(xcb_get_setup(s.connection)).data->root;
     s.atoms = Atoms::intern(s.connection);
     s.tracker = std::make_unique<WindowTracker>(
@@ -202,12 +200,14 @@ void X11Workspace::openApplication(const Path& bundleURL) {
             return;
         }
     }
-    launchApplication(bundleURL);
+    s.launcher.launchApplication(bundleURL);
 }
 
-void X11Workspace::activateFileViewerSelecting(const std::vector<Path>& urls) { showInFileManager(urls); }
+void X11Workspace::activateFileViewerSelecting(const std::vector<Path>& urls) {
+    state_->launcher.showInFileManager(urls);
+}
 
-void X11Workspace::openURL(const Path& url) { openWithDefaultApplication(url); }
+void X11Workspace::openURL(const Path& url) { state_->launcher.openWithDefaultApplication(url); }
 
 std::vector<RunningApplication> X11Workspace::runningApplicationsWithBundleIdentifier(const std::string& id) {
     std::vector<RunningApplication> found;

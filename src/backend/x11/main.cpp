@@ -10,25 +10,27 @@
 #endif
 
 #include "app/AppDelegate.h"
+#include "backend/desktop/DesktopBundle.h"
+#include "backend/desktop/DesktopCounterparts.h"
+#include "backend/desktop/DesktopFileManager.h"
+#include "backend/desktop/DesktopSystemDock.h"
 #include "backend/posix/JsonDefaults.h"
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
-#include "backend/x11/OwnConnection.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtMainQueue.h"
 #include "backend/qt/QtMenuPresenter.h"
-#include "backend/x11/X11Screens.h"
 #include "backend/qt/QtSettingsWindow.h"
 #include "backend/qt/QtSystem.h"
+#include "backend/x11/OwnConnection.h"
 #include "backend/x11/SingleInstance.h"
-#include "backend/desktop/DesktopCounterparts.h"
+#include "backend/x11/X11Bar.h"
+#include "backend/x11/X11DisplayClues.h"
 #include "backend/x11/X11EventMonitor.h"
-#include "backend/desktop/DesktopFileManager.h"
 #include "backend/x11/X11HotKeys.h"
 #include "backend/x11/X11Overlay.h"
-#include "backend/x11/X11Bar.h"
-#include "backend/desktop/DesktopSystemDock.h"
+#include "backend/x11/X11Screens.h"
 #include "backend/x11/X11WindowList.h"
 #include "backend/x11/X11Workspace.h"
 #include "strip/SharpIcons.h"
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
     posix::PosixFileManager listings;
     DesktopFileManager files(listings);
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
-    DesktopSystemDock systemDock;
+    DesktopSystemDock systemDock(x11::readDisplayClues);
     x11::OwnConnection ownConnection;
     X11EventMonitor events(queue, ownConnection);
     X11BarFactory statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
     X11HotKeys hotKeys;
     QtPasteboard pasteboard;
     QtOpenPanel openPanel;
-    QtBundle bundle;
+    DesktopBundle bundle;
     QtApplication application;
 
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,

@@ -1,0 +1,45 @@
+#include <gio/gdesktopappinfo.h>
+
+#include "backend/desktop/DesktopBundle.h"
+
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace orrinet {
+
+std::optional<DefaultsValue> DesktopBundle::infoValue(const std::string& key) {
+    std::string version = ORRINET_VERSION_STRING;
+    if (key == "CFBundleShortVersionString" && !version.empty()) return DefaultsValue{version};
+    return std::nullopt;
+}
+
+namespace {
+
+// The ID a desktop file has under an XDG data dir's applications folder: its relative path
+// with '/' as '-'; elsewhere its file name.
+std::string desktopFileID(const Path& location) {
+    Path file = location.lexically_normal();
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        Path apps = Path(data.toStdString()) / "applications";
+        Path relative = file.lexically_relative(apps.lexically_normal());
+        if (!relative.empty() && *relative.begin() != "..") {
+            std::string id = relative.string();
+            std::replace(id.begin(), id.end(), '/', '-');
+            return id;
+        }
+    }
+    return file.filename().string();
+}
+
+}  // namespace
+
+std::optional<std::string> DesktopBundle::bundleIdentifierAt(const Path& location) {
+    if (location.extension() != ".desktop") return std::nullopt;
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(location.c_str());
+    if (!info) return std::nullopt;  // unreadable, not an application, or without Exec
+    g_object_unref(info);
+    std::string id = desktopFileID(location);
+    return id.substr(0, id.size() - std::string(".desktop").size());
+}
+
+}  // namespace orrinet
