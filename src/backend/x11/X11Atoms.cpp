@@ -2,14 +2,47 @@
 
 #include <cstdlib>
 #include <iterator>
-#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace orrinet::x11 {
 
+namespace {
+
+struct FreeReply {
+    void operator()(void* p) const { std::free(p); }
+};
+
+// Process-wide, as the server's atoms are: Orrinet talks to one display.
+std::unordered_map<std::string, xcb_atom_t>& cache() {
+    static std::unordered_map<std::string, xcb_atom_t> atoms;
+    return atoms;
+}
+
+xcb_intern_atom_cookie_t request(xcb_connection_t* c, std::string_view name) {
+    return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data());
+}
+
+xcb_atom_t answer(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie, std::string_view name) {
+    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(c, cookie, nullptr));
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (atom != XCB_ATOM_NONE) cache().emplace(std::string(name), atom);
+    return atom;
+}
+
+}  // namespace
+
+xcb_atom_t internedAtom(xcb_connection_t* c, std::string_view name) {
+    if (auto it = cache().find(std::string(name)); it != cache().end()) return it->second;
+    return c ? answer(c, request(c, name), name) : xcb_atom_t(XCB_ATOM_NONE);
+}
+
 Atoms Atoms::intern(xcb_connection_t* connection) {
     Atoms atoms;
-    const std::pair<const char*, xcb_atom_t*> names[] = {
+    const std::pair<std::string_view, xcb_atom_t*> names[] = {
         {"_NET_CLIENT_LIST", &atoms.clientList},
         {"_NET_ACTIVE_WINDOW", &atoms.activeWindow},
         {"_NET_WM_WINDOW_TYPE", &atoms.windowType},
@@ -23,15 +56,16 @@ Atoms Atoms::intern(xcb_connection_t* connection) {
         {"UTF8_STRING", &atoms.utf8String},
         {"WM_CHANGE_STATE", &atoms.changeState},
     };
-    xcb_intern_atom_cookie_t cookies[std::size(names)];
-    for (std::size_t i = 0; i < std::size(names); ++i)
-        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i].first)), names[i].first);
+    // All requests go out before the first answer is awaited.
+    std::vector<std::pair<std::size_t, xcb_intern_atom_cookie_t>> asked;
     for (std::size_t i = 0; i < std::size(names); ++i) {
-        if (auto* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr)) {
-            *names[i].second = reply->atom;
-            std::free(reply);
+        if (auto it = cache().find(std::string(names[i].first)); it != cache().end()) {
+            *names[i].second = it->second;
+        } else if (connection) {
+            asked.emplace_back(i, request(connection, names[i].first));
         }
     }
+    for (const auto& [i, cookie] : asked) *names[i].second = answer(connection, cookie, names[i].first);
     return atoms;
 }
 

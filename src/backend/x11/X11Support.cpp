@@ -1,9 +1,9 @@
 #include "backend/x11/X11Support.h"
 
+#include "backend/x11/X11Atoms.h"
 #include "backend/x11/XInput.h"
 
 #include <QGuiApplication>
-#include <map>
 
 namespace orrinet::x11 {
 
@@ -30,17 +30,7 @@ xcb_window_t rootWindow() {
     return it.data ? it.data->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-xcb_atom_t atom(const std::string& name) {
-    static std::map<std::string, xcb_atom_t> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    xcb_connection_t* c = connection();
-    if (!c) return XCB_ATOM_NONE;
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
-    xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    if (a != XCB_ATOM_NONE) cache.emplace(name, a);
-    return a;
-}
+xcb_atom_t atom(const std::string& name) { return internedAtom(connection(), name); }
 
 std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
     xcb_connection_t* c = connection();

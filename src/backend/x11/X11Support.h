@@ -1,6 +1,6 @@
 #pragma once
-// Small xcb helpers shared by the window and input services: Qt's own connection, the root
-// window, interned atoms and error-checked requests. X11 only.
+// Small xcb helpers shared by the window and input services: Qt's own connection (the one way
+// to reach it), the root window, interned atoms and error-checked requests. X11 only.
 
 #include <xcb/xcb.h>
 
@@ -17,7 +17,7 @@ xcb_connection_t* connection();
 xcb_window_t rootWindow();
 int defaultScreenNumber();
 
-// Interned once per name and process.
+// Interned once per name and process, on Qt's connection (see X11Atoms.h).
 xcb_atom_t atom(const std::string& name);
 
 // Frees what xcb allocated for a reply.
