@@ -38,11 +38,8 @@ int phaseOf(Qt::ScrollPhase phase) {
 
 }  // namespace
 
-SurfaceWidget::SurfaceWidget(Clock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
-    frame_.setSingleShot(true);
-    frame_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frame_, &QTimer::timeout, this, [this] { nextFrame(); });
-}
+SurfaceWidget::SurfaceWidget(Clock& clock, QWidget* parent)
+    : QWidget(parent), clock_(clock), pacer_(clock, frameInterval, FramePacer::WhenDue::nextTurn, [this] { nextFrame(); }) {}
 
 SurfaceWidget::~SurfaceWidget() {
     if (content_) content_->setInvalidate(nullptr);
@@ -62,9 +59,7 @@ void SurfaceWidget::setSink(std::shared_ptr<PointerEventSink> sink) {
 
 // Many invalidations within one frame become one paint, at the frame's end.
 void SurfaceWidget::invalidate() {
-    if (frame_.isActive()) return;
-    auto wait = std::chrono::ceil<std::chrono::milliseconds>(frameInterval - (clock_.now() - lastPaint_));
-    frame_.start(std::max(wait, std::chrono::milliseconds(0)));
+    pacer_.request();
 }
 
 // Only what the last frame or this one paints can change: the rest of the widget is left alone,
@@ -80,8 +75,8 @@ void SurfaceWidget::nextFrame() {
     repaint(changed);
     if (pending_) {  // nothing to repaint
         pending_.reset();
-        lastPaint_ = now;
-        if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
+        pacer_.framed(now);
+        if (content_->isAnimating(now)) pacer_.requestIn(frameInterval);
     }
 }
 
@@ -97,7 +92,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
         frame.painted = paintedRegion(frame.list, 1);
     }
     const auto& [now, list, painted] = frame;
-    lastPaint_ = now;
+    pacer_.framed(now);
     QPainter painter(this);
     if (testAttribute(Qt::WA_TranslucentBackground)) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -106,7 +101,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     }
     shown_ = (shown_ - event->region()) | (painted & event->region());
     if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);
-    if (content_->isAnimating(now) && !frame_.isActive()) frame_.start(frameInterval);
+    if (content_->isAnimating(now)) pacer_.requestIn(frameInterval);
 }
 
 void SurfaceWidget::send(const PointerEvent& event) {

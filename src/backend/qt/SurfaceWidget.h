@@ -4,12 +4,12 @@
 // while the content animates: an idle surface has no timer.
 
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "backend/qt/FramePacer.h"
 #include "platform/Surface.h"
 
 namespace orrinet {
@@ -54,8 +54,7 @@ private:
     std::shared_ptr<SurfaceContent> content_;
     std::shared_ptr<PointerEventSink> sink_;
     SharpIcons* icons_ = nullptr;
-    QTimer frame_;  // single shot: the next frame, never more than one pending
-    TimePoint lastPaint_{};
+    FramePacer pacer_;
     // The frame being repainted: its time, its records and the region they paint.
     struct Frame {
         TimePoint now;

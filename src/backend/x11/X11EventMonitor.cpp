@@ -21,10 +21,8 @@ X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
     : clock_(clock),
       connection_(connection),
       handlers_(std::make_shared<std::vector<std::shared_ptr<std::function<void()>>>>()),
-      windowHandlers_(std::make_shared<WindowHandlers>()) {
-    frame_.setSingleShot(true);
-    frame_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frame_, &QTimer::timeout, [this] { deliver(); });
+      windowHandlers_(std::make_shared<WindowHandlers>()),
+      pacer_(clock, shortestGap, FramePacer::WhenDue::now, [this] { deliver(); }) {
     xcb_connection_t* c = connection_.get();
     if (!c) return;
     // Raw events on the root window need XInput 2.0 or later, announced on this connection.
@@ -99,18 +97,12 @@ void X11EventMonitor::selectWindowMotion(std::uint32_t window, bool on) {
 void X11EventMonitor::selectRawMotion(bool on) {
     if (!connection_.get() || !xiOpcode_) return;
     selectEvents(connection_.screen()->root, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u);
-    if (!on) frame_.stop();
+    if (!on) pacer_.cancel();
 }
 
 // Raw motion comes at the device's rate: one delivery per frame is plenty.
 void X11EventMonitor::rawMotion() {
-    if (frame_.isActive()) return;
-    auto since = clock_.now() - lastDelivery_;
-    if (since >= shortestGap) {
-        deliver();
-    } else {
-        frame_.start(std::chrono::ceil<std::chrono::milliseconds>(shortestGap - since));
-    }
+    pacer_.request();
 }
 
 // Asked on the connection the motion came on, so the answer needs no other thread.
@@ -124,7 +116,7 @@ Point X11EventMonitor::pointer() const {
 }
 
 void X11EventMonitor::deliver() {
-    lastDelivery_ = clock_.now();
+    pacer_.framed(clock_.now());
     // Reading the pointer is a round trip to the server: once per delivery is enough.
     deliveredAt_ = pointer();
     auto snapshot = *handlers_;

@@ -5,13 +5,13 @@
 // Orrinet's own connection, on the main thread.
 
 #include <QObject>
-#include <QTimer>
 #include <QPointF>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "backend/qt/FramePacer.h"
 #include "backend/x11/OwnConnection.h"
 #include "platform/Events.h"
 #include "platform/Time.h"
@@ -47,8 +47,7 @@ private:
     using WindowHandlers = std::map<std::uint32_t, std::shared_ptr<std::function<void(QPointF)>>>;
     std::shared_ptr<WindowHandlers> windowHandlers_;
     std::shared_ptr<x11::OwnConnection::Handler> events_;
-    QTimer frame_;
-    TimePoint lastDelivery_{};
+    FramePacer pacer_;
     std::optional<Point> deliveredAt_;  // the pointer while handlers run
 };
 

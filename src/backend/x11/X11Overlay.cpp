@@ -9,7 +9,7 @@
 #include <string>
 
 #include "backend/qt/CoreCoordinates.h"
-#include "backend/qt/StripPainter.h"
+#include "backend/qt/PaintHelpers.h"
 #include "backend/x11/X11Support.h"
 
 namespace orrinet {
@@ -55,10 +55,8 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
       connection_(connection),
       c_(connection.get()),
       painter_(c_, connection.screen() ? connection.screen()->root : 0, icons),
-      frame_(contentRect) {
-    frameTimer_.setSingleShot(true);
-    frameTimer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frameTimer_, &QTimer::timeout, [this] { nextFrame(); });
+      frame_(contentRect),
+      pacer_(clock, shortestFrame, FramePacer::WhenDue::nextTurn, [this] { nextFrame(); }) {
     if (!c_ || !painter_.usable()) return;
     createWindow();
     compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
@@ -171,7 +169,7 @@ void X11Overlay::orderFrontRegardless() {
 
 void X11Overlay::orderOut() {
     ordered_ = false;
-    frameTimer_.stop();
+    pacer_.cancel();
     showWindow(false);
     if (c_) xcb_flush(c_);
 }
@@ -195,9 +193,7 @@ void X11Overlay::setContent(std::shared_ptr<SurfaceContent> content) {
 
 // Many invalidations within one frame become one paint, at the frame's end.
 void X11Overlay::invalidate() {
-    const auto since = clock_.now() - lastPaint_;
-    if (since >= shortestFrame) return frameTimer_.start(0);
-    if (!frameTimer_.isActive()) frameTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(shortestFrame - since));
+    pacer_.request();
 }
 
 // A hidden overlay paints nothing: showing it paints its frame first.
@@ -209,7 +205,7 @@ void X11Overlay::nextFrame() {
 void X11Overlay::paint(bool whole) {
     if (!content_ || !window_ || !back_) return;
     const TimePoint now = clock_.now();
-    lastPaint_ = now;
+    pacer_.framed(now);
     const DisplayList list = content_->displayList(now);
     const QRect bounds(QPoint(), size_);
     const QRegion painted = paintedRegion(list, ratio_) & bounds;
@@ -223,7 +219,7 @@ void X11Overlay::paint(bool whole) {
     showWindow(ordered_ && !painted.isEmpty());
     shown_ = painted;
     xcb_flush(c_);
-    if (content_->isAnimating(now) && !frameTimer_.isActive()) frameTimer_.start(animationTick);
+    if (content_->isAnimating(now)) pacer_.requestIn(animationTick);
 }
 
 void X11Overlay::present(const QRegion& region) {

@@ -7,10 +7,10 @@
 
 #include <QRegion>
 #include <QSize>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
+#include "backend/qt/FramePacer.h"
 #include "backend/x11/CompositorWatch.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/RenderPainter.h"
@@ -64,8 +64,7 @@ private:
     bool ordered_ = false;  // shown, as far as the strip knows
     bool mapped_ = false;   // the window is on the screen: ordered and showing something
     std::shared_ptr<SurfaceContent> content_;
-    QTimer frameTimer_;  // single shot: the next frame, never more than one pending
-    TimePoint lastPaint_{};
+    FramePacer pacer_;
     QRegion shown_;                  // what the window shows, in its pixels
     bool shaped_ = false;            // a bounding shape is set
     std::unique_ptr<x11::CompositorWatch> compositor_;

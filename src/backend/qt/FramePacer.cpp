@@ -1,0 +1,30 @@
+#include "backend/qt/FramePacer.h"
+
+namespace orrinet {
+
+FramePacer::FramePacer(const Clock& clock, std::chrono::milliseconds shortest, WhenDue whenDue,
+                       std::function<void()> frame)
+    : clock_(clock), shortest_(shortest), whenDue_(whenDue), frame_(std::move(frame)) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { frame_(); });
+}
+
+void FramePacer::request() {
+    const auto since = clock_.now() - last_;
+    if (since < shortest_) {
+        if (!timer_.isActive()) timer_.start(std::chrono::ceil<std::chrono::milliseconds>(shortest_ - since));
+    } else if (whenDue_ == WhenDue::now) {
+        timer_.stop();
+        frame_();
+    } else {
+        // Also brings forward a pending animation tick: a move, not the tick, wakes the frame.
+        timer_.start(0);
+    }
+}
+
+void FramePacer::requestIn(std::chrono::milliseconds delay) {
+    if (!timer_.isActive()) timer_.start(delay);
+}
+
+}  // namespace orrinet
