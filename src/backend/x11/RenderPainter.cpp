@@ -9,7 +9,7 @@
 
 #include "backend/qt/Overloaded.h"
 #include "backend/qt/QtIconRasterizer.h"
-#include "backend/qt/StripPainter.h"
+#include "backend/qt/PaintHelpers.h"
 #include "backend/x11/X11Support.h"
 
 namespace orrinet::x11 {

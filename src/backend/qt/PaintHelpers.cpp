@@ -1,0 +1,55 @@
+#include "backend/qt/PaintHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace orrinet {
+
+QColor brightened(QColor c, double brightness) {
+    if (brightness == 0) return c;
+    c.setRgbF(std::clamp<float>(c.redF() + brightness, 0, 1), std::clamp<float>(c.greenF() + brightness, 0, 1),
+              std::clamp<float>(c.blueF() + brightness, 0, 1), c.alphaF());
+    return c;
+}
+
+QImage brightened(const QImage& source, double brightness) {
+    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb px = row[x];
+            const int a = qAlpha(px);
+            const int delta = static_cast<int>(std::lround(brightness * a));
+            const auto shift = [&](int v) { return std::clamp(v + delta, 0, a); };
+            row[x] = qRgba(shift(qRed(px)), shift(qGreen(px)), shift(qBlue(px)), a);
+        }
+    }
+    return out;
+}
+
+QRect pixelRect(const Rect& r, double ratio) {
+    auto px = [ratio](double v) { return static_cast<int>(std::floor(v * ratio)); };
+    auto pxEnd = [ratio](double v) { return static_cast<int>(std::ceil(v * ratio)); };
+    return QRect(QPoint(px(r.x), px(r.y)), QPoint(pxEnd(r.maxX()) - 1, pxEnd(r.maxY()) - 1));
+}
+
+QRegion paintedRegion(const DisplayList& list, double ratio) {
+    QRegion region;
+    auto add = [&](const Rect& frame, double opacity) {
+        if (opacity > 0 && frame.width > 0 && frame.height > 0) region += pixelRect(frame, ratio);
+    };
+    for (const DisplayRecord& record : list.records) {
+        if (auto* slot = std::get_if<SlotRecord>(&record)) {
+            add(slot->iconFrame, slot->iconOpacity);
+            add(slot->mark.frame, slot->mark.opacity);
+        } else if (auto* separator = std::get_if<SeparatorRecord>(&record)) {
+            add(separator->capsule.frame, separator->capsule.opacity);
+        } else if (auto* button = std::get_if<AddButtonRecord>(&record)) {
+            add(button->frame, button->opacity);
+        }
+    }
+    return region;
+}
+
+}  // namespace orrinet

@@ -1,0 +1,27 @@
+#pragma once
+// What the QPainter painter (StripPainter) and the XRender painter (RenderPainter) share, so that
+// both paint the same pixels: brightened colours and icons, and the device pixels a display
+// list's records touch.
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+#include "platform/DisplayList.h"
+
+namespace orrinet {
+
+// `c` with `brightness` added to each colour channel.
+QColor brightened(QColor c, double brightness);
+// Adds `brightness` to every colour channel of `source`, as a colour matrix would
+// (premultiplied: times alpha).
+QImage brightened(const QImage& source, double brightness);
+
+// The pixels `r` touches, rounded outwards, at `ratio` pixels per point.
+QRect pixelRect(const Rect& r, double ratio);
+
+// The pixels `list` can paint, rounded outwards, at `ratio` pixels per point.
+QRegion paintedRegion(const DisplayList& list, double ratio);
+
+}  // namespace orrinet
