@@ -1,12 +1,8 @@
 #include "backend/x11/X11Workspace.h"
 
-// GIO before Qt: Qt's keyword macros break GIO's headers.
 #include "backend/desktop/AppIcons.h"
-#include "backend/desktop/DesktopApps.h"
-#include "backend/desktop/DesktopRoles.h"
 #include "backend/desktop/GioLauncher.h"
-#include "backend/desktop/WindowClassApps.h"
-#include "backend/desktop/WindowMatching.h"
+#include "backend/desktop/InstalledApps.h"
 #include "backend/x11/StartupMessages.h"
 #include "backend/x11/WindowTracker.h"
 #include "backend/x11/X11Support.h"
@@ -42,7 +38,7 @@ struct X11Workspace::State {
     xcb_connection_t* connection = nullptr;
     xcb_window_t root = XCB_WINDOW_NONE;
     Atoms atoms;
-    std::unique_ptr<DesktopIndex> index;
+    std::unique_ptr<InstalledApps> apps;
     std::unique_ptr<WindowTracker> tracker;
     GioLauncher launcher;
     ThemeHas themeHas;
@@ -140,7 +136,7 @@ X11Workspace::X11Workspace(ThemeHas themeHas) : state_(std::make_unique<State>()
     State& s = *state_;
     s.themeHas = std::move(themeHas);
     s.connection = x11::connection();
-    s.index = std::make_unique<DesktopIndex>([&s] {
+    s.apps = std::make_unique<InstalledApps>([&s] {
         if (s.tracker) s.tracker->rematch();
     });
     if (!s.connection) return;  // not on X11: nothing runs, installed applications still resolve
@@ -148,7 +144,7 @@ X11Workspace::X11Workspace(ThemeHas themeHas) : state_(std::make_unique<State>()
     s.root = xcb_setup_roots_iterator(xcb_get_setup(s.connection)).data->root;
     s.atoms = Atoms::intern(s.connection);
     s.tracker = std::make_unique<WindowTracker>(
-        s.connection, s.root, [&s](const WindowFacts& facts) { return identifyWindow(facts, *s.index); },
+        s.connection, s.root, [&s](const WindowFacts& facts) { return s.apps->identify(facts); },
         [&s] { s.update(); });
     s.running = s.snapshot();
     s.frontmost = s.frontmostOf(s.running);
@@ -156,17 +152,7 @@ X11Workspace::X11Workspace(ThemeHas themeHas) : state_(std::make_unique<State>()
 
 X11Workspace::~X11Workspace() = default;
 
-std::optional<Path> X11Workspace::urlForApplication(const std::string& id) {
-    if (isWindowClassIdentifier(id)) return programOfIdentifier(id);
-    if (auto path = installedAppPath(id)) return path;
-    // Opening Terminal by its macOS identifier opens the desktop's terminal emulator.
-    if (id == "com.apple.Terminal") {
-        auto terminal = terminalApp();
-        if (const char* file = terminal ? g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(terminal.get())) : nullptr)
-            return Path(file);
-    }
-    return std::nullopt;
-}
+std::optional<Path> X11Workspace::urlForApplication(const std::string& id) { return state_->apps->urlFor(id); }
 
 Image X11Workspace::iconForFile(const Path& path) {
     std::vector<std::string> classes;

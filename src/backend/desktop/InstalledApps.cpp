@@ -1,0 +1,32 @@
+#include "backend/desktop/InstalledApps.h"
+
+// GIO before Qt: Qt's keyword macros break GIO's headers.
+#include "backend/desktop/DesktopApps.h"
+#include "backend/desktop/DesktopRoles.h"
+#include "backend/desktop/WindowClassApps.h"
+#include "backend/desktop/WindowMatching.h"
+
+namespace orrinet::x11 {
+
+InstalledApps::InstalledApps(std::function<void()> changed)
+    : index_(std::make_unique<DesktopIndex>(std::move(changed))) {}
+
+InstalledApps::~InstalledApps() = default;
+
+std::optional<std::filesystem::path> InstalledApps::urlFor(const std::string& id) const {
+    if (isWindowClassIdentifier(id)) return programOfIdentifier(id);
+    if (auto path = installedAppPath(id)) return path;
+    // Opening Terminal by its macOS identifier opens the desktop's terminal emulator.
+    if (id == "com.apple.Terminal") {
+        auto terminal = terminalApp();
+        if (const char* file = terminal ? g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(terminal.get())) : nullptr)
+            return std::filesystem::path(file);
+    }
+    return std::nullopt;
+}
+
+std::optional<AppIdentity> InstalledApps::identify(const WindowFacts& window) const {
+    return identifyWindow(window, *index_);
+}
+
+}  // namespace orrinet::x11

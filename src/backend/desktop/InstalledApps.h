@@ -1,0 +1,36 @@
+#pragma once
+// The installed applications as a window system's workspace needs them, with no GIO in its
+// interface: where an identity leads, and which application a window belongs to. Kept current
+// as applications are installed or removed.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/desktop/WindowFacts.h"
+
+namespace orrinet::x11 {
+
+class DesktopIndex;
+
+class InstalledApps {
+public:
+    // `changed` runs after applications were installed or removed.
+    explicit InstalledApps(std::function<void()> changed);
+    ~InstalledApps();
+    InstalledApps(const InstalledApps&) = delete;
+    InstalledApps& operator=(const InstalledApps&) = delete;
+
+    // The .desktop file of an installed application, the program of one known by its window
+    // class; for Terminal's macOS identifier, the desktop's terminal emulator.
+    std::optional<std::filesystem::path> urlFor(const std::string& id) const;
+    // See identifyWindow (WindowMatching.h).
+    std::optional<AppIdentity> identify(const WindowFacts& window) const;
+
+private:
+    std::unique_ptr<DesktopIndex> index_;
+};
+
+}  // namespace orrinet::x11
