@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <memory>
 #include <new>
 #include <string>
 
@@ -54,7 +55,7 @@ static void orrinet_launch_context_launch_failed(GAppLaunchContext* context, con
 }
 
 static void orrinet_launch_context_finalize(GObject* object) {
-    reinterpret_cast<OrrinetLaunchContext*>(object)->announce.~StartupAnnouncer();
+    std::destroy_at(&reinterpret_cast<OrrinetLaunchContext*>(object)->announce);
     G_OBJECT_CLASS(orrinet_launch_context_parent_class)->finalize(object);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The status item on X11: a thin dock window at the top edge of the primary screen, anchored to
-// its right end, as tall as the menu bar and as wide as the item's length. It reserves its own
+// The bar on X11 (the core's status item): a thin dock window at the top edge of the primary
+// screen, anchored to its right end, as tall as the menu bar and as wide as the item's length. It reserves its own
 // span with a partial strut so maximised windows stay below it. Where another client's panel
 // reserves the top edge over the bar's span, the bar sits right below that panel instead.
 //

@@ -1,6 +1,7 @@
 #pragma once
 // The screens from QScreen, the primary first, in the core's coordinates. The menu-bar height is
-// the height of a top panel another client reserves on the primary screen, else 24 points.
+// the height of a top panel another client reserves on the primary screen (read with xcb), else
+// 24 points.
 
 #include "platform/System.h"
 
