@@ -46,7 +46,7 @@ void installProbes() {
     // GIO takes MIME associations from the cache that packages keep up to date.
     ASSERT_TRUE(backendtest::spawnProcess({"update-desktop-database", (x.dataHome() / "applications").string()})
                     .waitExit(std::chrono::seconds(20)));
-    ASSERT_TRUE(x.waitUntil([] { return x11::installedAppPath("probe-nodisplay").has_value(); }));
+    ASSERT_TRUE(x.waitUntil([] { return desktop::installedAppPath("probe-nodisplay").has_value(); }));
 }
 
 TEST(InstalledApplications, IdentifiersLocateOnlyUsableInstalledApplications) {
@@ -143,7 +143,7 @@ TEST(Counterparts, DefaultsForTheSixRolesAndComponentNames) {
     DesktopCounterparts counterparts;
     const std::vector<std::string> builtIn = {"com.apple.finder", "com.apple.Safari", "com.apple.mail",
                                               "com.apple.iCal",   "com.apple.Notes",  "com.apple.Music"};
-    if (!x11::installedAppPath("probe-files")) {
+    if (!desktop::installedAppPath("probe-files")) {
         // A bare machine: no application for any role.
         EXPECT_TRUE(counterparts.defaultApps(builtIn).empty());
         EXPECT_EQ(counterparts.componentName("Finder"), "Files");

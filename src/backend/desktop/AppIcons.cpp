@@ -9,7 +9,7 @@
 #include <QString>
 #include <string_view>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 namespace {
 
 using ThemeHas = std::function<bool(const std::string&)>;
@@ -81,4 +81,4 @@ std::string iconSourceForFile(const std::filesystem::path& path, const std::vect
     return source.empty() ? genericProgramIcon : source;
 }
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 inline const std::string genericProgramIcon = "application-x-executable";
 
@@ -16,4 +16,4 @@ inline const std::string genericProgramIcon = "application-x-executable";
 std::string iconSourceForFile(const std::filesystem::path& path, const std::vector<std::string>& programNames = {},
                               const std::function<bool(const std::string&)>& themeHas = {});
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

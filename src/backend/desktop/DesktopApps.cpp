@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 namespace {
 
 constexpr std::string_view suffix = ".desktop";
@@ -114,4 +114,4 @@ std::optional<std::string> DesktopIndex::byClassName(const std::string& wmClass)
     return std::nullopt;
 }
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -13,7 +13,7 @@
 
 #include "backend/desktop/GioPtr.h"
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 // The identity of a GIO application: its desktop-file ID without ".desktop"; empty if it has none.
 std::string desktopId(GAppInfo* info);
@@ -56,4 +56,4 @@ private:
     std::function<void()> changed_;
 };
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -6,7 +6,7 @@
 
 namespace orrinet {
 
-using namespace x11;
+using namespace desktop;
 
 std::vector<std::string> DesktopCounterparts::defaultApps(const std::vector<std::string>& builtIn) {
     std::vector<std::string> ids;

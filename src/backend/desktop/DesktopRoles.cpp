@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 namespace {
 
 GObjectPtr<GAppInfo> desktopOnly(GAppInfo* info) {
@@ -75,4 +75,4 @@ GObjectPtr<GAppInfo> terminalApp() {
     return std::move(*best);
 }
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

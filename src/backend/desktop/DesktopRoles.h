@@ -7,7 +7,7 @@
 
 #include "backend/desktop/DesktopApps.h"
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 // The desktop application for the role of a macOS application identifier ("com.apple.finder",
 // "com.apple.Safari", "com.apple.mail", "com.apple.iCal", "com.apple.Notes", "com.apple.Music",
@@ -18,4 +18,4 @@ GObjectPtr<GAppInfo> appForRole(const std::string& macIdentifier);
 // application in the TerminalEmulator category.
 GObjectPtr<GAppInfo> terminalApp();
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

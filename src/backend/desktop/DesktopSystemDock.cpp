@@ -19,8 +19,8 @@ using Path = std::filesystem::path;
 namespace {
 
 template <class T>
-using GPtr = x11::GObjectPtr<T>;
-using x11::GCharPtr;
+using GPtr = desktop::GObjectPtr<T>;
+using desktop::GCharPtr;
 
 // GSettings of a schema that may not be installed (GSettings would abort on a missing one).
 GPtr<GSettings> installedSettings(const char* schemaID, const char* key) {
@@ -35,7 +35,7 @@ GPtr<GSettings> installedSettings(const char* schemaID, const char* key) {
 std::vector<std::string> settingsStrings(const char* schemaID, const char* key) {
     std::vector<std::string> out;
     if (auto settings = installedSettings(schemaID, key)) {
-        x11::GStrvPtr values(g_settings_get_strv(settings.get(), key));
+        desktop::GStrvPtr values(g_settings_get_strv(settings.get(), key));
         for (gchar** v = values.get(); v && *v; ++v) out.emplace_back(*v);
     }
     return out;

@@ -12,7 +12,7 @@
 #include <QDBusPendingReply>
 #include <QStringList>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 namespace {
 
 GObjectPtr<GAppLaunchContext> launchContext(const StartupAnnouncer& announce) {
@@ -113,4 +113,4 @@ void GioLauncher::showInFileManager(const std::vector<std::filesystem::path>& pa
     });
 }
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 // Tells the window manager of a launch by a startup-notification message ("new: ID=...").
 using StartupAnnouncer = std::function<void(const std::string& message)>;
@@ -37,4 +37,4 @@ private:
 // True for files that must never be handed to a content-type handler.
 bool couldRunAsProgram(const std::filesystem::path& path);
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 struct GObjectUnref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -32,4 +32,4 @@ using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
 // Text of a GLib string that may be null.
 inline std::string text(const char* s) { return s ? std::string(s) : std::string(); }
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

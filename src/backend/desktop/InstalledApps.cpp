@@ -6,7 +6,7 @@
 #include "backend/desktop/WindowClassApps.h"
 #include "backend/desktop/WindowMatching.h"
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 InstalledApps::InstalledApps(std::function<void()> changed)
     : index_(std::make_unique<DesktopIndex>(std::move(changed))) {}
@@ -29,4 +29,4 @@ std::optional<AppIdentity> InstalledApps::identify(const WindowFacts& window) co
     return identifyWindow(window, *index_);
 }
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -11,7 +11,7 @@
 
 #include "backend/desktop/WindowFacts.h"
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 class DesktopIndex;
 
@@ -33,4 +33,4 @@ private:
     std::unique_ptr<DesktopIndex> index_;
 };
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 namespace {
 
 std::string quoted(const char* value) {
@@ -19,13 +19,13 @@ std::string quoted(const char* value) {
 }
 
 }  // namespace
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop
 
 extern "C" {
 
 struct OrrinetLaunchContext {
     GAppLaunchContext parent_instance;
-    orrinet::x11::StartupAnnouncer announce;  // constructed in init, destroyed in finalize
+    orrinet::desktop::StartupAnnouncer announce;  // constructed in init, destroyed in finalize
 };
 struct OrrinetLaunchContextClass {
     GAppLaunchContextClass parent_class;
@@ -37,21 +37,21 @@ static char* orrinet_launch_context_get_startup_notify_id(GAppLaunchContext* con
     static unsigned sequence = 0;
     // No _TIME part: we do not know the time of the click that asked for the launch.
     std::string id = "orrinet-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence);
-    std::string message = "new: ID=" + orrinet::x11::quoted(id.c_str()) +
-                          " NAME=" + orrinet::x11::quoted(g_app_info_get_display_name(info)) +
-                          " BIN=" + orrinet::x11::quoted(g_app_info_get_executable(info)) + " SCREEN=0";
+    std::string message = "new: ID=" + orrinet::desktop::quoted(id.c_str()) +
+                          " NAME=" + orrinet::desktop::quoted(g_app_info_get_display_name(info)) +
+                          " BIN=" + orrinet::desktop::quoted(g_app_info_get_executable(info)) + " SCREEN=0";
     if (G_IS_DESKTOP_APP_INFO(info)) {
         if (const char* file = g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(info)))
-            message += " APPLICATION_ID=" + orrinet::x11::quoted(file);
+            message += " APPLICATION_ID=" + orrinet::desktop::quoted(file);
         if (const char* wmClass = g_desktop_app_info_get_startup_wm_class(G_DESKTOP_APP_INFO(info)))
-            message += " WMCLASS=" + orrinet::x11::quoted(wmClass);
+            message += " WMCLASS=" + orrinet::desktop::quoted(wmClass);
     }
     reinterpret_cast<OrrinetLaunchContext*>(context)->announce(message);
     return g_strdup(id.c_str());
 }
 
 static void orrinet_launch_context_launch_failed(GAppLaunchContext* context, const char* startupId) {
-    reinterpret_cast<OrrinetLaunchContext*>(context)->announce("remove: ID=" + orrinet::x11::quoted(startupId));
+    reinterpret_cast<OrrinetLaunchContext*>(context)->announce("remove: ID=" + orrinet::desktop::quoted(startupId));
 }
 
 static void orrinet_launch_context_finalize(GObject* object) {
@@ -67,12 +67,12 @@ static void orrinet_launch_context_class_init(OrrinetLaunchContextClass* klass) 
 }
 
 static void orrinet_launch_context_init(OrrinetLaunchContext* self) {
-    new (&self->announce) orrinet::x11::StartupAnnouncer();
+    new (&self->announce) orrinet::desktop::StartupAnnouncer();
 }
 
 }  // extern "C"
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 GObjectPtr<GAppLaunchContext> startupLaunchContext(const StartupAnnouncer& announce) {
     if (!announce) return GObjectPtr<GAppLaunchContext>(g_app_launch_context_new());
@@ -81,4 +81,4 @@ GObjectPtr<GAppLaunchContext> startupLaunchContext(const StartupAnnouncer& annou
     return GObjectPtr<GAppLaunchContext>(G_APP_LAUNCH_CONTEXT(context));
 }
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -9,9 +9,9 @@
 #include "backend/desktop/GioLauncher.h"
 #include "backend/desktop/GioPtr.h"
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 // A launch context that announces each launch; a plain one when there is no one to tell.
 GObjectPtr<GAppLaunchContext> startupLaunchContext(const StartupAnnouncer& announce);
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -7,7 +7,7 @@
 
 #include "backend/posix/SafeFiles.h"
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 namespace {
 
 constexpr std::string_view prefix = "wmclass:";
@@ -70,4 +70,4 @@ std::optional<std::filesystem::path> launchedDesktopFile(std::uint32_t pid) {
     return file;
 }
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

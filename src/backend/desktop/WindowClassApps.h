@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 std::string windowClassIdentifier(const std::string& wmClass, const std::optional<std::filesystem::path>& program);
 bool isWindowClassIdentifier(const std::string& id);
@@ -23,4 +23,4 @@ std::optional<std::filesystem::path> processProgram(std::uint32_t pid);
 // The .desktop file GIO launched this very process from (GIO_LAUNCHED_DESKTOP_FILE), or none.
 std::optional<std::filesystem::path> launchedDesktopFile(std::uint32_t pid);
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

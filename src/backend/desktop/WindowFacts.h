@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 struct WindowFacts {
     bool regular = true;  // first window type normal or dialog (or none), not skip-taskbar
@@ -25,4 +25,4 @@ struct AppIdentity {
     friend bool operator==(const AppIdentity&, const AppIdentity&) = default;
 };
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

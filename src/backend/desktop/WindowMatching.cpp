@@ -2,7 +2,7 @@
 
 #include "backend/desktop/WindowClassApps.h"
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 namespace {
 
 std::optional<AppIdentity> installed(const std::optional<std::string>& id) {
@@ -35,4 +35,4 @@ std::optional<AppIdentity> identifyWindow(const WindowFacts& w, const DesktopInd
     return AppIdentity{windowClassIdentifier(w.wmClass, program), program, w.wmClass};
 }
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -8,7 +8,7 @@
 #include "backend/desktop/DesktopApps.h"
 #include "backend/desktop/WindowFacts.h"
 
-namespace orrinet::x11 {
+namespace orrinet::desktop {
 
 // In order: _GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE, StartupWMClass equal to the class
 // (then the instance), an identity equal to the class, the .desktop file GIO launched the
@@ -16,4 +16,4 @@ namespace orrinet::x11 {
 // window without class that matches nothing.
 std::optional<AppIdentity> identifyWindow(const WindowFacts& window, const DesktopIndex& index);
 
-}  // namespace orrinet::x11
+}  // namespace orrinet::desktop

@@ -14,6 +14,8 @@
 
 namespace orrinet::x11 {
 
+using desktop::WindowFacts;
+
 // Facts of each window, in the order given; none for windows that are gone. All requests are
 // sent before the first reply is awaited, so a burst of windows costs one round trip.
 std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const Atoms& atoms,

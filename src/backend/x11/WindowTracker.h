@@ -17,6 +17,8 @@
 
 namespace orrinet::x11 {
 
+using desktop::AppIdentity;
+
 struct TrackedWindow {
     xcb_window_t id = XCB_WINDOW_NONE;
     WindowFacts facts;

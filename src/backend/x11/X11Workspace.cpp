@@ -13,6 +13,7 @@
 
 namespace orrinet {
 
+using namespace desktop;
 using namespace x11;
 
 namespace {
