@@ -10,13 +10,14 @@ bx=$X
 
 # Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
 xdotool mousemove 600 500 click 1
-sleep 0.2
+handled_by_wm
 
 xdotool mousemove $((bx + 18)) 12
-sleep 0.2
+handled_by "$(bar_window)"
 xdotool click 3
 wait_for 5 menu_window >/dev/null || fail "no context menu"
-sleep 0.3
+# The menu has seen the click's release and drawn itself before keys come.
+handled_by "$(menu_window)"
 screenshot context-menu
 # "Open X Logo", a separator, then "Remove from Orrinet".
 xdotool key Down Down Return
