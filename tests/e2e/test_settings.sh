@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The settings window end to end: opened from the strip's "Settings…" item, the icon-size slider
 # moved with real key presses (the bar narrows and "iconSize" is stored), an app removed with
-# its row's button (its row found through the accessibility bus), Escape closes, and opening again
-# brings back the same window. A screenshot of the window goes to $ORRINET_ARTIFACTS.
+# its row's button (its row found through the accessibility bus), Escape closes, opening again
+# brings back the same window, and Ctrl+Q quits. A screenshot of the window goes to $ORRINET_ARTIFACTS.
 source "$(dirname "$0")/lib.sh"
 
 start_session
@@ -22,7 +22,7 @@ stored() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get(s
 
 # Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
 xdotool mousemove 600 500 click 1
-sleep 0.2
+handled_by_wm
 
 open_settings() {
   local bar
@@ -30,10 +30,11 @@ open_settings() {
   geometry_of "$bar"
   # The right end of the strip is the Downloads slot: its menu holds "Settings…" first.
   xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT / 2))
-  sleep 0.2
+  handled_by "$bar"
   xdotool click 3
   wait_for 5 menu_window >/dev/null || fail "no context menu"
-  sleep 0.3
+  # The menu has seen the click's release before keys come.
+  handled_by "$(menu_window)"
   xdotool key Down Return
   wait_for 10 settings_shown || fail "the settings window did not open"
 }
@@ -42,8 +43,8 @@ open_settings
 window=$(settings_window)
 geometry_of "$window"
 [ "$WIDTH" -eq 380 ] || fail "the window is $WIDTH wide"
-screenshot_window() { import -window "$window" "$ORRINET_ARTIFACTS/$1.png"; }
-sleep 0.5
+# The window has drawn what it was sent before its picture is taken.
+screenshot_window() { handled_by "$window"; import -window "$window" "$ORRINET_ARTIFACTS/$1.png"; }
 screenshot_window settings-window
 
 # The icon-size slider holds the focus first: Home takes it to its smallest size.
@@ -59,7 +60,6 @@ geometry_of "$(bar_window)"
 # accessibility bus; the button itself lives inside the list's row and is not listed there).
 read -r rx ry rw rh < <(/usr/bin/python3 "$(dirname "$0")/a11y_find.py" "X Logo") || fail "no row for X Logo"
 xdotool mousemove $((rx + rw - 18)) $((ry + rh / 2))
-sleep 0.3
 screenshot_window remove-button-hovered
 xdotool click 1
 only_clock_pinned() { [ "$(stored pinnedApps)" = "['test-xclock']" ]; }
@@ -72,4 +72,16 @@ wait_for 5 settings_hidden || fail "Escape did not close"
 open_settings
 [ "$(settings_window)" = "$window" ] || fail "a new window was made: $window, now $(xdotool search --name "^Orrinet Settings$" | tr "\n" " ")"
 orrinet_alive || fail "orrinet died"
+
+# Alt+Q is not a shortcut; Ctrl+Q quits Orrinet, cleanly.
+xdotool windowactivate --sync "$window" key alt+q
+handled_by "$window"
+orrinet_alive || fail "Alt+Q ended Orrinet"
+xdotool windowactivate --sync "$window" key ctrl+q
+orrinet_ended() { ! orrinet_alive; }
+wait_for 10 orrinet_ended || fail "Ctrl+Q did not quit"
+status=0
+wait "$ORRINET_PID" || status=$?
+ORRINET_PID=""
+[ "$status" -eq 0 ] || fail "Orrinet quit with status $status"
 echo "settings end to end: passed"
