@@ -77,10 +77,10 @@ TEST(HotKeys, ACombinationAnotherClientHoldsIsSkippedAndTheOthersWork) {
     // The refused combination left no partial grab: once the other client lets go, it can be taken.
     // The server drops the other client's grab when it notices the closed connection.
     xcb_disconnect(other);
-    std::unique_ptr<HotKeyRegistration> two;
+    std::unique_ptr<HotKeyRegistration> taken;
     EXPECT_TRUE(x.waitUntil([&] {
-        two = keys.registerHotKey(19, ctrlAlt, {0, 2});
-        return two != nullptr;
+        taken = keys.registerHotKey(19, ctrlAlt, {0, 2});
+        return taken != nullptr;
     }));
 }
 
