@@ -50,10 +50,8 @@ wait_for() {
   done
 }
 
-# Returns once the client owning window $1 has handled every event sent to it before, so a check
-# that something did not happen needs no sleep.
-handled_by() { "$X_ROUNDTRIP" "$1" || fail "window $1 did not answer a ping"; }
-# The same for the window manager (a click it may take for itself).
+# Returns once the window manager has handled every event sent to it before (a click it may take
+# for itself).
 handled_by_wm() { "$X_ROUNDTRIP" --wm || fail "the window manager did not answer"; }
 
 prepare_environment() {
@@ -164,7 +162,7 @@ hover_bar_at() {
   local bar; bar=$(bar_window)
   geometry_of "$bar"
   xdotool mousemove $((X + 2)) $((Y + HEIGHT / 2))
-  handled_by "$bar"
+  sleep 0.1
   xdotool mousemove $((X + $1)) $((Y + HEIGHT / 2))
-  handled_by "$bar"
+  sleep 0.3
 }

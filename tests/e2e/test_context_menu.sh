@@ -13,11 +13,10 @@ xdotool mousemove 600 500 click 1
 handled_by_wm
 
 xdotool mousemove $((bx + 18)) 12
-handled_by "$(bar_window)"
+sleep 0.2
 xdotool click 3
 wait_for 5 menu_window >/dev/null || fail "no context menu"
-# The menu has seen the click's release and drawn itself before keys come.
-handled_by "$(menu_window)"
+sleep 0.3
 screenshot context-menu
 # "Open X Logo", a separator, then "Remove from Orrinet".
 xdotool key Down Down Return

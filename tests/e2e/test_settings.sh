@@ -30,11 +30,10 @@ open_settings() {
   geometry_of "$bar"
   # The right end of the strip is the Downloads slot: its menu holds "Settings…" first.
   xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT / 2))
-  handled_by "$bar"
+  sleep 0.2
   xdotool click 3
   wait_for 5 menu_window >/dev/null || fail "no context menu"
-  # The menu has seen the click's release before keys come.
-  handled_by "$(menu_window)"
+  sleep 0.3
   xdotool key Down Return
   wait_for 10 settings_shown || fail "the settings window did not open"
 }
@@ -43,8 +42,8 @@ open_settings
 window=$(settings_window)
 geometry_of "$window"
 [ "$WIDTH" -eq 380 ] || fail "the window is $WIDTH wide"
-# The window has drawn what it was sent before its picture is taken.
-screenshot_window() { handled_by "$window"; import -window "$window" "$ORRINET_ARTIFACTS/$1.png"; }
+screenshot_window() { import -window "$window" "$ORRINET_ARTIFACTS/$1.png"; }
+sleep 0.5
 screenshot_window settings-window
 
 # The icon-size slider holds the focus first: Home takes it to its smallest size.
@@ -60,23 +59,22 @@ geometry_of "$(bar_window)"
 # accessibility bus; the button itself lives inside the list's row and is not listed there).
 read -r rx ry rw rh < <(/usr/bin/python3 "$(dirname "$0")/a11y_find.py" "X Logo") || fail "no row for X Logo"
 xdotool mousemove $((rx + rw - 18)) $((ry + rh / 2))
+sleep 0.3
 screenshot_window remove-button-hovered
 xdotool click 1
 only_clock_pinned() { [ "$(stored pinnedApps)" = "['test-xclock']" ]; }
 wait_for 5 only_clock_pinned || fail "X Logo was not removed: $(stored pinnedApps)"
 
-# Escape closes (hides) it; "Settings…" brings back the same window.
-xdotool windowactivate --sync "$window" key Escape
+# Escape closes (hides) it; "Settings…" brings back the same window. Alt+Q before it is no
+# shortcut: had it quit, nothing after would answer.
+xdotool windowactivate --sync "$window" key alt+q Escape
 settings_hidden() { ! settings_shown; }
 wait_for 5 settings_hidden || fail "Escape did not close"
 open_settings
 [ "$(settings_window)" = "$window" ] || fail "a new window was made: $window, now $(xdotool search --name "^Orrinet Settings$" | tr "\n" " ")"
 orrinet_alive || fail "orrinet died"
 
-# Alt+Q is not a shortcut; Ctrl+Q quits Orrinet, cleanly.
-xdotool windowactivate --sync "$window" key alt+q
-handled_by "$window"
-orrinet_alive || fail "Alt+Q ended Orrinet"
+# Ctrl+Q quits Orrinet, cleanly.
 xdotool windowactivate --sync "$window" key ctrl+q
 orrinet_ended() { ! orrinet_alive; }
 wait_for 10 orrinet_ended || fail "Ctrl+Q did not quit"

@@ -1,8 +1,6 @@
-// A round trip through another X client, for end-to-end checks that must know a program has
-// handled everything sent to it so far without waiting on time:
+// A round trip through the window manager, for end-to-end tests that must know it has handled
+// everything sent to it so far (a click it may take for itself) without waiting on time:
 //
-//   x_roundtrip WINDOW   pings the client owning WINDOW (_NET_WM_PING; Qt answers it in order
-//                        with the client's other events) and waits for the answer
 //   x_roundtrip --wm     asks the window manager for the frame extents of a new window and waits
 //                        for them (_NET_REQUEST_FRAME_EXTENTS)
 //
@@ -57,24 +55,6 @@ xcb_client_message_event_t message(xcb_window_t window, xcb_atom_t type) {
     return m;
 }
 
-bool pingClient(xcb_connection_t* c, xcb_window_t root, xcb_window_t target) {
-    const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), ping = atom(c, "_NET_WM_PING");
-    // The answer goes to the root window with SubstructureNotify selected.
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    auto m = message(target, protocols);
-    m.data.data32[0] = ping;
-    m.data.data32[1] = XCB_CURRENT_TIME;
-    m.data.data32[2] = target;
-    xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
-    xcb_flush(c);
-    return waitFor(c, [&](const xcb_generic_event_t& e) {
-        if ((e.response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
-        const auto& answer = reinterpret_cast<const xcb_client_message_event_t&>(e);
-        return answer.window == root && answer.data.data32[0] == ping && answer.data.data32[2] == target;
-    });
-}
-
 bool askWindowManager(xcb_connection_t* c, const xcb_screen_t& screen) {
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS"), extents = atom(c, "_NET_FRAME_EXTENTS");
     const xcb_window_t window = xcb_generate_id(c);
@@ -95,29 +75,16 @@ bool askWindowManager(xcb_connection_t* c, const xcb_screen_t& screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s WINDOW | --wm\n", argv[0]);
+    if (argc != 2 || std::string(argv[1]) != "--wm") {
+        std::fprintf(stderr, "usage: %s --wm\n", argv[0]);
         return 2;
     }
-    const std::string what = argv[1];
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
         return 1;
     }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    bool answered = false;
-    if (what == "--wm") {
-        answered = askWindowManager(c, *screen);
-    } else {
-        char* end = nullptr;
-        const unsigned long window = std::strtoul(what.c_str(), &end, 0);
-        if (end == what.c_str() || *end || window == 0) {
-            xcb_disconnect(c);
-            return 2;
-        }
-        answered = pingClient(c, screen->root, static_cast<xcb_window_t>(window));
-    }
+    const bool answered = askWindowManager(c, *xcb_setup_roots_iterator(xcb_get_setup(c)).data);
     xcb_disconnect(c);
     return answered ? 0 : 1;
 }
