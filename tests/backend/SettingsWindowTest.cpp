@@ -227,7 +227,11 @@ TEST_F(SettingsWindowWidgets, CtrlWAndEscapeCloseCtrlQQuitsOtherKeysPassOn) {
     EXPECT_EQ(widget()->winId(), native) << "the same X window comes back";
     key(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_FALSE(widget()->isVisible());
-    // Ctrl+Q quitting and Alt+Q not: the end-to-end test watches the program itself.
+    window->makeKeyAndOrderFront();
+    key(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(fp.application.terminations, 0);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(fp.application.terminations, 1);
 
     EXPECT_EQ(coreModifierFlags(Qt::ControlModifier), modifier::command);
     EXPECT_EQ(coreModifierFlags(Qt::MetaModifier | Qt::AltModifier), modifier::control | modifier::option);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The settings window end to end: opened from the strip's "Settings…" item, the icon-size slider
 # moved with real key presses (the bar narrows and "iconSize" is stored), an app removed with
-# its row's button (its row found through the accessibility bus), Escape closes, opening again
-# brings back the same window, and Ctrl+Q quits. A screenshot of the window goes to $ORRINET_ARTIFACTS.
+# its row's button (its row found through the accessibility bus), Escape closes, and opening again
+# brings back the same window. A screenshot of the window goes to $ORRINET_ARTIFACTS.
 source "$(dirname "$0")/lib.sh"
 
 start_session
@@ -74,12 +74,4 @@ open_settings
 [ "$(settings_window)" = "$window" ] || fail "a new window was made: $window, now $(xdotool search --name "^Orrinet Settings$" | tr "\n" " ")"
 orrinet_alive || fail "orrinet died"
 
-# Ctrl+Q quits Orrinet, cleanly.
-xdotool windowactivate --sync "$window" key ctrl+q
-orrinet_ended() { ! orrinet_alive; }
-wait_for 10 orrinet_ended || fail "Ctrl+Q did not quit"
-status=0
-wait "$ORRINET_PID" || status=$?
-ORRINET_PID=""
-[ "$status" -eq 0 ] || fail "Orrinet quit with status $status"
 echo "settings end to end: passed"
