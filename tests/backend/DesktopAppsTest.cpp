@@ -104,8 +104,8 @@ TEST(InstalledApplications, ExecLinesNeverReachAShell) {
     installProbes();
     X11Workspace workspace;
     workspace.openApplication(*workspace.urlForApplication("probe-meta"));
+    // A shell would have run the substitutions before the command itself: nothing to wait for.
     ASSERT_TRUE(x.waitUntil([&] { return fs::exists(x.root() / "meta-ran"); }));
-    x.settle();
     EXPECT_FALSE(fs::exists(x.root() / "meta-shell"));
     EXPECT_FALSE(fs::exists(x.root() / "meta-backtick"));
 }
@@ -133,7 +133,8 @@ TEST(InstalledApplications, DownloadsThatCouldRunAreShownNotRun) {
     }
     workspace.openURL(downloads / "notes.txt");
     EXPECT_TRUE(x.waitUntil([&] { return fs::exists(x.root() / "editor-opened"); }));
-    x.settle();
+    // Had anything run the downloads, it would have written its file before it ended.
+    EXPECT_TRUE(x.waitForLaunchedPrograms());
     EXPECT_FALSE(fs::exists(x.root() / "evil-ran"));
     EXPECT_FALSE(fs::exists(x.root() / "script-ran"));
 }

@@ -5,6 +5,7 @@
 #include <xcb/shape.h>
 
 #include <QMouseEvent>
+#include <QWindow>
 #include <QWidget>
 
 #include "XvfbFixture.h"
@@ -50,7 +51,7 @@ TEST(HotKeys, CtrlAltDigitReachesTheHandlerWhateverTheLockKeys) {
     // A released registration no longer fires.
     five.reset();
     run({"xdotool", "key", "ctrl+alt+5"});
-    x.settle();
+    x.sync();
     EXPECT_EQ(pressed.size(), 2u);
 }
 
@@ -74,9 +75,13 @@ TEST(HotKeys, ACombinationAnotherClientHoldsIsSkippedAndTheOthersWork) {
     EXPECT_TRUE(x.waitUntil([&] { return pressed == std::vector<std::uint32_t>{3}; }));
 
     // The refused combination left no partial grab: once the other client lets go, it can be taken.
+    // The server drops the other client's grab when it notices the closed connection.
     xcb_disconnect(other);
-    x.settle(100ms);
-    EXPECT_NE(keys.registerHotKey(19, ctrlAlt, {0, 2}), nullptr);
+    std::unique_ptr<HotKeyRegistration> taken;
+    EXPECT_TRUE(x.waitUntil([&] {
+        taken = keys.registerHotKey(19, ctrlAlt, {0, 2});
+        return taken != nullptr;
+    }));
 }
 
 TEST(EventMonitor, ReportsRawPointerMovesOnlyWhileAHandlerIsInstalled) {
@@ -98,10 +103,10 @@ TEST(EventMonitor, ReportsRawPointerMovesOnlyWhileAHandlerIsInstalled) {
         EXPECT_TRUE(x.waitUntil([&] { return seen == Point{105, 695}; })) << seen.x << "," << seen.y;
         EXPECT_EQ(monitor.mouseLocation(), (Point{105, 695}));
     }
-    x.settle(100ms);
+    x.sync();
     int before = moves;
     run({"xdotool", "mousemove_relative", "5", "5"});
-    x.settle();
+    x.sync();
     EXPECT_EQ(moves, before);
 }
 
@@ -134,8 +139,7 @@ TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
     ClickCounter below;
     below.setGeometry(200, 200, 300, 200);
     below.show();
-    ASSERT_TRUE(x.waitUntil([&] { return below.isVisible(); }));
-    x.settle();
+    ASSERT_TRUE(x.waitUntil([&] { return below.windowHandle() && below.windowHandle()->isExposed(); }));
 
     QtMainQueue clock;
     QtIconRasterizer rasterizer;
@@ -148,7 +152,7 @@ TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
     panel->setFrame({200, 400, 300, 200}, true);
     panel->orderFrontRegardless();
     ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible(); }));
-    x.settle();
+    x.sync();
 
     const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
     xcb_connection_t* c = x11::connection();

@@ -174,7 +174,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     panel->setFrame({300, 450, 200, 50}, true);
     panel->orderFrontRegardless();
     ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible(); }));
-    x.settle();
+    x.sync();
 
     const std::uint32_t background = screenPixels(300 + 190, 300 + 45, 1, 1).at(0);
     // The icon's transparent left half shows what is below; its right half shows the icon.

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        x->settle(50ms);
+        x->sync();
     }
     void pin(StringList ids) {
         fp.defaults.values[DockModel::pinnedAppsKey] = std::move(ids);
@@ -194,7 +194,7 @@ TEST_F(SettingsWindowWidgets, AddMenuShowsNamesLiterallyAndPinsTheChosenApp) {
     EXPECT_EQ(actions[4]->text(), "Salt && Pepper");
 
     actions[4]->trigger();
-    x->settle(50ms);
+    x->sync();
     EXPECT_EQ(dock->apps->back().id, "org.example.Gamma");
 
     // A long right-to-left name stays inside its row, and the column keeps its width.
@@ -221,9 +221,9 @@ TEST_F(SettingsWindowWidgets, CtrlWAndEscapeCloseCtrlQQuitsOtherKeysPassOn) {
     const WId native = widget()->winId();
     key(Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(widget()->isVisible());
-    x->settle(100ms);
+    x->sync();
     window->makeKeyAndOrderFront();
-    x->settle(100ms);
+    x->sync();
     EXPECT_EQ(widget()->winId(), native) << "the same X window comes back";
     key(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_FALSE(widget()->isVisible());

@@ -158,7 +158,7 @@ TEST(StatusItem, ReportsPointerMovesReadOnItsOwnConnection) {
     run({"xdotool", "mousemove", "1230", "12"});
     EXPECT_TRUE(x.waitUntil([&] { return recorder->lastMove() == Point{50, 12}; }));
     run({"xdotool", "mousemove", "1230", "300"});
-    x.settle();
+    x.sync();
     EXPECT_EQ(recorder->lastMove(), (Point{50, 12})) << "no moves off the bar";
 
     run({"xdotool", "mousemove", "1210", "5", "mousedown", "1"});
@@ -185,10 +185,10 @@ TEST(StatusItem, MovesWithACtrlDragAndKeepsTheNewPlace) {
 
     // The bar spans x 1180..1279; the grab point is 20 from its left end.
     run({"xdotool", "mousemove", "1200", "10"});
-    x.settle();
+    x.sync();
     recorder->events.clear();
     run({"xdotool", "keydown", "ctrl", "click", "1", "keyup", "ctrl"});
-    x.settle();
+    x.sync();
     EXPECT_FALSE(b.defaults.objectForKey(key)) << "a click without a move keeps the place";
 
     run({"xdotool", "keydown", "ctrl", "mousedown", "1", "mousemove", "10", "300"});
@@ -283,7 +283,7 @@ TEST(StatusItem, SitsBelowOtherPanelsOverItsSpan) {
     EXPECT_TRUE(placedAt(1080, 40)) << "a panel gone";
     client.destroy(panel);
     EXPECT_TRUE(placedAt(1080, 0)) << "the last one gone";
-    x.settle();
+    x.sync();
     EXPECT_TRUE(placedAt(1080, 0)) << "the bar's own strut never pushes it down";
 }
 
@@ -322,7 +322,7 @@ TEST(StatusItem, FollowsThePrimaryScreenAsMonitorsComeAndGo) {
     EXPECT_TRUE(placedAt(540)) << "a new primary screen on the left half takes the bar to its right end";
     EXPECT_EQ(b.item->button()->screenRect(), (Rect{540, 776, 100, 24}));
     monitors.add("right", "640/169x800/212+640+0");
-    x.settle();
+    x.sync();
     EXPECT_TRUE(placedAt(540)) << "a screen that is not primary leaves the bar where it is";
     monitors.remove("left");
     EXPECT_TRUE(placedAt(1180)) << "the primary screen gone, the bar moves to the one that is now primary";

@@ -59,7 +59,7 @@ TEST(SurfaceWidget, ShowsExactlyTheLatestFrameWhenItsContentMoves) {
     widget.setGeometry(300, 300, 200, 50);
     widget.show();
     ASSERT_TRUE(x.waitUntil([&] { return widget.isVisible(); }));
-    x.settle();
+    x.sync();
     const std::uint32_t background = screenPixels(300 + 190, 300 + 45, 1).at(0);
     auto painted = [&](double left) {
         auto pixels = screenPixels(300 + static_cast<int>(left), 310, 30);

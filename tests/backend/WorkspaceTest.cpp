@@ -174,7 +174,7 @@ TEST_F(WorkspaceTest, SeveralWindowsOfOneApplicationCountOnce) {
     client.window("XClock", "first");
     client.window("XClock", "second");
     ASSERT_TRUE(waitFor("xclock"));
-    x.settle();
+    x.sync();
     auto apps = workspace.runningApplicationsWithBundleIdentifier("xclock");
     ASSERT_EQ(apps.size(), 1u);
     EXPECT_EQ(apps[0].processIdentifier, client.pid());
@@ -245,7 +245,7 @@ TEST_F(WorkspaceTest, HideIconifiesEveryWindowOfTheApplication) {
     ASSERT_TRUE(x.waitUntil([&] {
         return hasId(workspace, "xclock");
     }));
-    x.settle();
+    x.sync();
     for (const auto& app : workspace.runningApplicationsWithBundleIdentifier("xclock")) workspace.hide(app);
 
     xcb_connection_t* c = xcb_connect(x.display().c_str(), nullptr);
@@ -291,7 +291,7 @@ TEST_F(WorkspaceTest, ABurstOfWindowsIsFollowed) {
     }
     client.window("XClock", "after");
     ASSERT_TRUE(waitFor("xclock"));
-    x.settle();
+    x.sync();
     EXPECT_EQ(ids(workspace.runningApplications()), std::vector<std::string>{"xclock"});
 }
 

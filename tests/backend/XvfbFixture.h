@@ -18,12 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -108,7 +110,9 @@ public:
     // (icons, pixmaps) are gone once static destructors start, and the application's clean-up
     // would then touch them.
     static void endApplication() {
-        if (started()) get().app_.reset();
+        if (!started()) return;
+        get().marker_.reset();
+        get().app_.reset();
     }
 
     const std::filesystem::path& root() const { return root_; }
@@ -135,9 +139,24 @@ public:
         }
         return true;
     }
-    // Runs the event loop for a while, for "nothing else happens" checks.
-    void settle(std::chrono::milliseconds time = std::chrono::milliseconds(300)) {
-        waitUntil([] { return false; }, time);
+    // Returns once the program has handled every X event the server sent it before this call and
+    // the work those events queued, for "nothing else happens" checks that do not wait on time.
+    // A property change on a window of Qt's connection comes back after everything the server
+    // sent earlier; the program's own connections got theirs by then and are read on the next
+    // turn of the loop. Twice, for a queued refresh that asks the server again.
+    void sync() {
+        for (int round = 0; round < 2; ++round) {
+            marker().roundTrip();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+
+    // Waits until every program started from this process (by the test or through GIO, which
+    // hands its launches over to us as their subreaper) has ended, apart from the server and the
+    // window manager; false if some still run when the time is up.
+    bool waitForLaunchedPrograms(std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+        return waitUntil([this] { return runningChildren().empty(); }, timeout);
     }
 
     XSession(const XSession&) = delete;
@@ -146,6 +165,7 @@ public:
 
     // Qt's own global objects are gone by the time statics die: close before main returns.
     void shutDown() {
+        marker_.reset();
         app_.reset();
         wm_.stop();
         server_.stop();
@@ -159,6 +179,8 @@ private:
         char dir[] = "/tmp/orrinet-xsession-XXXXXX";
         if (!::mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
         root_ = dir;
+        // Programs GIO launches are orphaned on purpose; as their subreaper we can tell when they end.
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
         prepareEnvironment();
         startServer();
         writeDesktopFile("debian-xterm.desktop",
@@ -181,6 +203,26 @@ private:
             void OnTestProgramEnd(const ::testing::UnitTest&) override { XSession::get().shutDown(); }
         };
         ::testing::UnitTest::GetInstance()->listeners().Append(new ShutDown);
+    }
+
+    std::vector<pid_t> runningChildren() const {
+        std::vector<pid_t> running;
+        const std::string self = std::to_string(::getpid());
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line)) continue;
+            // pid (comm) state ppid ...: the name may hold spaces and parentheses.
+            const auto close = line.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream rest(line.substr(close + 1));
+            std::string state, parent;
+            rest >> state >> parent;
+            const pid_t pid = static_cast<pid_t>(std::atoi(line.c_str()));
+            if (parent == self && state != "Z" && pid != server_.pid() && pid != wm_.pid()) running.push_back(pid);
+        }
+        return running;
     }
 
     void prepareEnvironment() {
@@ -254,6 +296,57 @@ private:
 
     static constexpr const char* wmStartedProperty = "_ORRINET_TEST_WM_STARTED";
 
+    // An unmapped window on Qt's connection whose property changes come back through Qt's queue.
+    class Marker : public QAbstractNativeEventFilter {
+    public:
+        explicit Marker(XSession& session) : session_(session) {
+            c_ = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+            window_ = xcb_generate_id(c_);
+            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+            const std::uint32_t values[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};
+            xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, -1, -1, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                              XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+            const char name[] = "_ORRINET_TEST_SYNC";
+            if (auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, sizeof name - 1, name), nullptr)) {
+                atom_ = r->atom;
+                std::free(r);
+            }
+            qApp->installNativeEventFilter(this);
+        }
+        ~Marker() override {
+            qApp->removeNativeEventFilter(this);
+            xcb_destroy_window(c_, window_);
+            xcb_flush(c_);
+        }
+        void roundTrip() {
+            const std::uint32_t value = ++sent_;
+            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, atom_, XCB_ATOM_CARDINAL, 32, 1, &value);
+            xcb_flush(c_);
+            if (!session_.waitUntil([this] { return received_ == sent_; }))
+                throw std::runtime_error("the X server did not answer a round trip");
+        }
+        bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+            if (type != "xcb_generic_event_t") return false;
+            auto* event = static_cast<xcb_generic_event_t*>(message);
+            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+            auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+            if (notify->window == window_ && notify->atom == atom_) ++received_;
+            return false;
+        }
+
+    private:
+        XSession& session_;
+        xcb_connection_t* c_ = nullptr;
+        xcb_window_t window_ = 0;
+        xcb_atom_t atom_ = XCB_ATOM_NONE;
+        std::uint32_t sent_ = 0, received_ = 0;
+    };
+    Marker& marker() {
+        if (!marker_) marker_ = std::make_unique<Marker>(*this);
+        return *marker_;
+    }
+
     static bool& started() {
         static bool value = false;
         return value;
@@ -263,6 +356,7 @@ private:
     std::string display_;
     Child server_, wm_;
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<Marker> marker_;
 };
 
 class EndApplicationAtTearDown : public ::testing::Environment {

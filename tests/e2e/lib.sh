@@ -4,6 +4,7 @@
 
 set -euo pipefail
 : "${ORRINET_BIN:?ORRINET_BIN names the orrinet program}"
+: "${X_ROUNDTRIP:?X_ROUNDTRIP names the x_roundtrip helper}"
 ORRINET_ARTIFACTS=${ORRINET_ARTIFACTS:-$PWD/artifacts}
 mkdir -p "$ORRINET_ARTIFACTS"
 
@@ -14,12 +15,21 @@ WM_PID=""
 ORRINET_PID=""
 
 e2e_cleanup() {
-  local pid
+  local pid log found=""
   for pid in ${ORRINET_PID:-} "${E2E_PIDS[@]}" ${WM_PID:-} ${XVFB_PID:-}; do
     kill "$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true
+  # In the sanitizer build a fault may leave Orrinet running, or be reported only as it exits.
+  for log in "$E2E_ROOT"/*.log; do
+    if grep -qE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$log" 2>/dev/null; then
+      echo "FAIL: a sanitizer report in $(basename "$log"):" >&2
+      sed 's/^/orrinet: /' "$log" >&2
+      found=1
+    fi
+  done
   rm -rf "$E2E_ROOT"
+  [ -z "$found" ] || exit 1
 }
 trap e2e_cleanup EXIT
 
@@ -39,6 +49,10 @@ wait_for() {
     sleep 0.1
   done
 }
+
+# Returns once the window manager has handled every event sent to it before (a click it may take
+# for itself).
+handled_by_wm() { "$X_ROUNDTRIP" --wm || fail "the window manager did not answer"; }
 
 prepare_environment() {
   mkdir -p "$E2E_ROOT"/{home,config,cache,state,runtime,data/applications,sysdata}

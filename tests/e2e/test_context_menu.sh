@@ -10,7 +10,7 @@ bx=$X
 
 # Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
 xdotool mousemove 600 500 click 1
-sleep 0.2
+handled_by_wm
 
 xdotool mousemove $((bx + 18)) 12
 sleep 0.2

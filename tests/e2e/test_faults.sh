@@ -19,11 +19,13 @@ start_wm
 wait_for 5 bar_at 1280 || fail "the window manager moved the bar to $X,$Y"
 wait_for 5 workarea_below_bar || fail "the strut is not honoured: $(xprop -root _NET_WORKAREA)"
 
-# The window manager restarts.
-openbox --replace --sm-disable >/dev/null 2>&1 &
+# The window manager restarts; the new one runs its start-up command once it has taken over.
+wm_restarted() { xprop -root _ORRINET_E2E_WM_RESTARTED 2>/dev/null | grep -q '= 1'; }
+openbox --replace --sm-disable --startup "xprop -root -f _ORRINET_E2E_WM_RESTARTED 32c -set _ORRINET_E2E_WM_RESTARTED 1" \
+  >/dev/null 2>&1 &
 E2E_PIDS+=($!)
-sleep 1
-wait_for 5 wm_running || fail "openbox did not restart"
+wait_for 10 wm_restarted || fail "openbox did not restart"
+wm_running || fail "openbox did not restart"
 wait_for 5 bar_at 1280 || fail "after a restart of the window manager the bar is at $X,$Y"
 wait_for 5 workarea_below_bar || fail "after a restart the strut is lost: $(xprop -root _NET_WORKAREA)"
 

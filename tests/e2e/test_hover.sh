@@ -23,8 +23,15 @@ xwininfo -id "$overlay" | grep -q "Override Redirect State: yes" || fail "the ov
 # Without a compositor it is shaped to the magnified icons, under the pointer and below the bar.
 shaped() { xwininfo -id "$overlay" -shape | grep -q "Window shape extents"; }
 shaped || fail "no shape without a compositor"
-sleep 0.3
-import -window root -crop $((bw + 40))x50+$((bx - 20))+0 +repage "$ORRINET_ARTIFACTS/hovered-strip.png"
+# The artefact once the overlay has stopped changing: two pictures in a row alike.
+strip_picture() { import -window root -crop $((bw + 40))x50+$((bx - 20))+0 +repage "$1"; }
+picture_settled() {
+  strip_picture "rgb:$E2E_ROOT/strip-1.rgb"
+  strip_picture "rgb:$E2E_ROOT/strip-2.rgb"
+  cmp -s "$E2E_ROOT/strip-1.rgb" "$E2E_ROOT/strip-2.rgb"
+}
+wait_for 5 picture_settled || true
+strip_picture "$ORRINET_ARTIFACTS/hovered-strip.png"
 
 # A compositor starts: the shape goes, the overlay is translucent.
 picom --backend xrender --no-vsync >/dev/null 2>&1 &
@@ -44,7 +51,8 @@ wait_for 10 sh -c '[ -n "$(xdotool search --onlyvisible --class XLogo 2>/dev/nul
 xdotool windowactivate --sync "$(client_window XLogo)" 2>/dev/null || true
 # The new xterm runs unpinned, so the bar may have grown: a new hover places the overlay at it.
 xdotool mousemove 150 350
-sleep 0.3
+overlay_hidden() { ! overlay_window >/dev/null; }
+wait_for 5 overlay_hidden || fail "the overlay stays after the pointer left"
 geometry_of "$(bar_window)"
 bx=$X bw=$WIDTH
 hover_bar_at 20

@@ -22,7 +22,7 @@ stored() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get(s
 
 # Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
 xdotool mousemove 600 500 click 1
-sleep 0.2
+handled_by_wm
 
 open_settings() {
   local bar
@@ -65,11 +65,13 @@ xdotool click 1
 only_clock_pinned() { [ "$(stored pinnedApps)" = "['test-xclock']" ]; }
 wait_for 5 only_clock_pinned || fail "X Logo was not removed: $(stored pinnedApps)"
 
-# Escape closes (hides) it; "Settings…" brings back the same window.
-xdotool windowactivate --sync "$window" key Escape
+# Escape closes (hides) it; "Settings…" brings back the same window. Alt+Q before it is no
+# shortcut: had it quit, nothing after would answer.
+xdotool windowactivate --sync "$window" key alt+q Escape
 settings_hidden() { ! settings_shown; }
 wait_for 5 settings_hidden || fail "Escape did not close"
 open_settings
 [ "$(settings_window)" = "$window" ] || fail "a new window was made: $window, now $(xdotool search --name "^Orrinet Settings$" | tr "\n" " ")"
 orrinet_alive || fail "orrinet died"
+
 echo "settings end to end: passed"

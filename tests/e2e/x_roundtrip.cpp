@@ -1,0 +1,90 @@
+// A round trip through the window manager, for end-to-end tests that must know it has handled
+// everything sent to it so far (a click it may take for itself) without waiting on time:
+//
+//   x_roundtrip --wm     asks the window manager for the frame extents of a new window and waits
+//                        for them (_NET_REQUEST_FRAME_EXTENTS)
+//
+// Exits 0 once answered, 1 when no answer came within ten seconds, 2 on bad arguments.
+
+#include <poll.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr));
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Reads events until `answered` accepts one or the time is up.
+bool waitFor(xcb_connection_t* c, const std::function<bool(const xcb_generic_event_t&)>& answered) {
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    while (true) {
+        while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(c)})
+            if (answered(*event)) return true;
+        if (xcb_connection_has_error(c)) return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        ::poll(&fd, 1, static_cast<int>(left));
+    }
+}
+
+xcb_client_message_event_t message(xcb_window_t window, xcb_atom_t type) {
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = window;
+    m.type = type;
+    return m;
+}
+
+bool askWindowManager(xcb_connection_t* c, const xcb_screen_t& screen) {
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS"), extents = atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen.root_visual, XCB_CW_EVENT_MASK, &mask);
+    auto m = message(window, request);
+    xcb_send_event(c, 0, screen.root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
+    return waitFor(c, [&](const xcb_generic_event_t& e) {
+        if ((e.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+        return notify.window == window && notify.atom == extents;
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || std::string(argv[1]) != "--wm") {
+        std::fprintf(stderr, "usage: %s --wm\n", argv[0]);
+        return 2;
+    }
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return 1;
+    }
+    const bool answered = askWindowManager(c, *xcb_setup_roots_iterator(xcb_get_setup(c)).data);
+    xcb_disconnect(c);
+    return answered ? 0 : 1;
+}
