@@ -59,6 +59,55 @@ X11StatusItem::~X11StatusItem() { widget_->removeEventFilter(this); }
 
 QWidget* X11StatusItem::window() const { return widget_.get(); }
 
+namespace {
+
+bool viewable(xcb_connection_t* c, xcb_window_t window) {
+    x11::Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+std::optional<QRect> rootGeometry(xcb_connection_t* c, xcb_window_t window) {
+    x11::Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!geometry) return std::nullopt;
+    x11::Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, geometry->root, 0, 0), nullptr));
+    if (!origin) return std::nullopt;
+    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+// A viewable full-screen client stacked above the bar and overlapping it hides the bar.
+bool coveredByFullScreen(xcb_connection_t* c, xcb_window_t bar, const QRect& barRect) {
+    auto stacking = x11::cardinals(x11::rootWindow(), x11::atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    auto self = std::find(stacking.begin(), stacking.end(), bar);
+    auto above = self == stacking.end() ? stacking.begin() : self + 1;  // unmanaged bar: check them all
+    xcb_atom_t fullScreen = x11::atom("_NET_WM_STATE_FULLSCREEN");
+    xcb_atom_t hidden = x11::atom("_NET_WM_STATE_HIDDEN");
+    for (auto it = above; it != stacking.end(); ++it) {
+        auto state = x11::cardinals(*it, x11::atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        bool isFull = std::find(state.begin(), state.end(), fullScreen) != state.end();
+        bool isHidden = std::find(state.begin(), state.end(), hidden) != state.end();
+        if (!isFull || isHidden) continue;
+        // The client may be reparented: its own position on the root is what counts.
+        if (auto rect = rootGeometry(c, *it); rect && rect->intersects(barRect) && viewable(c, *it)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Shown while the bar's window is viewable and no full-screen window above it covers it; with
+// no X connection there is nothing to ask, and the bar counts as shown.
+bool X11StatusItem::isShownOnScreen() const {
+    xcb_connection_t* c = x11::connection();
+    if (!c) return true;
+    if (!widget_->internalWinId()) return false;
+    auto window = static_cast<xcb_window_t>(widget_->internalWinId());
+    if (!viewable(c, window)) return false;
+    auto rect = rootGeometry(c, window);
+    return rect && !coveredByFullScreen(c, window, *rect);
+}
+
 std::string X11StatusItem::positionKey(const std::string& autosaveName) {
     return "NSStatusItem Preferred Position " + autosaveName;
 }

@@ -29,7 +29,6 @@
 #include "backend/x11/X11Panel.h"
 #include "backend/x11/X11StatusBar.h"
 #include "backend/x11/X11SystemDock.h"
-#include "backend/x11/X11WindowList.h"
 #include "backend/x11/X11Workspace.h"
 #include "strip/SharpIcons.h"
 
@@ -106,7 +105,6 @@ int main(int argc, char** argv) {
     X11StatusBar statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
     X11PanelFactory panels(queue, icons, ownConnection);
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
-    X11WindowList windows([&statusBar] { return statusBar.barWindow(); });
     X11HotKeys hotKeys;
     QtPasteboard pasteboard;
     QtOpenPanel openPanel;
@@ -114,7 +112,7 @@ int main(int argc, char** argv) {
     QtApplication application;
 
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
-                      panels,    menus,  events,      windows,      hotKeys,        screens,  pasteboard,
+                      panels,    menus,  events,      hotKeys,      screens,        pasteboard,
                       openPanel, bundle, application, users,        settingsWindows, &systemDock};
     AppDelegate delegate(platform);
     QTimer::singleShot(0, app.get(), [&delegate] {
