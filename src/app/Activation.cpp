@@ -19,8 +19,8 @@ void StatusStrip::openPinnedApp(long index) {
 }
 
 void StatusStrip::pointerOverStrip(const PointerEvent& event) {
-    const SlotLayout slots = layout();
-    if (const Slot* clicked = press_.handle(event, slots)) activate(*clicked);
+    if (!press_.concerns(event)) return;
+    if (const Slot* clicked = press_.handle(event, currentSlots())) activate(*clicked);
 }
 
 void StatusStrip::activate(const Slot& slot) {

@@ -13,10 +13,9 @@ void StatusStrip::showContextMenu(Point where) {
     StatusButton* button = item_->button();
     if (!button) return;
 
-    const SlotLayout slots = layout();
     std::optional<StripEntry> entry;
     double menuX = 0;
-    if (const Slot* hit = slotAt(slots, where, Reach::cell); hit && hit->kind == Slot::Kind::app) {
+    if (const Slot* hit = slotAt(where, Reach::cell); hit && hit->kind == Slot::Kind::app) {
         entry = StripEntry::forApp(*hit->app);
         menuX = hit->frame.minX();  // the clicked slot's left edge
     }

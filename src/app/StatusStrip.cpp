@@ -43,6 +43,13 @@ SlotLayout StatusStrip::layout() const {
     return layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, *hover_.barHeightOnScreen()));
 }
 
-void StatusStrip::updateLength() { item_->setLength(layout().length); }
+const SlotLayout& StatusStrip::currentSlots() {
+    layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, *hover_.barHeightOnScreen()), hitLayout_);
+    return hitLayout_;
+}
+
+void StatusStrip::updateLength() { item_->setLength(currentSlots().length); }
+
+const Slot* StatusStrip::slotAt(Point where, Reach reach) { return orrinet::slotAt(currentSlots(), where, reach); }
 
 }  // namespace orrinet

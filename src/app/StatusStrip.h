@@ -47,6 +47,8 @@ public:
     // The slots as they are now, and the status item's length from them.
     SlotLayout layout() const;
     void updateLength();
+    // The slot at `where` in the strip's points, valid until the next call; null for none.
+    const Slot* slotAt(Point where, Reach reach);
 
     // Activation and launch feedback; hot key n opens pinned app n.
     void openApp(const DockApp& app);
@@ -74,6 +76,8 @@ private:
     void subscribeToModels();
     void installOverlayAndMonitors();
     void registerHotKeys();
+    // The slots as they are now, laid out into the reused hitLayout_.
+    const SlotLayout& currentSlots();
     void activate(const Slot& slot);
     void moveApp(const DockApp& app, int step);
     void hideApp(const DockApp& app);
@@ -88,6 +92,7 @@ private:
     HoverState hover_;
     const std::shared_ptr<LaunchMarks> launches_;
     PressState press_;
+    SlotLayout hitLayout_;  // reused by every hit test, so that a pointer event allocates nothing
     std::unique_ptr<Window> settingsWindow_;
     std::unique_ptr<Panel> overlay_;
     Subscription edgeMonitor_;

@@ -30,6 +30,12 @@ public:
         return p && p->inside && p->id == id;
     }
 
+    // Whether `event` matters to the press: a move matters only while a press is in progress, so
+    // that a hover's moves need no slots laid out.
+    bool concerns(const PointerEvent& event) const {
+        return event.kind != PointerEvent::Kind::moved || current_->has_value();
+    }
+
     // One pointer event over the flat strip, in its own points. Answers the slot a release
     // clicked (pressed and released on the same slot), pointing into `layout`; else null.
     const Slot* handle(const PointerEvent& event, const SlotLayout& layout);

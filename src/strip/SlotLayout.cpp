@@ -25,17 +25,34 @@ SlotMetrics SlotMetrics::of(const StripSettings& settings, double barHeight) {
 
 SlotLayout layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running,
                        const SlotMetrics& metrics) {
+    SlotLayout layout;
+    layoutSlots(pinned, running, metrics, layout);
+    return layout;
+}
+
+void layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running, const SlotMetrics& metrics,
+                 SlotLayout& layout) {
     const double s = metrics.iconSize;
     const double g = metrics.spacing;
     const double top = (metrics.barHeight - s) / 2;
     // An empty pinned group still takes one slot: the add button.
     const int pinnedSlots = std::max<int>(1, static_cast<int>(pinned.size()));
 
-    SlotLayout layout;
     layout.metrics = metrics;
+    layout.slots.clear();
     layout.slots.reserve(pinned.size() + running.size() + 2);
+    // Written in place field by field: a braced temporary copied in costs a stall per slot.
     const auto add = [&](Slot::Kind kind, int group, const DockApp* app, std::string_view id, double centre) {
-        layout.slots.push_back({kind, group, app, id, centre, Rect{centre - s / 2, top, s, s}});
+        Slot& slot = layout.slots.emplace_back();
+        slot.kind = kind;
+        slot.group = group;
+        slot.app = app;
+        slot.id = id;
+        slot.centre = centre;
+        slot.frame.x = centre - s / 2;
+        slot.frame.y = top;
+        slot.frame.width = s;
+        slot.frame.height = s;
     };
     if (pinned.empty()) add(Slot::Kind::add, 0, nullptr, {}, slotCenterX(metrics, 0, 0));
     for (std::size_t i = 0; i < pinned.size(); ++i)
@@ -51,7 +68,6 @@ SlotLayout layoutSlots(const std::vector<DockApp>& pinned, const std::vector<Doc
     if (!running.empty()) length += (g + 1) + static_cast<double>(running.size()) * (s + g);
     if (metrics.showDownloads) length += (s + g) + (g + 1);
     layout.length = length;
-    return layout;
 }
 
 const Slot* slotAt(const SlotLayout& layout, Point p, Reach reach) {

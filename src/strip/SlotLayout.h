@@ -48,6 +48,10 @@ struct SlotLayout {
 // The result points into both lists: use it before either changes.
 SlotLayout layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running,
                        const SlotMetrics& metrics);
+// The same into `layout`, reusing its storage: what a pointer move or a frame calls, so that
+// neither allocates.
+void layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running, const SlotMetrics& metrics,
+                 SlotLayout& layout);
 
 // How far from a slot a point still hits it: a click must land on the icon itself (within the
 // bar's height); a right-click anywhere in the slot's cell, half the spacing either side.

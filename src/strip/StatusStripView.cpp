@@ -143,8 +143,8 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     lastIDs_ = std::move(ids);
     lastMouseX_ = mouseX;
 
-    const SlotLayout layout = layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, bar));
-    const auto& wanted = layout.slots;
+    layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, bar), layout_);
+    const auto& wanted = layout_.slots;
     std::unordered_set<std::string_view> wantedIDs;
     for (const auto& t : wanted) wantedIDs.insert(t.id);
     const auto isWanted = [&](const std::string& id) { return wantedIDs.contains(id); };

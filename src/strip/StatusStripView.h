@@ -95,6 +95,7 @@ private:
     };
     std::unordered_map<std::string, SlotState, IDHash, std::equal_to<>> slots_;
     std::vector<std::string> removing_;  // fading out, in the order they left
+    SlotLayout layout_;                  // reused by every frame
     Separator runningSeparator_, downloadsSeparator_;
 };
 

@@ -54,8 +54,7 @@ void PointerMoveWhileHovering(benchmark::State& state, bool repaint) {
         if (move.location.x > length) move.location.x = 0;
         now += std::chrono::microseconds(16667);
         bridge.handle(move);
-        const SlotLayout slots = strip->layout();
-        benchmark::DoNotOptimize(slotAt(slots, move.location, Reach::cell));
+        benchmark::DoNotOptimize(strip->slotAt(move.location, Reach::cell));
         if (!repaint) continue;
         if (floatingDirty) {
             floatingDirty = false;

@@ -30,10 +30,11 @@ void HoverFrameGeometry30Slots(benchmark::State& state) {
     auto& lengths = world.fp.statusBar.last->lengths;
     const auto& settings = *strip.settings();
     double mouseX = 8;
+    SlotLayout layout;  // reused, as the views reuse theirs
     for (auto _ : state) {
         mouseX = mouseX > 800 ? 8 : mouseX + 3.7;
         strip.updateLength();
-        const SlotLayout layout = strip.layout();
+        layoutSlots(*strip.dock()->apps, *strip.dock()->runningOthers, SlotMetrics::of(settings, 24), layout);
         double total = 0;
         const auto scale = [&](double centre) {
             return iconScale(centre, mouseX, *settings.magnification(), *settings.iconSize(), *settings.spacing(), true);
