@@ -9,7 +9,7 @@ void HoverBridge::handle(const PointerEvent& event) {
     switch (event.kind) {
         case Kind::entered:
         case Kind::exited:
-            if (onHover) onHover(event.kind == Kind::entered);
+            if (onHover) onHover(event.kind == Kind::entered, event.location);
             return;
         case Kind::moved:
             passOn(event);
@@ -17,7 +17,7 @@ void HoverBridge::handle(const PointerEvent& event) {
             return;
         case Kind::rightDown:
             if (onRightClick) {
-                onRightClick();
+                onRightClick(event.location);
                 return;
             }
             passOn(event);

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the pointer events over the strip's view into four callbacks: entering and leaving,
-// moves (x in the view's coordinates), right presses and vertical scroll swipes. What it does
+// moves (x in the view's coordinates), right presses and vertical scroll swipes. Each carries
+// its event's own location, in the view's coordinates. What it does
 // not consume goes to `base`, the hosted content's own pointer handling.
 
 #include <functional>
@@ -14,10 +15,10 @@ public:
     // Vertical travel a scroll gesture must exceed, in points, to count as one swipe.
     static constexpr double swipeThreshold = 18;
 
-    std::function<void(bool inside)> onHover;
+    std::function<void(bool inside, Point location)> onHover;
     std::function<void(double x)> onMove;
     std::function<void(bool direction)> onSwipe;
-    std::function<void()> onRightClick;
+    std::function<void(Point location)> onRightClick;
     std::function<void(const PointerEvent&)> base;
 
     void handle(const PointerEvent& event) override;

@@ -4,15 +4,15 @@
 namespace orrinet {
 
 void StatusStrip::openSettings() {
-    if (!settingsWindow) {
-        auto content = PreferencesView::create(dock, settings, SettingsServices::from(platform_));
-        settingsWindow = platform_.settingsWindows.makeSettingsWindow(SettingsWindowStyle{}, std::move(content));
-        if (!settingsWindow) return;
+    if (!settingsWindow_) {
+        auto content = PreferencesView::create(dock_, settings_, SettingsServices::from(platform_));
+        settingsWindow_ = platform_.settingsWindows.makeSettingsWindow(SettingsWindowStyle{}, std::move(content));
+        if (!settingsWindow_) return;
         // Centred once: a window closed and opened again comes back where the user left it.
-        settingsWindow->center();
+        settingsWindow_->center();
     }
     platform_.application.activate();
-    settingsWindow->makeKeyAndOrderFront();
+    settingsWindow_->makeKeyAndOrderFront();
 }
 
 }  // namespace orrinet

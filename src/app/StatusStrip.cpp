@@ -19,25 +19,37 @@ Image downloadsIconFor(Workspace& workspace, const Path& folder) {
 }  // namespace
 
 StatusStrip::StatusStrip(const Platform& platform, Path downloadsFolder)
-    : dock(DockModel::create({platform.workspace, platform.counterparts, platform.defaults, platform.queue, platform.files})),
-      settings(std::make_shared<StripSettings>(platform.defaults, StripMetrics::measure(platform.screens))),
-      mouseX(std::nullopt),
-      barHeightOnScreen(settings->menuBarHeight()),
-      pressedID(std::nullopt),
-      downloadsIcon(downloadsIconFor(platform.workspace, downloadsFolder)),
-      item(platform.statusBar.statusItemWithLength(StatusBar::variableLength)),
-      platform_(platform),
-      downloadsFolder_(std::move(downloadsFolder)) {}
+    : platform_(platform),
+      downloadsFolder_(std::move(downloadsFolder)),
+      dock_(DockModel::create({platform.workspace, platform.counterparts, platform.defaults, platform.queue, platform.files})),
+      settings_(std::make_shared<StripSettings>(platform.defaults, StripMetrics::measure(platform.screens))),
+      downloadsIcon_(downloadsIconFor(platform.workspace, downloadsFolder_)),
+      item_(platform.statusBar.statusItemWithLength(StatusBar::variableLength)),
+      hover_(*item_, *settings_),
+      launches_(LaunchMarks::create(platform.queue)) {}
 
 StatusStrip::~StatusStrip() = default;
 
 std::shared_ptr<StatusStrip> StatusStrip::create(const Platform& platform, Path downloadsFolder) {
     std::shared_ptr<StatusStrip> strip(new StatusStrip(platform, std::move(downloadsFolder)));
     // Wiring needs weak references to a controller that already exists.
-    strip->item->setAutosaveName(autosaveName);
+    strip->item_->setAutosaveName(autosaveName);
     strip->setupStrip();
     strip->registerHotKeys();
     return strip;
 }
+
+SlotLayout StatusStrip::layout() const {
+    return layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, *hover_.barHeightOnScreen()));
+}
+
+const SlotLayout& StatusStrip::currentSlots() {
+    layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, *hover_.barHeightOnScreen()), hitLayout_);
+    return hitLayout_;
+}
+
+void StatusStrip::updateLength() { item_->setLength(currentSlots().length); }
+
+const Slot* StatusStrip::slotAt(Point where, Reach reach) { return orrinet::slotAt(currentSlots(), where, reach); }
 
 }  // namespace orrinet

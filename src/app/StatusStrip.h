@@ -1,98 +1,104 @@
 #pragma once
-// The strip controller: owns the catalogue, the settings, the status item, the overlay and the
-// settings window, keeps the hover state and connects everything. Its operations live in the
-// files named after what they do (hover, wiring, layout, activation, menus, downloads).
+// The strip controller: builds the pieces and connects them. It owns the catalogue, the
+// settings, the status item, the overlay and the settings window; the hover (strip/HoverState),
+// the launch marks (strip/LaunchMarks) and the press (strip/PressState) each keep their own
+// state, and the views read them through StripHost. Its operations live in the files named
+// after what they do: wiring, activation, menus.
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "model/DockModel.h"
 #include "model/StripSettings.h"
 #include "platform/Platform.h"
-#include "platform/Published.h"
 #include "platform/Window.h"
-#include "strip/StripEntry.h"
+#include "strip/SlotLayout.h"
+#include "strip/StripHost.h"
 
 namespace orrinet {
 
-class StatusStrip : public std::enable_shared_from_this<StatusStrip> {
+class StatusStrip : public StripHost, public std::enable_shared_from_this<StatusStrip> {
 public:
     static inline const std::string autosaveName = "OrrinetStrip";
-    static inline const std::string downloadsSlotID = "downloads";
 
     // Builds, wires and registers the hot keys. `downloadsFolder` is the process's one
     // Downloads location (see downloadsFolderURL).
     static std::shared_ptr<StatusStrip> create(const Platform& platform, Path downloadsFolder);
-    ~StatusStrip();
+    ~StatusStrip() override;
 
-    // Fields, in the order they are built.
-    const std::shared_ptr<DockModel> dock;
-    const std::shared_ptr<StripSettings> settings;
-    Published<std::optional<double>> mouseX;
-    Published<double> barHeightOnScreen;
-    Published<std::set<std::string>> launching;
-    Published<std::optional<std::string>> pressedID;
-    const Image downloadsIcon;
-    const std::unique_ptr<StatusItem> item;
-    std::unique_ptr<Window> settingsWindow;
-    std::unique_ptr<Panel> overlay;
-    bool isHovering = false;
-    Subscription edgeMonitor;
-    bool hoveringEdge = false;
-    std::vector<Subscription> cancellables;
-    std::vector<std::unique_ptr<HotKeyRegistration>> hotKeys;
-    Subscription hotKeyHandler;
-
+    const std::shared_ptr<DockModel>& dock() const { return dock_; }
+    const std::shared_ptr<StripSettings>& settings() const { return settings_; }
     const Platform& platform() const { return platform_; }
     const Path& downloadsFolderURL() const { return downloadsFolder_; }
+    Panel* overlay() const { return overlay_.get(); }
+    Window* settingsWindow() const { return settingsWindow_.get(); }
+    // One per hot key 1 to 9; a failed registration keeps its place, empty.
+    const std::vector<std::unique_ptr<HotKeyRegistration>>& hotKeys() const { return hotKeys_; }
+    bool monitorsTheTopEdge() const { return static_cast<bool>(edgeMonitor_); }
 
-    // Wiring.
-    void setupStrip();
+    // StripHost.
+    const HoverState& hover() const override { return hover_; }
+    const LaunchMarks& launches() const override { return *launches_; }
+    const PressState& press() const override { return press_; }
+    const Image& downloadsIcon() const override { return downloadsIcon_; }
 
-    // Hover, edge and overlay.
-    std::optional<Rect> buttonScreenRect() const;
-    bool pointerAtTopEdge() const;
-    bool stripOnScreen();
-    void placeOverlay();
-    void pointerMoved(double x);
-    void pointerLeft();
-    void edgeMouseMoved();
-    void applicationActivated();
-
-    // Geometry and the status item's length.
-    double slotCenterX(int index, int separators) const;
-    double downloadsCenterX() const;
-    std::optional<std::pair<StripEntry, double>> entryAt(double x) const;
+    // The slots as they are now, and the status item's length from them.
+    SlotLayout layout() const;
     void updateLength();
+    // The slot at `where` in the strip's points, valid until the next call; null for none.
+    const Slot* slotAt(Point where, Reach reach);
 
-    // Activation, launch feedback and hot keys.
+    // Activation and launch feedback; hot key n opens pinned app n.
     void openApp(const DockApp& app);
     void openPinnedApp(long index);
-    void registerHotKeys();
     void hotKeyPressed(HotKeyID id);
+    // A left press, move or release over the flat strip, in its own points.
+    void pointerOverStrip(const PointerEvent& event);
 
-    // Context menu and its actions; `perform` runs the action of a chosen item.
-    void showContextMenu(double x);
-    void appMenuItems(const DockApp& app, Menu& menu);
-    MenuItem makeMenuItem(const std::string& title, MenuAction action, const DockApp& app) const;
-    void moveApp(const MenuItem& sender, int step);
-    void hideApp(const DockApp& app);
+    // The right-click menu at `where` in the strip's points, and the action of a chosen item.
+    void showContextMenu(Point where);
     void perform(const MenuItem& item);
 
     // Settings window and Downloads menu.
     void openSettings();
     void showDownloadsMenu();
-    void openURL(const MenuItem& sender);
+
+    // The hover's own reports, as the wiring delivers them.
+    HoverState& hoverState() { return hover_; }
 
 private:
     StatusStrip(const Platform& platform, Path downloadsFolder);
 
+    void setupStrip();
+    void hostFlatStrip(StatusButton& button);
+    void subscribeToModels();
+    void installOverlayAndMonitors();
+    void registerHotKeys();
+    // The slots as they are now, laid out into the reused hitLayout_.
+    const SlotLayout& currentSlots();
+    void activate(const Slot& slot);
+    void moveApp(const DockApp& app, int step);
+    void hideApp(const DockApp& app);
+    void openURL(const MenuItem& sender);
+
     Platform platform_;
     Path downloadsFolder_;
+    const std::shared_ptr<DockModel> dock_;
+    const std::shared_ptr<StripSettings> settings_;
+    const Image downloadsIcon_;
+    const std::unique_ptr<StatusItem> item_;
+    HoverState hover_;
+    const std::shared_ptr<LaunchMarks> launches_;
+    PressState press_;
+    SlotLayout hitLayout_;  // reused by every hit test, so that a pointer event allocates nothing
+    std::unique_ptr<Window> settingsWindow_;
+    std::unique_ptr<Panel> overlay_;
+    Subscription edgeMonitor_;
+    std::vector<Subscription> cancellables_;
+    std::vector<std::unique_ptr<HotKeyRegistration>> hotKeys_;
+    Subscription hotKeyHandler_;
 };
 
 // The user's Downloads folder: the desktop's configured one, else "Downloads" under the real

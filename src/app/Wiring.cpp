@@ -3,7 +3,6 @@
 // the floating strip, the global pointer monitor and the debounced activation handler.
 // Everything installed here holds the controller weakly and does nothing once it is gone.
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -18,40 +17,37 @@ namespace {
 
 constexpr auto activationQuietTime = std::chrono::milliseconds(400);
 
-// Stage A: the flat strip fills the button; the bridge feeds the hover logic and the menu.
-void hostFlatStrip(const std::shared_ptr<StatusStrip>& strip, StatusButton& button) {
-    std::weak_ptr<StatusStrip> weak = strip;
-    auto view = std::make_shared<StatusStripView>(weak, strip->dock, strip->settings, false);
+}  // namespace
+
+// Stage A: the flat strip fills the button; the bridge feeds the hover, the press and the menu.
+void StatusStrip::hostFlatStrip(StatusButton& button) {
+    std::weak_ptr<StatusStrip> weak = shared_from_this();
+    auto view = std::make_shared<StatusStripView>(weak, dock_, settings_, false);
     auto bridge = std::make_shared<HoverBridge>();
     bridge->onMove = [weak](double x) {
-        if (auto s = weak.lock()) s->pointerMoved(x);
+        if (auto s = weak.lock()) s->hover_.pointerMoved(x);
     };
-    bridge->onHover = [weak](bool inside) {
+    bridge->onHover = [weak](bool inside, Point location) {
         if (inside) return;
-        if (auto s = weak.lock()) s->pointerLeft();
+        if (auto s = weak.lock()) s->hover_.pointerLeft(location);
     };
-    bridge->onRightClick = [weak] {
-        auto s = weak.lock();
-        if (!s) return;
-        StatusButton* b = s->item->button();
-        if (!b) return;
-        if (auto p = b->convertFromScreen(s->platform().events.mouseLocation())) s->showContextMenu(p->x);
+    bridge->onRightClick = [weak](Point location) {
+        if (auto s = weak.lock()) s->showContextMenu(location);
     };
-    // Left presses and releases belong to the slots.
-    std::weak_ptr<StatusStripView> weakView = view;
-    bridge->base = [weakView](const PointerEvent& event) {
-        if (auto v = weakView.lock()) v->handlePointer(event);
+    // Left presses, moves and releases belong to the slots.
+    bridge->base = [weak](const PointerEvent& event) {
+        if (auto s = weak.lock()) s->pointerOverStrip(event);
     };
     button.host(view, bridge);
     if (button.hasWindow()) button.setAcceptsMouseMovedEvents(true);
 }
 
 // Stage B: the length follows the settings and both lists; launch marks end when apps run.
-void subscribeToModels(const std::shared_ptr<StatusStrip>& strip) {
-    std::weak_ptr<StatusStrip> weak = strip;
-    MainQueue& queue = strip->platform().queue;
+void StatusStrip::subscribeToModels() {
+    std::weak_ptr<StatusStrip> weak = shared_from_this();
+    MainQueue& queue = platform_.queue;
 
-    strip->settings->onChange = [weak] {
+    settings_->onChange = [weak] {
         if (auto s = weak.lock()) s->updateLength();
     };
 
@@ -62,63 +58,51 @@ void subscribeToModels(const std::shared_ptr<StatusStrip>& strip) {
             if (auto s = weak.lock()) s->updateLength();
         });
     };
-    auto apps = std::make_shared<Subscription>(strip->dock->apps.subscribe([lengthLater](const auto&) { lengthLater(); }));
+    auto apps = std::make_shared<Subscription>(dock_->apps.subscribe([lengthLater](const auto&) { lengthLater(); }));
     auto others = std::make_shared<Subscription>(
-        strip->dock->runningOthers.subscribe([lengthLater](const auto&) { lengthLater(); }));
-    strip->cancellables.emplace_back([apps, others] {
+        dock_->runningOthers.subscribe([lengthLater](const auto&) { lengthLater(); }));
+    cancellables_.emplace_back([apps, others] {
         apps->reset();
         others->reset();
     });
     lengthLater();
 
-    strip->updateLength();
+    updateLength();
 
-    strip->cancellables.push_back(strip->dock->running.subscribe([weak](const std::set<std::string>& running) {
-        auto s = weak.lock();
-        if (!s) return;
-        const auto& launching = *s->launching;
-        const bool overlap = std::any_of(launching.begin(), launching.end(),
-                                         [&](const std::string& id) { return running.contains(id); });
-        // Untouched (and so not announced) unless something launching is now running.
-        if (!overlap) return;
-        s->launching.modify([&](std::set<std::string>& ids) {
-            for (const auto& id : running) ids.erase(id);
-        });
+    // Untouched (and so not announced) unless something launching is now running.
+    cancellables_.push_back(dock_->running.subscribe([marks = std::weak_ptr<LaunchMarks>(launches_)](const auto& running) {
+        if (auto m = marks.lock()) m->endRunning(running);
     }));
 }
 
 // Stage C: the overlay, the top-edge monitor and the activation handler.
-void installOverlayAndMonitors(const std::shared_ptr<StatusStrip>& strip) {
-    std::weak_ptr<StatusStrip> weak = strip;
-    const Platform& platform = strip->platform();
+void StatusStrip::installOverlayAndMonitors() {
+    std::weak_ptr<StatusStrip> weak = shared_from_this();
 
     // 1 x 1 at the origin until the first hover places it.
-    auto overlay = platform.panels.makeOverlayPanel(Rect{0, 0, 1, 1});
-    overlay->setContent(std::make_shared<StatusStripView>(weak, strip->dock, strip->settings, true));
-    overlay->orderFrontRegardless();
-    strip->overlay = std::move(overlay);
+    overlay_ = platform_.panels.makeOverlayPanel(Rect{0, 0, 1, 1});
+    overlay_->setContent(std::make_shared<StatusStripView>(weak, dock_, settings_, true));
+    overlay_->orderFrontRegardless();
+    hover_.setOverlay(overlay_.get());
 
     // An empty token means no monitor: hovering through the strip's own view still works.
-    strip->edgeMonitor = platform.events.addGlobalMouseMovedMonitor([weak] {
-        if (auto s = weak.lock()) s->edgeMouseMoved();
+    edgeMonitor_ = platform_.events.addGlobalMouseMovedMonitor([weak](Point p) {
+        if (auto s = weak.lock()) s->hover_.edgeMoved(p);
     });
 
-    auto debouncer = std::make_shared<Debouncer>(platform.queue, activationQuietTime, [weak] {
-        if (auto s = weak.lock()) s->applicationActivated();
+    auto debouncer = std::make_shared<Debouncer>(platform_.queue, activationQuietTime, [weak] {
+        if (auto s = weak.lock()) s->hover_.applicationActivated();
     });
-    strip->cancellables.push_back(platform.workspace.addObserver(WorkspaceNotification::didActivateApplication,
-                                                                 [debouncer] { debouncer->trigger(); }));
+    cancellables_.push_back(platform_.workspace.addObserver(WorkspaceNotification::didActivateApplication,
+                                                           [debouncer] { debouncer->trigger(); }));
 }
 
-}  // namespace
-
 void StatusStrip::setupStrip() {
-    StatusButton* button = item->button();
+    StatusButton* button = item_->button();
     if (!button) return;
-    auto self = shared_from_this();
-    hostFlatStrip(self, *button);
-    subscribeToModels(self);
-    installOverlayAndMonitors(self);
+    hostFlatStrip(*button);
+    subscribeToModels();
+    installOverlayAndMonitors();
 }
 
 }  // namespace orrinet

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/Utf8.h"
+
 namespace orrinet {
 namespace {
 
@@ -15,27 +17,18 @@ std::locale userLocale() {
     return std::locale::classic();
 }
 
-// Decodes UTF-8 leniently: a byte that starts no valid sequence stands for itself (U+FFFD would
-// make distinct names compare equal).
+// A byte that starts no valid sequence stands for itself (U+FFFD would make distinct names
+// compare equal).
 std::wstring decode(std::string_view s) {
     std::wstring out;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xe ? 2 : (b >> 3) == 0x1e ? 3 : -1;
-        char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1f) : extra == 2 ? (b & 0x0f) : (b & 0x07);
-        bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            ok = (c & 0xc0) == 0x80;
-            cp = (cp << 6) | (c & 0x3f);
-        }
-        if (!ok) {
-            out.push_back(static_cast<wchar_t>(b));
-            ++i;
+    while (!s.empty()) {
+        if (auto decoded = decodeUtf8(s)) {
+            out.push_back(static_cast<wchar_t>(decoded->codePoint));
+            s.remove_prefix(decoded->length);
         } else {
-            out.push_back(static_cast<wchar_t>(cp));
-            i += 1 + static_cast<std::size_t>(extra);
+            out.push_back(static_cast<wchar_t>(static_cast<unsigned char>(s.front())));
+            s.remove_prefix(1);
         }
     }
     return out;

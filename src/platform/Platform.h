@@ -12,7 +12,6 @@
 #include "platform/SystemDock.h"
 #include "platform/System.h"
 #include "platform/UserDefaults.h"
-#include "platform/WindowList.h"
 #include "platform/Workspace.h"
 
 namespace orrinet {
@@ -30,7 +29,6 @@ struct Platform {
     PanelFactory& panels;
     MenuPresenter& menus;
     EventMonitor& events;
-    WindowList& windows;
     HotKeys& hotKeys;
     Screens& screens;
     Pasteboard& pasteboard;

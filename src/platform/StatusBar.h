@@ -32,6 +32,9 @@ public:
     virtual void setLength(double length) = 0;
     // None when the item has no button.
     virtual StatusButton* button() = 0;
+    // Whether the display shows the item now: its window is mapped and nothing covers it (a
+    // full-screen window, say). True where the platform cannot tell.
+    virtual bool isShownOnScreen() const = 0;
 };
 
 class StatusBar {

@@ -1,4 +1,4 @@
-// The menu of the newest items in the Downloads folder, and opening what it offers.
+// The menu of the newest items in the Downloads folder.
 
 #include "strip/DownloadsMenu.h"
 
@@ -6,7 +6,6 @@
 #include <any>
 #include <numeric>
 
-#include "app/StatusStrip.h"
 #include "strip/ReadableName.h"
 
 namespace orrinet {
@@ -68,22 +67,6 @@ Menu downloadsMenu(const std::vector<DirectoryEntry>& listing, const Path& folde
     open.representedObject = folder;
     menu.addItem(std::move(open));
     return menu;
-}
-
-void StatusStrip::showDownloadsMenu() {
-    // A folder that cannot be listed reads as an empty one.
-    const auto listing = platform_.files.contentsOfDirectory(downloadsFolder_).value_or(std::vector<DirectoryEntry>{});
-    auto& workspace = platform_.workspace;
-    const Menu menu = downloadsMenu(listing, downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); });
-
-    const MenuPlacement placement{MenuPlacement::Relative::screen, platform_.events.mouseLocation()};
-    auto chosen = platform_.menus.popUp(menu, placement);
-    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
-}
-
-void StatusStrip::openURL(const MenuItem& sender) {
-    // The workspace opens documents in their default application; it never runs them.
-    if (const Path* path = std::any_cast<Path>(&sender.representedObject)) platform_.workspace.openURL(*path);
 }
 
 }  // namespace orrinet

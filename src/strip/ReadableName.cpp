@@ -2,43 +2,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <vector>
+
+#include "platform/Utf8.h"
 
 namespace orrinet {
 
 namespace {
-
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length;
-};
-
-// One UTF-8 sequence at the start of `s`; none for an invalid, overlong or truncated one.
-std::optional<Decoded> decodeUtf8(std::string_view s) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80) return Decoded{lead, 1};
-    std::size_t length;
-    char32_t cp;
-    char32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (s.size() < length) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-        cp = (cp << 6) | (byte(i) & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    return Decoded{cp, length};
-}
 
 bool hiddenFormatting(char32_t cp) {
     return (cp >= 0x80 && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F || cp == 0x2028 ||

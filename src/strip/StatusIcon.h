@@ -27,8 +27,6 @@ struct StatusIcon {
     bool isLaunching = false;
     bool isPressed = false;
     bool onlyWhenMagnified = false;
-    std::function<void(bool)> onPressChange{};
-    std::function<void()> action{};
 
     double extra() const { return (scale - 1) * size; }
     bool magnified() const { return scale > magnifiedAbove; }
@@ -36,7 +34,7 @@ struct StatusIcon {
     double labelOpacity() const { return magnified() || !onlyWhenMagnified ? 1 : 0; }
     double markWidth() const { return isActive ? activeMarkWidth : runningMarkWidth; }
     double markOpacity() const { return isActive ? activeMarkOpacity : isRunning ? runningMarkOpacity : 0; }
-    PressStyle pressStyle() const { return {isPressed, onPressChange}; }
+    PressStyle pressStyle() const { return {isPressed}; }
 
     // Grows mostly downwards: the top rises by a tenth of the growth, the bottom drops by nine.
     static Rect iconFrame(const Rect& base, double size, double scale);

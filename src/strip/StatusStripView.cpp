@@ -12,8 +12,6 @@ namespace orrinet {
 
 namespace {
 
-const std::string addButtonKey;  // the add button has no identifier of its own
-
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 Rect scaledAbout(const Rect& r, Point pivot, double k) {
@@ -37,17 +35,17 @@ std::vector<std::string> identifiers(const DockModel& dock) {
 
 }  // namespace
 
-StatusStripView::StatusStripView(std::weak_ptr<StatusStrip> strip, std::shared_ptr<DockModel> dock,
+StatusStripView::StatusStripView(std::weak_ptr<const StripHost> host, std::shared_ptr<DockModel> dock,
                                  std::shared_ptr<StripSettings> settings, bool floating)
-    : strip_(std::move(strip)), dock_(std::move(dock)), settings_(std::move(settings)), floating_(floating) {
+    : host_(std::move(host)), dock_(std::move(dock)), settings_(std::move(settings)), floating_(floating) {
     // The tokens die with the view, so the observers never outlive it.
     const auto changed = [this](const auto&) { invalidate(); };
-    if (auto s = strip_.lock()) {
+    if (auto host = host_.lock()) {
         // The flat copy never magnifies: a pointer move must not repaint the bar.
-        if (floating_) subscriptions_.push_back(s->mouseX.subscribe(changed));
-        subscriptions_.push_back(s->barHeightOnScreen.subscribe(changed));
-        subscriptions_.push_back(s->launching.subscribe(changed));
-        subscriptions_.push_back(s->pressedID.subscribe(changed));
+        if (floating_) subscriptions_.push_back(host->hover().mouseX().subscribe(changed));
+        subscriptions_.push_back(host->hover().barHeightOnScreen().subscribe(changed));
+        subscriptions_.push_back(host->launches().ids().subscribe(changed));
+        subscriptions_.push_back(host->press().current().subscribe(changed));
     }
     subscriptions_.push_back(dock_->apps.subscribe(changed));
     subscriptions_.push_back(dock_->running.subscribe(changed));
@@ -66,73 +64,44 @@ void StatusStripView::invalidate() const {
 }
 
 double StatusStripView::iconScale(double centre) const {
-    auto strip = strip_.lock();
-    if (!strip) return 1;
-    return orrinet::iconScale(centre, *strip->mouseX, *settings_->magnification(), *settings_->iconSize(),
+    auto host = host_.lock();
+    if (!host) return 1;
+    return orrinet::iconScale(centre, *host->hover().mouseX(), *settings_->magnification(), *settings_->iconSize(),
                               *settings_->spacing(), floating_);
 }
 
-void StatusStripView::pressChanged(const std::string& id, bool pressed) {
-    if (floating_) return;
-    auto strip = strip_.lock();
-    if (!strip) return;
-    if (pressed) strip->pressedID = id;
-    else if (*strip->pressedID == id) strip->pressedID = std::nullopt;
+StatusIcon StatusStripView::iconFor(const StripHost& host, const Slot& slot) const {
+    StatusIcon icon{.size = *settings_->iconSize(), .onlyWhenMagnified = floating_};
+    // The add button's press shows in the flat copy only.
+    icon.isPressed = host.press().looksPressed(slot.id) && (!floating_ || slot.kind != Kind::add);
+    switch (slot.kind) {
+        case Kind::add: break;
+        case Kind::app: {
+            const std::string& id = slot.app->id;
+            icon.icon = slot.app->icon;
+            icon.isRunning = dock_->running->contains(id);
+            icon.isActive = *dock_->frontmost == id;
+            icon.isLaunching = host.launches().ids()->contains(id);
+            icon.scale = iconScale(slot.centre);
+            break;
+        }
+        case Kind::downloads:
+            icon.icon = host.downloadsIcon();
+            icon.scale = iconScale(slot.centre);
+            break;
+    }
+    return icon;
 }
 
-std::vector<StatusStripView::Target> StatusStripView::targets(const StatusStrip& strip) const {
-    const double s = *settings_->iconSize();
-    const auto& apps = *dock_->apps;
-    const auto& others = *dock_->runningOthers;
-    const auto& running = *dock_->running;
-    const auto& frontmost = *dock_->frontmost;
-    const auto& launching = *strip.launching;
-    const auto& pressedID = *strip.pressedID;
-
-    std::vector<Target> out;
-    out.reserve(apps.size() + others.size() + 2);
-    const auto slot = [&](Kind kind, int group, const std::string& id, double centre, Image icon, bool isRunning,
-                          bool isActive, bool isLaunching) {
-        out.push_back({kind, group, id, centre,
-                       StatusIcon{.icon = std::move(icon),
-                                  .size = s,
-                                  .isRunning = isRunning,
-                                  .isActive = isActive,
-                                  .scale = kind == Kind::add ? 1 : iconScale(centre),
-                                  .isLaunching = isLaunching,
-                                  .isPressed = kind != Kind::add && pressedID == id,
-                                  .onlyWhenMagnified = floating_}});
-    };
-    if (apps.empty()) slot(Kind::add, 0, addButtonKey, strip.slotCenterX(0, 0), Image(), false, false, false);
-    for (std::size_t i = 0; i < apps.size(); ++i) {
-        const auto& a = apps[i];
-        slot(Kind::app, 0, a.id, strip.slotCenterX(static_cast<int>(i), 0), a.icon, running.contains(a.id),
-             frontmost == a.id, launching.contains(a.id));
-    }
-    const int firstRunning = std::max<int>(1, static_cast<int>(apps.size()));
-    for (std::size_t j = 0; j < others.size(); ++j) {
-        const auto& a = others[j];
-        slot(Kind::app, 1, a.id, strip.slotCenterX(firstRunning + static_cast<int>(j), 1), a.icon,
-             running.contains(a.id), frontmost == a.id, launching.contains(a.id));
-    }
-    if (*settings_->showDownloads()) {
-        slot(Kind::downloads, 2, StatusStrip::downloadsSlotID, strip.downloadsCenterX(), strip.downloadsIcon, false,
-             false, false);
-    }
-    return out;
-}
-
-void StatusStripView::updateSlot(SlotState& state, const Target& target, const Changes& changes, bool isNew,
-                                 TimePoint now) {
-    const StatusIcon& icon = target.icon;
-    const bool ownPress = tracking_ && tracking_->id == target.id && tracking_->inside;
-    const bool look = icon.pressStyle().look(ownPress);
-    state.kind = target.kind;
+void StatusStripView::updateSlot(SlotState& state, Kind kind, const StatusIcon& icon, double centre,
+                                 const Changes& changes, bool isNew, TimePoint now) {
+    const bool look = icon.isPressed;
+    state.kind = kind;
     state.icon = icon.icon;
     state.isLaunching = icon.isLaunching;
     state.isPressed = look;
     if (isNew) {
-        state.centre.snap(target.centre);
+        state.centre.snap(centre);
         state.scale.snap(icon.scale);
         state.visible.snap(icon.labelOpacity());
         state.press.snap(look ? 1 : 0);
@@ -140,11 +109,11 @@ void StatusStripView::updateSlot(SlotState& state, const Target& target, const C
         state.markOpacity.snap(icon.markOpacity());
         state.pulse.show(icon.isLaunching, now);
         // Slots present at the first render are simply there; later application slots grow in.
-        state.appear.snap(rendered_ && target.kind == Kind::app ? 0 : 1);
+        state.appear.snap(rendered_ && kind == Kind::app ? 0 : 1);
         state.appear.retarget(1, slotsSpring, now);
         return;
     }
-    follow(state.centre, target.centre, changes.move, now);
+    follow(state.centre, centre, changes.move, now);
     follow(state.scale, icon.scale, changes.scale, now);
     follow(state.visible, icon.labelOpacity(), changes.scale, now);
     follow(state.press, look ? 1 : 0, PressStyle::lookSpring, now);
@@ -154,26 +123,28 @@ void StatusStripView::updateSlot(SlotState& state, const Target& target, const C
 }
 
 DisplayList StatusStripView::displayList(TimePoint now) {
-    auto strip = strip_.lock();
-    if (!strip) return {};
+    auto host = host_.lock();
+    if (!host) return {};
     const double s = *settings_->iconSize();
     const double g = *settings_->spacing();
     const double m = *settings_->magnification();
-    const double bar = *strip->barHeightOnScreen;
+    const auto& mouseX = *host->hover().mouseX();
+    const double bar = *host->hover().barHeightOnScreen();
     const double originX = floating_ ? s : 0;
     const double top = (bar - s) / 2;
 
     // Which animation a change takes depends on what changed since the last render.
     auto ids = identifiers(*dock_);
     const bool idsChanged = rendered_ && ids != lastIDs_;
-    const bool mouseChanged = rendered_ && *strip->mouseX != lastMouseX_;
+    const bool mouseChanged = rendered_ && mouseX != lastMouseX_;
     const Changes changes{idsChanged ? std::optional(slotsSpring) : std::nullopt,
                           mouseChanged ? std::optional(magnificationSpring)
                                        : idsChanged ? std::optional(slotsSpring) : std::nullopt};
     lastIDs_ = std::move(ids);
-    lastMouseX_ = *strip->mouseX;
+    lastMouseX_ = mouseX;
 
-    const auto wanted = targets(*strip);
+    layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, bar), layout_);
+    const auto& wanted = layout_.slots;
     std::unordered_set<std::string_view> wantedIDs;
     for (const auto& t : wanted) wantedIDs.insert(t.id);
     const auto isWanted = [&](const std::string& id) { return wantedIDs.contains(id); };
@@ -211,26 +182,29 @@ DisplayList StatusStripView::displayList(TimePoint now) {
             if (group == 1) separator(runningSeparator_, target.centre - s / 2 - g - 0.5);
             if (group == 2) separator(downloadsSeparator_, target.centre - s / 2 - g - 0.5);
         }
-        auto [it, isNew] = slots_.try_emplace(target.id);
+        auto it = slots_.find(target.id);
+        const bool isNew = it == slots_.end();
+        if (isNew) it = slots_.try_emplace(std::string(target.id)).first;
         SlotState& state = it->second;
+        const StatusIcon icon = iconFor(*host, target);
         if (state.removing) {  // back before it had faded out: shown again
             state.removing = false;
             std::erase(removing_, target.id);
             state.appear.retarget(1, slotsSpring, now);
-            state.pulse.show(target.icon.isLaunching, now);
+            state.pulse.show(icon.isLaunching, now);
         }
-        updateSlot(state, target, changes, isNew, now);
+        updateSlot(state, target.kind, icon, target.centre, changes, isNew, now);
         if (target.kind == Kind::add) {
             const auto look = PressStyle::lookAt(state.press.value(now));
             const Rect symbol{originX + target.centre - 0.4 * s, top + 0.1 * s, 0.8 * s, 0.8 * s};
             list.records.push_back(AddButtonRecord{scaledAbout(symbol, {symbol.midX(), symbol.midY()}, look.scale),
                                                    floating_ ? 0.0 : 1.0, look.brightness});
         } else {
-            list.records.push_back(slotRecord(target.id, state, s, m, top, now));
+            list.records.push_back(slotRecord(it->first, state, s, m, top, now));
         }
     }
-    runningSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Target& t) { return t.group == 1; });
-    downloadsSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Target& t) { return t.group == 2; });
+    runningSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Slot& t) { return t.group == 1; });
+    downloadsSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Slot& t) { return t.group == 2; });
 
     for (auto it = removing_.begin(); it != removing_.end();) {
         const SlotState& state = slots_.at(*it);
@@ -289,82 +263,6 @@ bool StatusStripView::SlotState::isAnimating(TimePoint now) const {
 bool StatusStripView::isAnimating(TimePoint now) const {
     return runningSeparator_.centre.isAnimating(now) || downloadsSeparator_.centre.isAnimating(now) ||
            std::any_of(slots_.begin(), slots_.end(), [&](const auto& e) { return e.second.isAnimating(now); });
-}
-
-std::optional<StatusStripView::Target> StatusStripView::targetAt(const StatusStrip& strip, Point p) {
-    const double s = *settings_->iconSize();
-    if (p.y < 0 || p.y > *strip.barHeightOnScreen) return std::nullopt;
-    for (auto& t : targets(strip)) {
-        if (std::abs(p.x - t.centre) > s / 2) continue;
-        std::weak_ptr<StatusStrip> weak = strip_;
-        switch (t.kind) {
-            case Kind::add:
-                t.icon.action = [weak] {
-                    if (auto s = weak.lock()) s->openSettings();
-                };
-                break;
-            case Kind::downloads:
-                t.icon.action = [weak] {
-                    if (auto s = weak.lock()) s->showDownloadsMenu();
-                };
-                break;
-            case Kind::app: {
-                const auto& apps = t.group == 0 ? *dock_->apps : *dock_->runningOthers;
-                auto app = std::find_if(apps.begin(), apps.end(), [&](const DockApp& a) { return a.id == t.id; });
-                if (app == apps.end()) return std::nullopt;
-                t.icon.action = [weak, a = *app] {
-                    if (auto s = weak.lock()) s->openApp(a);
-                };
-                break;
-            }
-        }
-        if (t.kind != Kind::add) {
-            t.icon.onPressChange = [this, id = t.id](bool pressed) { pressChanged(id, pressed); };
-        }
-        return t;
-    }
-    return std::nullopt;
-}
-
-void StatusStripView::trackPress(bool inside) {
-    if (!tracking_ || tracking_->inside == inside) return;
-    tracking_->inside = inside;
-    tracking_->reporter.render(inside, tracking_->style);
-    invalidate();
-}
-
-void StatusStripView::handlePointer(const PointerEvent& event) {
-    if (floating_) return;
-    auto strip = strip_.lock();
-    if (!strip) return;
-    switch (event.kind) {
-        case PointerEvent::Kind::leftDown: {
-            tracking_.reset();
-            auto target = targetAt(*strip, event.location);
-            if (!target) return;
-            tracking_ = Tracking{target->kind, target->id, {}, target->icon.pressStyle(), false};
-            tracking_->reporter.render(false, tracking_->style);
-            trackPress(true);
-            return;
-        }
-        case PointerEvent::Kind::moved: {
-            if (!tracking_) return;
-            auto target = targetAt(*strip, event.location);
-            trackPress(target && target->id == tracking_->id);
-            return;
-        }
-        case PointerEvent::Kind::leftUp: {
-            if (!tracking_) return;
-            auto target = targetAt(*strip, event.location);
-            const bool inside = target && target->id == tracking_->id;
-            trackPress(inside);
-            trackPress(false);
-            tracking_.reset();
-            if (inside && target->icon.action) target->icon.action();
-            return;
-        }
-        default: return;
-    }
 }
 
 }  // namespace orrinet

@@ -5,21 +5,26 @@
 // button's points, those of the floating copy in the overlay panel's points, where the row
 // starts s points from the left edge in a band as high as the bar at the top.
 //
-// Everything shown is recomputed from the observed objects; the only state kept is the
-// animation of each slot (keyed by slot identifier), advanced by the `now` handed in.
+// Everything shown is recomputed from the observed objects, at the slots strip/SlotLayout gives;
+// the only state kept is the animation of each slot (keyed by slot identifier), advanced by the
+// `now` handed in. The views take no input: the controller feeds presses to the press state.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "app/StatusStrip.h"
+#include "model/DockModel.h"
+#include "model/StripSettings.h"
 #include "platform/Surface.h"
 #include "strip/Animation.h"
 #include "strip/PressStyle.h"
+#include "strip/SlotLayout.h"
 #include "strip/StatusIcon.h"
+#include "strip/StripHost.h"
 
 namespace orrinet {
 
@@ -30,30 +35,18 @@ public:
     static constexpr double separatorOpacity = 0.25;
     static constexpr double insertedScale = 0.5;
 
-    StatusStripView(std::weak_ptr<StatusStrip> strip, std::shared_ptr<DockModel> dock,
+    StatusStripView(std::weak_ptr<const StripHost> host, std::shared_ptr<DockModel> dock,
                     std::shared_ptr<StripSettings> settings, bool floating);
 
     void setInvalidate(std::function<void()> invalidate) override;
     DisplayList displayList(TimePoint now) override;
     bool isAnimating(TimePoint now) const override;
 
-    // Left presses and releases over the flat copy's slots; the floating copy takes no input.
-    void handlePointer(const PointerEvent& event);
-
     double iconScale(double centre) const;
-    void pressChanged(const std::string& id, bool pressed);
     bool floating() const { return floating_; }
 
 private:
-    enum class Kind { add, app, downloads };
-    // One slot as it should be now.
-    struct Target {
-        Kind kind;
-        int group;  // 0 pinned (or the add button), 1 running, 2 Downloads
-        std::string id;
-        double centre;
-        StatusIcon icon;
-    };
+    using Kind = Slot::Kind;
     // One slot's animations, kept while it is shown or fading out.
     struct SlotState {
         Kind kind = Kind::app;
@@ -70,28 +63,19 @@ private:
         SpringValue centre;
         bool shown = false;
     };
-    // The press the flat copy is tracking, from left press to left release.
-    struct Tracking {
-        Kind kind;
-        std::string id;
-        PressReporter reporter;
-        PressStyle style;
-        bool inside = false;
-    };
-
-    std::vector<Target> targets(const StatusStrip& strip) const;
-    std::optional<Target> targetAt(const StatusStrip& strip, Point p);
     struct Changes {
         std::optional<Spring> move;   // slot centres; none: jump
         std::optional<Spring> scale;  // magnification and visibility; none: jump
     };
-    void updateSlot(SlotState& state, const Target& target, const Changes& changes, bool isNew, TimePoint now);
+    // The slot as it should look now.
+    StatusIcon iconFor(const StripHost& host, const Slot& slot) const;
+    void updateSlot(SlotState& state, Kind kind, const StatusIcon& icon, double centre, const Changes& changes,
+                    bool isNew, TimePoint now);
     SlotRecord slotRecord(const std::string& id, const SlotState& state, double s, double m, double top,
                           TimePoint now) const;
-    void trackPress(bool inside);
     void invalidate() const;
 
-    std::weak_ptr<StatusStrip> strip_;
+    std::weak_ptr<const StripHost> host_;
     std::shared_ptr<DockModel> dock_;
     std::shared_ptr<StripSettings> settings_;
     bool floating_;
@@ -104,10 +88,15 @@ private:
     std::vector<std::string> lastIDs_;
     std::optional<double> lastMouseX_;
 
-    std::unordered_map<std::string, SlotState> slots_;
+    // Looked up by the layout's identifiers without copying them.
+    struct IDHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
+    std::unordered_map<std::string, SlotState, IDHash, std::equal_to<>> slots_;
     std::vector<std::string> removing_;  // fading out, in the order they left
+    SlotLayout layout_;                  // reused by every frame
     Separator runningSeparator_, downloadsSeparator_;
-    std::optional<Tracking> tracking_;
 };
 
 }  // namespace orrinet

@@ -92,9 +92,9 @@ TEST(EventMonitor, ReportsRawPointerMovesOnlyWhileAHandlerIsInstalled) {
     int moves = 0;
     Point seen;
     {
-        auto token = monitor.addGlobalMouseMovedMonitor([&] {
+        auto token = monitor.addGlobalMouseMovedMonitor([&](Point p) {
             ++moves;
-            seen = monitor.mouseLocation();
+            seen = p;
         });
         ASSERT_TRUE(token);
         run({"xdotool", "mousemove", "100", "100"});

@@ -18,7 +18,6 @@
 #include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11Bar.h"
 #include "backend/x11/X11Support.h"
-#include "backend/x11/X11WindowList.h"
 
 namespace orrinet {
 namespace {
@@ -42,11 +41,10 @@ struct Bar {
     X11EventMonitor events{queue, own};
     X11BarFactory bar{defaults, queue, icons, events, [] { return 24.0; }};
     std::unique_ptr<StatusItem> item = bar.statusItemWithLength(StatusBar::variableLength);
-    X11WindowList windows{[this] { return bar.barWindow(); }};
 
     xcb_window_t window() const { return static_cast<xcb_window_t>(bar.barWindow()->internalWinId()); }
     bool mapped() {
-        return bar.barWindow()->isVisible() && windows.onScreenWindows().value_or(std::vector<WindowInfo>{}).size() == 1;
+        return bar.barWindow()->isVisible() && item->isShownOnScreen();
     }
 };
 
@@ -329,30 +327,24 @@ TEST(StatusItem, FollowsThePrimaryScreenAsMonitorsComeAndGo) {
     EXPECT_TRUE(b.mapped());
 }
 
-TEST(WindowList, ListsTheBarOnlyWhileItIsShownAndNotCoveredByAFullScreenWindow) {
+TEST(StatusItemShown, OnlyWhileMappedAndNotCoveredByAFullScreenWindow) {
     auto& x = backendtest::XSession::get();
     Bar b;
-    EXPECT_EQ(b.windows.statusWindowLevel(), 25);
-    EXPECT_TRUE(b.windows.onScreenWindows()->empty()) << "not mapped yet";
+    EXPECT_FALSE(b.item->isShownOnScreen()) << "not mapped yet";
     b.item->setLength(150);
     ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
-    auto list = *b.windows.onScreenWindows();
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].layer, 25);
-    auto rect = *b.item->button()->screenRect();
-    EXPECT_EQ(list[0].bounds->midX(), rect.midX());
-    EXPECT_EQ(list[0].bounds->width, rect.width);
+    EXPECT_TRUE(b.item->isShownOnScreen());
 
     // A full-screen client on top hides the bar.
     auto logo = x.spawn({"xlogo", "-name", "fullscreen-logo"});
     run({"xdotool", "search", "--sync", "--classname", "fullscreen-logo"});
     run({"wmctrl", "-x", "-r", "fullscreen-logo", "-b", "add,fullscreen"});
-    EXPECT_TRUE(x.waitUntil([&] { return b.windows.onScreenWindows()->empty(); }));
+    EXPECT_TRUE(x.waitUntil([&] { return !b.item->isShownOnScreen(); }));
     logo.stop();
-    EXPECT_TRUE(x.waitUntil([&] { return b.windows.onScreenWindows()->size() == 1; }));
+    EXPECT_TRUE(x.waitUntil([&] { return b.item->isShownOnScreen(); }));
 
     b.item->setLength(0);
-    EXPECT_TRUE(x.waitUntil([&] { return b.windows.onScreenWindows()->empty(); }));
+    EXPECT_TRUE(x.waitUntil([&] { return !b.item->isShownOnScreen(); }));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "FakePlatform.h"
 #include "app/HoverBridge.h"
 #include "app/StatusStrip.h"
+#include "strip/SlotLayout.h"
 #include "strip/StatusStripView.h"
 
 namespace orrinet {
@@ -26,10 +27,9 @@ std::vector<DockApp> apps(const std::string& prefix, int count) {
 // With `repaint` false the views are told but not asked to draw: the controller's share alone.
 void PointerMoveWhileHovering(benchmark::State& state, bool repaint) {
     fake::FakePlatform fp;
-    fp.windows.windows.reset();  // counts as on screen
     auto strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
-    strip->dock->apps = apps("pinned", 20);
-    strip->dock->runningOthers = apps("running", 9);  // 29 apps and the Downloads slot: 30 slots
+    strip->dock()->apps = apps("pinned", 20);
+    strip->dock()->runningOthers = apps("running", 9);  // 29 apps and the Downloads slot: 30 slots
     fp.queue.runUntilIdle();
 
     auto& button = fp.statusBar.last->fakeButton;
@@ -54,7 +54,7 @@ void PointerMoveWhileHovering(benchmark::State& state, bool repaint) {
         if (move.location.x > length) move.location.x = 0;
         now += std::chrono::microseconds(16667);
         bridge.handle(move);
-        benchmark::DoNotOptimize(strip->entryAt(move.location.x));
+        benchmark::DoNotOptimize(strip->slotAt(move.location, Reach::cell));
         if (!repaint) continue;
         if (floatingDirty) {
             floatingDirty = false;

@@ -20,17 +20,17 @@ std::shared_ptr<StatusStrip> thirtySlots(fake::FakePlatform& fp) {
     }
     fp.defaults.values[DockModel::pinnedAppsKey] = pinned;
     auto strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
-    strip->settings->setIconSize(22);
-    strip->settings->setSpacing(12);
-    strip->settings->setMagnification(0.6);
-    strip->settings->setShowDownloads(true);
+    strip->settings()->setIconSize(22);
+    strip->settings()->setSpacing(12);
+    strip->settings()->setMagnification(0.6);
+    strip->settings()->setShowDownloads(true);
     return strip;
 }
 
 void displayListDuringHover(benchmark::State& state, bool floating) {
     fake::FakePlatform fp;
     auto strip = thirtySlots(fp);
-    StatusStripView view(strip, strip->dock, strip->settings, floating);
+    StatusStripView view(strip, strip->dock(), strip->settings(), floating);
     view.displayList(fp.queue.now());
     TimePoint now = fp.queue.now();
     double x = 8;
@@ -38,7 +38,7 @@ void displayListDuringHover(benchmark::State& state, bool floating) {
     for (auto _ : state) {
         // One pointer move per frame, sweeping the strip.
         x = x > 1000 ? 8 : x + 3;
-        strip->mouseX = x;
+        strip->hoverState().pointerMoved(x);
         now += std::chrono::microseconds(16667);
         auto list = view.displayList(now);
         records = list.records.size();

@@ -11,6 +11,7 @@
 #include "backend/posix/PosixFileManager.h"
 #include "strip/DownloadsMenu.h"
 #include "strip/Magnification.h"
+#include "strip/SlotLayout.h"
 
 namespace orrinet {
 namespace {
@@ -27,21 +28,19 @@ void HoverFrameGeometry30Slots(benchmark::State& state) {
     test::StripWorld world(thirtySlots());
     auto& strip = *world.strip;
     auto& lengths = world.fp.statusBar.last->lengths;
-    const auto& settings = *strip.settings;
+    const auto& settings = *strip.settings();
     double mouseX = 8;
+    SlotLayout layout;  // reused, as the views reuse theirs
     for (auto _ : state) {
         mouseX = mouseX > 800 ? 8 : mouseX + 3.7;
         strip.updateLength();
-        const int pinned = static_cast<int>(strip.dock->apps->size());
-        const int running = static_cast<int>(strip.dock->runningOthers->size());
+        layoutSlots(*strip.dock()->apps, *strip.dock()->runningOthers, SlotMetrics::of(settings, 24), layout);
         double total = 0;
         const auto scale = [&](double centre) {
             return iconScale(centre, mouseX, *settings.magnification(), *settings.iconSize(), *settings.spacing(), true);
         };
-        for (int i = 0; i < pinned; ++i) total += scale(strip.slotCenterX(i, 0));
-        for (int j = 0; j < running; ++j) total += scale(strip.slotCenterX(pinned + j, 1));
-        total += scale(strip.downloadsCenterX());
-        auto hit = strip.entryAt(mouseX);
+        for (const Slot& slot : layout.slots) total += scale(slot.centre);
+        const Slot* hit = slotAt(layout, {mouseX, 10}, Reach::cell);
         benchmark::DoNotOptimize(total);
         benchmark::DoNotOptimize(hit);
         if (lengths.size() > 4096) lengths.clear();  // the fake records every length

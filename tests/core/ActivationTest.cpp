@@ -13,23 +13,23 @@ TEST(OpenApp, NotRunningMarksTheLaunchForTenSeconds) {
     StripWorld world({{"a", "b"}, {}});
     auto& strip = *world.strip;
     int notifications = 0;
-    auto sub = strip.launching.subscribe([&](const auto&) { ++notifications; });
+    auto sub = strip.launches().ids().subscribe([&](const auto&) { ++notifications; });
 
     strip.openApp(world.app("a"));
-    EXPECT_EQ(*strip.launching, std::set<std::string>{"a"});
+    EXPECT_EQ(*strip.launches().ids(), std::set<std::string>{"a"});
     EXPECT_EQ(world.fp.workspace.opened, std::vector<Path>{appPath("a")});
 
     world.fp.queue.advance(seconds(4));
     strip.openApp(world.app("a"));  // asked again: a second removal, the first still ends the mark
     strip.openApp(world.app("b"));
     world.fp.queue.advance(seconds(5.999));
-    EXPECT_EQ(*strip.launching, (std::set<std::string>{"a", "b"}));
+    EXPECT_EQ(*strip.launches().ids(), (std::set<std::string>{"a", "b"}));
     world.fp.queue.advance(seconds(0.001));
-    EXPECT_EQ(*strip.launching, std::set<std::string>{"b"});
+    EXPECT_EQ(*strip.launches().ids(), std::set<std::string>{"b"});
 
     notifications = 0;
     world.fp.queue.advance(seconds(4));
-    EXPECT_TRUE(strip.launching->empty());
+    EXPECT_TRUE(strip.launches().ids()->empty());
     EXPECT_EQ(notifications, 2);  // the later removals notify although "a" is long gone
     EXPECT_EQ(world.fp.workspace.opened.size(), 3u);
 }
@@ -37,7 +37,7 @@ TEST(OpenApp, NotRunningMarksTheLaunchForTenSeconds) {
 TEST(OpenApp, RunningAppIsBroughtForwardWithoutAMark) {
     StripWorld world({{"a"}, {"a"}});
     world.strip->openApp(world.app("a"));
-    EXPECT_TRUE(world.strip->launching->empty());
+    EXPECT_TRUE(world.strip->launches().ids()->empty());
     EXPECT_EQ(world.fp.queue.pendingTimed(), 0u);
     EXPECT_EQ(world.fp.workspace.opened, std::vector<Path>{appPath("a")});
 }
@@ -70,7 +70,7 @@ TEST(HotKeys, NineDigitKeysWithControlOptionAndTheOrrinetSignature) {
         EXPECT_EQ(hk.registered[i].modifiers, 0x1800u);
         EXPECT_EQ(hk.registered[i].id, (HotKeyID{0x4F524E31, i + 1}));  // 'O' 'R' 'N' '1'
     }
-    EXPECT_EQ(world.strip->hotKeys.size(), 9u);
+    EXPECT_EQ(world.strip->hotKeys().size(), 9u);
 }
 
 TEST(HotKeys, FailedRegistrationLeavesItsSlotEmptyAndTheOthersWorking) {
@@ -80,8 +80,8 @@ TEST(HotKeys, FailedRegistrationLeavesItsSlotEmptyAndTheOthersWorking) {
     fp.defaults.values[DockModel::pinnedAppsKey] = StringList{"a", "b", "c", "d"};
     auto strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
 
-    ASSERT_EQ(strip->hotKeys.size(), 9u);
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(strip->hotKeys[i] == nullptr, i == 2) << i;
+    ASSERT_EQ(strip->hotKeys().size(), 9u);
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(strip->hotKeys()[i] == nullptr, i == 2) << i;
     fp.hotKeys.press({hotKeySignature, 4});
     EXPECT_EQ(fp.workspace.opened, std::vector<Path>{appPath("d")});
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StripFixture.h"
+#include "strip/ContextMenu.h"
 
 namespace orrinet {
 namespace {
@@ -42,6 +43,11 @@ std::vector<std::string> then(std::vector<std::string> appItems) {
 // centres files 18, web 42, mail 66, chat 95, Downloads 124; the button is 24 points high.
 StripLayout threePinned() { return {{"files", "web", "mail"}, {"web", "chat"}}; }
 
+// What the menu builder reads, as the controller hands it over.
+ContextMenuState state(StripWorld& world) {
+    return {*world.strip->dock()->apps, *world.strip->dock()->running, world.fp.counterparts.componentName("Finder")};
+}
+
 struct MenuCase {
     const char* name;
     StripLayout layout;
@@ -55,7 +61,7 @@ class ContextMenuTable : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(ContextMenuTable, ItemsAndPlacement) {
     const auto& c = GetParam();
     StripWorld world(c.layout);
-    world.strip->showContextMenu(c.x);
+    world.strip->showContextMenu({c.x, 10});
     ASSERT_EQ(world.fp.menus.shown.size(), 1u);
     const auto& [menu, placement] = world.fp.menus.shown.front();
     EXPECT_EQ(lines(menu), c.expected);
@@ -98,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ContextMenu, AppItemsCarryTheAppAndTheStripItemsNothing) {
     StripWorld world(threePinned());
-    world.strip->showContextMenu(42);
+    world.strip->showContextMenu({42, 10});
     const auto& menu = world.fp.menus.shown.front().menu;
     for (const auto& item : menu.items) {
         const bool appItem = item.action >= MenuAction::appOpen && item.action <= MenuAction::appHide;
@@ -116,8 +122,7 @@ TEST(ContextMenu, AppItemsCarryTheAppAndTheStripItemsNothing) {
 
 TEST(ContextMenu, TitlesKeepNamesLiterallyAndNameTheDesktopsFileManager) {
     StripWorld world;
-    Menu menu;
-    world.strip->appMenuItems(DockApp{"x", "/x.desktop", "Tom & Jerry", {}}, menu);
+    const Menu menu = appMenu(state(world), DockApp{"x", "/x.desktop", "Tom & Jerry", {}});
     EXPECT_EQ(menu.items.front().title, "Open Tom & Jerry");
     EXPECT_EQ(menu.items.back().title, "Show in Finder");  // the fake's name for the file manager
 }
@@ -126,7 +131,7 @@ TEST(ContextMenu, NoStatusButtonNoMenu) {
     fake::FakePlatform fp;
     fp.statusBar.itemsHaveButtons = false;
     auto strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
-    strip->showContextMenu(18);
+    strip->showContextMenu({18, 10});
     EXPECT_TRUE(fp.menus.shown.empty());
 }
 
@@ -138,7 +143,7 @@ void choose(StripWorld& world, double x, const std::string& title) {
         ADD_FAILURE() << "no item " << title;
         return std::nullopt;
     };
-    world.strip->showContextMenu(x);
+    world.strip->showContextMenu({x, 10});
 }
 
 StringList storedPins(const StripWorld& world) { return std::get<StringList>(world.fp.defaults.values.at("pinnedApps")); }
@@ -157,16 +162,19 @@ TEST(ContextMenuActions, MovesThatWouldLeaveTheListOrFindNoPinnedAppChangeNothin
     StripWorld world(threePinned());
     auto& strip = *world.strip;
     int changes = 0;
-    auto sub = strip.dock->apps.subscribe([&](const auto&) { ++changes; });
+    auto sub = strip.dock()->apps.subscribe([&](const auto&) { ++changes; });
     const auto writes = world.fp.defaults.writes.size();
 
-    strip.moveApp(strip.makeMenuItem("Move Left", MenuAction::appMoveLeft, world.app("files")), -1);
-    strip.moveApp(strip.makeMenuItem("Move Right", MenuAction::appMoveRight, world.app("mail")), +1);
-    strip.moveApp(strip.makeMenuItem("Move Left", MenuAction::appMoveLeft, world.app("chat")), -1);  // not pinned
+    strip.perform(appMenuItem("Move Left", MenuAction::appMoveLeft, world.app("files")));
+    strip.perform(appMenuItem("Move Right", MenuAction::appMoveRight, world.app("mail")));
+    strip.perform(appMenuItem("Move Left", MenuAction::appMoveLeft, world.app("chat")));  // not pinned
     MenuItem pathItem;
+    pathItem.action = MenuAction::appMoveLeft;
     pathItem.representedObject = Path("/tmp/web");
-    strip.moveApp(pathItem, -1);
-    strip.moveApp(MenuItem{}, +1);
+    strip.perform(pathItem);
+    MenuItem empty;
+    empty.action = MenuAction::appMoveRight;
+    strip.perform(empty);
 
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(world.fp.defaults.writes.size(), writes);
@@ -176,9 +184,8 @@ TEST(ContextMenuActions, MovesThatWouldLeaveTheListOrFindNoPinnedAppChangeNothin
 TEST(ContextMenuActions, StaleItemsOfAnAppUnpinnedMeanwhileLoseNothing) {
     StripWorld world(threePinned());
     auto& strip = *world.strip;
-    Menu menu;
-    strip.appMenuItems(world.app("web"), menu);  // Show, Remove, Move Left, Move Right, ...
-    strip.dock->unpin("web");
+    const Menu menu = appMenu(state(world), world.app("web"));  // Show, Remove, Move Left, Move Right, ...
+    strip.dock()->unpin("web");
     for (const auto& item : menu.items)
         if (item.action == MenuAction::appMoveLeft || item.action == MenuAction::appMoveRight) strip.perform(item);
     EXPECT_EQ(world.pinnedIDs(), (std::vector<std::string>{"files", "mail"}));
@@ -188,12 +195,12 @@ TEST(ContextMenuActions, KeepMovesARunningAppToTheEndOfThePinnedGroupAndRemoveBa
     StripWorld world(threePinned());
     choose(world, 95, "Keep in Orrinet");
     EXPECT_EQ(world.pinnedIDs(), (std::vector<std::string>{"files", "web", "mail", "chat"}));
-    EXPECT_TRUE(world.strip->dock->runningOthers->empty());
+    EXPECT_TRUE(world.strip->dock()->runningOthers->empty());
 
     choose(world, 42, "Remove from Orrinet");  // web, which is running
     EXPECT_EQ(world.pinnedIDs(), (std::vector<std::string>{"files", "mail", "chat"}));
-    ASSERT_EQ(world.strip->dock->runningOthers->size(), 1u);
-    EXPECT_EQ(world.strip->dock->runningOthers->front().id, "web");
+    ASSERT_EQ(world.strip->dock()->runningOthers->size(), 1u);
+    EXPECT_EQ(world.strip->dock()->runningOthers->front().id, "web");
 }
 
 TEST(ContextMenuActions, OpenRevealHideAndQuitAskTheSystem) {
@@ -203,7 +210,7 @@ TEST(ContextMenuActions, OpenRevealHideAndQuitAskTheSystem) {
 
     choose(world, 18, "Open files");
     EXPECT_EQ(fp.workspace.opened, std::vector<Path>{appPath("files")});
-    EXPECT_EQ(*world.strip->launching, std::set<std::string>{"files"});
+    EXPECT_EQ(*world.strip->launches().ids(), std::set<std::string>{"files"});
 
     choose(world, 42, "Show in Finder");
     EXPECT_EQ(fp.workspace.revealed, std::vector<std::vector<Path>>{{appPath("web")}});

@@ -174,7 +174,7 @@ TEST(DownloadsMenuOnTheStrip, OpenURLIgnoresItemsWithoutAPath) {
     StripWorld world;
     MenuItem item;
     item.action = MenuAction::openURL;
-    world.strip->openURL(item);
+    world.strip->perform(item);
     item.representedObject = std::string("/etc/passwd");
     world.strip->perform(item);
     EXPECT_TRUE(world.fp.workspace.openedURLs.empty());

@@ -30,10 +30,12 @@ PointerEvent scroll(int phase, double deltaY, bool inverted = false) {
 struct Recorder {
     std::vector<std::string> log;
     void attach(HoverBridge& bridge) {
-        bridge.onHover = [this](bool inside) { log.push_back(inside ? "hover in" : "hover out"); };
+        bridge.onHover = [this](bool inside, Point at) {
+            log.push_back((inside ? "hover in " : "hover out ") + std::to_string(static_cast<int>(at.x)));
+        };
         bridge.onMove = [this](double x) { log.push_back("move " + std::to_string(static_cast<int>(x))); };
         bridge.onSwipe = [this](bool d) { log.push_back(d ? "swipe true" : "swipe false"); };
-        bridge.onRightClick = [this] { log.push_back("right click"); };
+        bridge.onRightClick = [this](Point at) { log.push_back("right click " + std::to_string(static_cast<int>(at.x))); };
         bridge.base = [this](const PointerEvent& e) { log.push_back("base " + std::to_string(static_cast<int>(e.kind))); };
     }
 };
@@ -48,12 +50,13 @@ TEST(HoverBridge, RoutesEachKindOfEventToItsCallbackOrTheContent) {
     bridge.handle(event(Kind::leftUp, 42));
     bridge.handle(event(Kind::rightDown, 42));
     bridge.handle(scroll(PointerEvent::phaseBegan, 1));
-    bridge.handle(event(Kind::exited));
+    bridge.handle(event(Kind::exited, 7));
     const std::string moved = "base " + std::to_string(static_cast<int>(Kind::moved));
-    EXPECT_EQ(r.log, (std::vector<std::string>{"hover in", moved, "move 42",
+    // Entering, leaving and right-clicking carry their own event's location.
+    EXPECT_EQ(r.log, (std::vector<std::string>{"hover in 0", moved, "move 42",
                                                "base " + std::to_string(static_cast<int>(Kind::leftDown)),
                                                "base " + std::to_string(static_cast<int>(Kind::leftUp)),
-                                               "right click", "hover out"}));
+                                               "right click 42", "hover out 7"}));
 }
 
 TEST(HoverBridge, WithoutCallbacksOnlyRightClicksAndMovesReachTheContent) {

@@ -4,49 +4,45 @@
 #include <limits>
 
 #include "FakePlatform.h"
-#include "app/StatusStrip.h"
+#include "strip/HoverState.h"
 
 namespace orrinet {
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-// The strip sits at R; the window list shows a status-level window exactly over it.
+// The strip sits at R and the bar says it is shown. The hover is built on its own: the status
+// item, the settings and the overlay are all it reads.
 class Hover : public ::testing::Test {
 protected:
     fake::FakePlatform fp;
-    std::shared_ptr<StatusStrip> strip;
-    fake::FakeStatusButton* button = nullptr;
-    fake::FakePanel* panel = nullptr;
+    fake::FakeStatusItem item{true};
+    StripSettings settings{fp.defaults, StripMetrics::measure(fp.screens)};
+    fake::FakePanel overlay{Rect{0, 0, 1, 1}};
+    HoverState hover{item, settings};
+    fake::FakeStatusButton* button = &item.fakeButton;
+    fake::FakePanel* panel = &overlay;
     Rect R{1000, 1055, 200, 25};
 
-    void SetUp() override { build(); }
-
-    void build(double iconSize = 22, double magnification = 1.5) {
-        strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
-        strip->settings->setIconSize(iconSize);
-        strip->settings->setMagnification(magnification);
-        fp.queue.runUntilIdle();
-        // Placed after every length update, so nothing resizes it under the test.
-        if (fp.statusBar.last->hasButton) button = &fp.statusBar.last->fakeButton;
+    void SetUp() override {
+        settings.setIconSize(22);
+        settings.setMagnification(1.5);
+        hover.setOverlay(panel);
         placeStrip(R);
-        panel = dynamic_cast<fake::FakePanel*>(strip->overlay.get());
     }
     void placeStrip(Rect r) {
         R = r;
-        if (button) button->screen = r;
+        button->screen = r;
         setOnScreen(true);
     }
-    void setOnScreen(bool on) {
-        fp.windows.windows = std::vector<WindowInfo>{};
-        if (on) fp.windows.windows->push_back({fp.windows.level, Rect{R.x, 0, R.width, R.height}});
-    }
+    void setOnScreen(bool on) { item.shownOnScreen = on; }
     // A fresh, hidden 1 x 1 overlay, so that placing and showing it can be told apart.
     void hideOverlay() {
-        ASSERT_NE(panel, nullptr);
         panel->visible = false;
         panel->rect = Rect{0, 0, 1, 1};
     }
+    // A screen point in the strip's own points, as its view reports where the pointer left.
+    Point local(Point screen) const { return {screen.x - R.x, R.maxY() - screen.y}; }
 };
 
 enum class State { idle, hovering, edgeHovering, edgeNotHovering };
@@ -72,7 +68,7 @@ struct Row {
     State to;
     std::optional<double> mouseX;
     Overlay overlay;
-    bool readsWindowList;
+    bool asksTheBar;  // whether the bar is asked if it is shown
 };
 
 TEST_F(Hover, StateMachineFollowsEveryTransition) {
@@ -129,24 +125,24 @@ TEST_F(Hover, StateMachineFollowsEveryTransition) {
         SCOPED_TRACE(testing::Message() << "row " << i << " from " << name(row.from));
         hideOverlay();
         setOnScreen(row.onScreen);
-        fp.events.location = pointer(row.where);
-        strip->isHovering = row.from == State::hovering || row.from == State::edgeHovering;
-        strip->hoveringEdge = row.from == State::edgeHovering || row.from == State::edgeNotHovering;
-        strip->mouseX = strip->isHovering ? std::optional<double>(10) : std::nullopt;
-        const int reads = fp.windows.reads, frames = panel->setFrameCount, fronts = panel->orderFrontCount,
+        const Point at = pointer(row.where);
+        const bool hovering = row.from == State::hovering || row.from == State::edgeHovering;
+        hover.restore({hovering, row.from == State::edgeHovering || row.from == State::edgeNotHovering,
+                       hovering ? std::optional<double>(10) : std::nullopt});
+        const int reads = item.shownReads, frames = panel->setFrameCount, fronts = panel->orderFrontCount,
                   outs = panel->orderOutCount;
 
         switch (row.event) {
-            case Event::moved: strip->pointerMoved(50); break;
-            case Event::left: strip->pointerLeft(); break;
-            case Event::edgeMoved: strip->edgeMouseMoved(); break;
-            case Event::activated: strip->applicationActivated(); break;
+            case Event::moved: hover.pointerMoved(50); break;
+            case Event::left: hover.pointerLeft(local(at)); break;
+            case Event::edgeMoved: hover.edgeMoved(at); break;
+            case Event::activated: hover.applicationActivated(); break;
         }
 
-        EXPECT_EQ(strip->isHovering, row.to == State::hovering || row.to == State::edgeHovering);
-        EXPECT_EQ(strip->hoveringEdge, row.to == State::edgeHovering || row.to == State::edgeNotHovering);
-        EXPECT_EQ(*strip->mouseX, row.mouseX);
-        EXPECT_EQ(fp.windows.reads > reads, row.readsWindowList);
+        EXPECT_EQ(hover.isHovering(), row.to == State::hovering || row.to == State::edgeHovering);
+        EXPECT_EQ(hover.hoveringEdge(), row.to == State::edgeHovering || row.to == State::edgeNotHovering);
+        EXPECT_EQ(*hover.mouseX(), row.mouseX);
+        EXPECT_EQ(item.shownReads > reads, row.asksTheBar);
         const int placed = panel->setFrameCount - frames, fronted = panel->orderFrontCount - fronts,
                   hidden = panel->orderOutCount - outs;
         switch (row.overlay) {
@@ -186,30 +182,28 @@ TEST_F(Hover, TopEdgeBandIncludesItsBoundsAndEverythingAbove) {
                                               {{1200.01, 1080}, false},
                                               {{-1e9, -1e9}, false},
                                               {{nan, 1080}, false}}) {
-        fp.events.location = p;
-        EXPECT_EQ(strip->pointerAtTopEdge(), atEdge) << p.x << ", " << p.y;
+        EXPECT_EQ(hover.pointerAtTopEdge(p), atEdge) << p.x << ", " << p.y;
     }
 }
 
-TEST_F(Hover, AHoverThatContinuesDoesNotMoveTheOverlayOrReadTheWindowList) {
+TEST_F(Hover, AHoverThatContinuesDoesNotMoveTheOverlayOrAskTheBar) {
     hideOverlay();
-    strip->pointerMoved(5);
-    const int reads = fp.windows.reads;
+    hover.pointerMoved(5);
+    const int reads = item.shownReads;
     std::vector<double> seen;
-    auto token = strip->mouseX.subscribe([&](const std::optional<double>& x) { seen.push_back(x.value_or(-1)); });
-    for (double x : {6.0, 7.0, 7.0}) strip->pointerMoved(x);
+    auto token = hover.mouseX().subscribe([&](const std::optional<double>& x) { seen.push_back(x.value_or(-1)); });
+    for (double x : {6.0, 7.0, 7.0}) hover.pointerMoved(x);
     EXPECT_EQ(seen, (std::vector<double>{6, 7, 7}));  // equal values are announced too
-    EXPECT_EQ(fp.windows.reads, reads);
+    EXPECT_EQ(item.shownReads, reads);
     EXPECT_EQ(panel->setFrameCount, 1);
-    EXPECT_EQ(*strip->barHeightOnScreen, 25);
+    EXPECT_EQ(*hover.barHeightOnScreen(), 25);
 }
 
 TEST_F(Hover, EndingAHoverLeavesTheOverlayVisible) {
     hideOverlay();
-    strip->pointerMoved(5);
-    fp.events.location = {1100, 1060};
-    strip->pointerLeft();
-    EXPECT_FALSE(strip->isHovering);
+    hover.pointerMoved(5);
+    hover.pointerLeft(local({1100, 1060}));
+    EXPECT_FALSE(hover.isHovering());
     EXPECT_TRUE(panel->visible);
     EXPECT_EQ(panel->orderOutCount, 0);
 }
@@ -217,20 +211,20 @@ TEST_F(Hover, EndingAHoverLeavesTheOverlayVisible) {
 TEST_F(Hover, ActivationsHideTheOverlayOffScreenAndBringItBackOnScreenWithoutAHover) {
     hideOverlay();
     panel->visible = true;
-    strip->pointerMoved(5);
+    hover.pointerMoved(5);
     setOnScreen(false);
-    strip->applicationActivated();
+    hover.applicationActivated();
     EXPECT_FALSE(panel->visible);
-    EXPECT_FALSE(strip->isHovering);
+    EXPECT_FALSE(hover.isHovering());
     // A pointer report while hidden and still off screen starts nothing.
-    strip->pointerMoved(9);
-    EXPECT_FALSE(strip->isHovering);
+    hover.pointerMoved(9);
+    EXPECT_FALSE(hover.isHovering());
     EXPECT_FALSE(panel->visible);
     setOnScreen(true);
-    strip->applicationActivated();
+    hover.applicationActivated();
     EXPECT_TRUE(panel->visible);
-    EXPECT_FALSE(strip->isHovering);
-    EXPECT_EQ(*strip->mouseX, std::nullopt);
+    EXPECT_FALSE(hover.isHovering());
+    EXPECT_EQ(*hover.mouseX(), std::nullopt);
 }
 
 // Frames worked out by hand: x = minX - s, y = minY - d, width + 2s, height + d, d = s*m + 6.
@@ -255,100 +249,80 @@ TEST(HoverOverlay, FrameHangsFromTheStripForEachSetting) {
         SCOPED_TRACE(c.what);
         fake::FakePlatform fp;
         fp.screens.list.push_back({Rect{1920, 0, 1280, 1030}, Rect{1920, 0, 1280, 1000}, 1});
-        auto strip = StatusStrip::create(fp.platform(), "/d");
-        strip->settings->setIconSize(c.s);
-        strip->settings->setMagnification(c.m);
-        fp.queue.runUntilIdle();
-        fp.statusBar.last->fakeButton.screen = c.r;
-        fp.windows.windows = std::vector<WindowInfo>{{fp.windows.level, Rect{c.r.x, 0, c.r.width, c.r.height}}};
-        auto* panel = dynamic_cast<fake::FakePanel*>(strip->overlay.get());
-        panel->visible = false;
-        const double barBefore = *strip->barHeightOnScreen;
+        fake::FakeStatusItem item(true);
+        StripSettings settings(fp.defaults, StripMetrics::measure(fp.screens));
+        settings.setIconSize(c.s);
+        settings.setMagnification(c.m);
+        item.fakeButton.screen = c.r;
+        fake::FakePanel overlay(Rect{0, 0, 1, 1});
+        auto* panel = &overlay;
+        HoverState hover(item, settings);
+        hover.setOverlay(panel);
+        const double barBefore = *hover.barHeightOnScreen();
 
-        strip->pointerMoved(40);
+        hover.pointerMoved(40);
 
-        EXPECT_TRUE(strip->isHovering);
-        EXPECT_EQ(*strip->mouseX, 40);
+        EXPECT_TRUE(hover.isHovering());
+        EXPECT_EQ(*hover.mouseX(), 40);
         if (c.frame) {
             EXPECT_EQ(panel->rect, *c.frame);
             EXPECT_EQ(panel->rect.maxY(), c.r.maxY());
             EXPECT_TRUE(panel->visible);
-            EXPECT_EQ(*strip->barHeightOnScreen, c.r.height);
+            EXPECT_EQ(*hover.barHeightOnScreen(), c.r.height);
         } else {
             EXPECT_EQ(panel->rect, (Rect{0, 0, 1, 1}));
             EXPECT_FALSE(panel->visible);
-            EXPECT_EQ(*strip->barHeightOnScreen, barBefore);
+            EXPECT_EQ(*hover.barHeightOnScreen(), barBefore);
         }
     }
 }
 
-TEST_F(Hover, WindowListTestComparesCentreAndWidthAtTheStatusLevel) {
-    // R's centre is 1100 and its width 200; window-list bounds have a top-left origin.
-    const std::int64_t L = fp.windows.level;
-    struct Case {
-        const char* what;
-        std::optional<std::vector<WindowInfo>> list;
-        bool onScreen;
-    };
-    const std::vector<Case> cases = {
-        {"unreadable list", std::nullopt, true},
-        {"empty list", std::vector<WindowInfo>{}, false},
-        {"exact match", std::vector<WindowInfo>{{L, Rect{1000, 0, 200, 25}}}, true},
-        {"centre off by 2", std::vector<WindowInfo>{{L, Rect{1002, 0, 200, 25}}}, false},
-        {"centre off by 1.99", std::vector<WindowInfo>{{L, Rect{1001.99, 0, 200, 25}}}, true},
-        {"centre off by -1.99", std::vector<WindowInfo>{{L, Rect{998.01, 0, 200, 25}}}, true},
-        {"width off by 40", std::vector<WindowInfo>{{L, Rect{980, 0, 240, 25}}}, false},
-        {"width off by 39.99", std::vector<WindowInfo>{{L, Rect{980.005, 0, 239.99, 25}}}, true},
-        {"height and y ignored", std::vector<WindowInfo>{{L, Rect{1000, 500, 200, 90}}}, true},
-        {"other layer", std::vector<WindowInfo>{{L + 1, Rect{1000, 0, 200, 25}}}, false},
-        {"missing layer", std::vector<WindowInfo>{{std::nullopt, Rect{1000, 0, 200, 25}}}, false},
-        {"missing bounds", std::vector<WindowInfo>{{L, std::nullopt}}, false},
-        {"NaN bounds", std::vector<WindowInfo>{{L, Rect{nan, 0, nan, 25}}}, false},
-        {"malformed entries before a match",
-         std::vector<WindowInfo>{{std::nullopt, std::nullopt}, {L, std::nullopt}, {L, Rect{1000, 0, 200, 25}}},
-         true},
-    };
-    for (const Case& c : cases) {
-        fp.windows.windows = c.list;
-        EXPECT_EQ(strip->stripOnScreen(), c.onScreen) << c.what;
+// Whether the strip shows is the bar's own answer; only a button without a window is taken as
+// shown without asking.
+TEST_F(Hover, TheStripShowsExactlyWhenTheBarSaysSo) {
+    for (bool shown : {true, false}) {
+        setOnScreen(shown);
+        const int reads = item.shownReads;
+        EXPECT_EQ(hover.stripOnScreen(), shown);
+        EXPECT_EQ(item.shownReads, reads + 1);
     }
 }
 
 TEST_F(Hover, AButtonWithoutAWindowCountsAsOnScreenButPlacesNothing) {
     hideOverlay();
     button->screen.reset();
-    fp.windows.windows = std::vector<WindowInfo>{};  // would say "not on screen" if it were read
-    fp.events.location = {1100, 1079};
+    setOnScreen(false);  // would say "not on screen" if it were asked
+    const Point p{1100, 1079};
 
-    EXPECT_EQ(strip->buttonScreenRect(), std::nullopt);
-    EXPECT_TRUE(strip->stripOnScreen());
-    EXPECT_FALSE(strip->pointerAtTopEdge());
-    strip->pointerMoved(12);
-    EXPECT_TRUE(strip->isHovering);
-    EXPECT_EQ(*strip->mouseX, 12);
+    EXPECT_EQ(hover.buttonScreenRect(), std::nullopt);
+    EXPECT_TRUE(hover.stripOnScreen());
+    EXPECT_FALSE(hover.pointerAtTopEdge(p));
+    hover.pointerMoved(12);
+    EXPECT_TRUE(hover.isHovering());
+    EXPECT_EQ(*hover.mouseX(), 12);
     EXPECT_EQ(panel->setFrameCount, 0);
-    strip->edgeMouseMoved();  // no rectangle: nothing at all
-    EXPECT_FALSE(strip->hoveringEdge);
-    EXPECT_EQ(*strip->mouseX, 12);
-    strip->pointerLeft();  // the top-edge test fails without a rectangle: the hover ends
-    EXPECT_FALSE(strip->isHovering);
-    EXPECT_EQ(*strip->mouseX, std::nullopt);
+    hover.edgeMoved(p);  // no rectangle: nothing at all
+    EXPECT_FALSE(hover.hoveringEdge());
+    EXPECT_EQ(*hover.mouseX(), 12);
+    hover.pointerLeft({100, 1});  // the top-edge test fails without a rectangle: the hover ends
+    EXPECT_FALSE(hover.isHovering());
+    EXPECT_EQ(*hover.mouseX(), std::nullopt);
 }
 
 TEST(HoverWithoutButton, HoverStillFollowsThePointerWithNothingToPlace) {
     fake::FakePlatform fp;
-    fp.statusBar.itemsHaveButtons = false;
-    fp.windows.windows.reset();
-    auto strip = StatusStrip::create(fp.platform(), "/d");
-    EXPECT_EQ(strip->buttonScreenRect(), std::nullopt);
-    EXPECT_TRUE(strip->stripOnScreen());
-    strip->pointerMoved(3);
-    EXPECT_EQ(*strip->mouseX, 3);
-    strip->edgeMouseMoved();
-    strip->applicationActivated();  // no overlay: nothing
-    EXPECT_TRUE(strip->isHovering);
-    strip->pointerLeft();
-    EXPECT_FALSE(strip->isHovering);
+    fake::FakeStatusItem item(false);
+    StripSettings settings(fp.defaults, StripMetrics::measure(fp.screens));
+    HoverState hover(item, settings);
+    EXPECT_EQ(hover.buttonScreenRect(), std::nullopt);
+    EXPECT_TRUE(hover.stripOnScreen());
+    hover.pointerMoved(3);
+    EXPECT_EQ(*hover.mouseX(), 3);
+    hover.edgeMoved({3, 3});
+    hover.applicationActivated();  // no overlay: nothing
+    EXPECT_TRUE(hover.isHovering());
+    hover.pointerLeft({3, 3});
+    EXPECT_FALSE(hover.isHovering());
 }
 
 }  // namespace

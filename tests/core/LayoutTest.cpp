@@ -4,6 +4,7 @@
 
 #include "StripFixture.h"
 #include "strip/Magnification.h"
+#include "strip/SlotLayout.h"
 
 namespace orrinet {
 namespace {
@@ -27,12 +28,19 @@ struct LayoutCase {
     std::vector<Hit> hits;
 };
 
-std::vector<double> runningCentres(const StatusStrip& strip) {
+std::vector<double> centres(const SlotLayout& layout, int group) {
     std::vector<double> out;
-    const int first = std::max<int>(1, static_cast<int>(strip.dock->apps->size()));
-    for (std::size_t j = 0; j < strip.dock->runningOthers->size(); ++j)
-        out.push_back(strip.slotCenterX(first + static_cast<int>(j), 1));
+    for (const Slot& slot : layout.slots)
+        if (slot.group == group) out.push_back(slot.centre);
     return out;
+}
+
+// Where the Downloads slot is, or would be were it shown.
+double downloadsCentre(const StatusStrip& strip) {
+    SlotMetrics metrics = SlotMetrics::of(*strip.settings(), 24);
+    metrics.showDownloads = true;
+    const auto layout = layoutSlots(*strip.dock()->apps, *strip.dock()->runningOthers, metrics);
+    return layout.slots.back().centre;
 }
 
 class LayoutTable : public ::testing::TestWithParam<LayoutCase> {};
@@ -42,34 +50,43 @@ TEST_P(LayoutTable, CentresLengthAndHitTest) {
     StripWorld world(c.layout);
     auto& strip = *world.strip;
 
+    const SlotLayout layout = strip.layout();
+
     const std::size_t pinnedSlots = std::max<std::size_t>(1, c.layout.pinned.size());
     ASSERT_EQ(c.pinnedCentres.size(), pinnedSlots);
-    for (std::size_t i = 0; i < pinnedSlots; ++i) EXPECT_EQ(strip.slotCenterX(static_cast<int>(i), 0), c.pinnedCentres[i]) << i;
-    EXPECT_EQ(runningCentres(strip), c.runningCentres);
-    EXPECT_EQ(strip.downloadsCenterX(), c.downloadsCentre);
+    EXPECT_EQ(centres(layout, 0), c.pinnedCentres);
+    EXPECT_EQ(centres(layout, 1), c.runningCentres);
+    EXPECT_EQ(centres(layout, 2), c.layout.showDownloads ? std::vector<double>{c.downloadsCentre} : std::vector<double>{});
+    EXPECT_EQ(downloadsCentre(strip), c.downloadsCentre);
+    for (const Slot& slot : layout.slots) {
+        EXPECT_EQ(slot.frame.midX(), slot.centre);
+        EXPECT_EQ(slot.frame.width, c.layout.iconSize);
+    }
 
     strip.updateLength();
+    EXPECT_EQ(layout.length, c.length);
     EXPECT_EQ(world.lastLength(), c.length);
 
+    // The right-click's reach: half the pitch either side. The add button has no menu of its own.
     for (const auto& hit : c.hits) {
-        auto found = strip.entryAt(hit.x);
+        const Slot* found = slotAt(layout, {hit.x, 10}, Reach::cell);
+        if (found && found->kind == Slot::Kind::add) found = nullptr;
         if (!hit.id) {
             EXPECT_FALSE(found) << "x = " << hit.x;
             continue;
         }
         ASSERT_TRUE(found) << "x = " << hit.x;
-        const auto& [entry, centre] = *found;
-        if (*hit.id == StatusStrip::downloadsSlotID) {
-            EXPECT_EQ(entry, StripEntry::downloads()) << "x = " << hit.x;
+        if (*hit.id == downloadsSlotID) {
+            EXPECT_EQ(found->kind, Slot::Kind::downloads) << "x = " << hit.x;
         } else {
-            ASSERT_EQ(entry.kind, StripEntry::Kind::app) << "x = " << hit.x;
-            EXPECT_EQ(entry.app->id, *hit.id) << "x = " << hit.x;
+            ASSERT_EQ(found->kind, Slot::Kind::app) << "x = " << hit.x;
+            EXPECT_EQ(found->app->id, *hit.id) << "x = " << hit.x;
         }
-        EXPECT_EQ(centre, hit.centre) << "x = " << hit.x;
+        EXPECT_EQ(found->centre, hit.centre) << "x = " << hit.x;
     }
 }
 
-const std::string dl = StatusStrip::downloadsSlotID;
+const std::string dl(downloadsSlotID);
 
 // s = 20, g = 4 unless stated: pitch 24, half pitch 12, separator adds 5.
 INSTANTIATE_TEST_SUITE_P(
@@ -140,6 +157,30 @@ INSTANTIATE_TEST_SUITE_P(
                    96.5,
                    {{24.25, "a", 15}, {42.75, "b", 33.5}, {42.76, {}}, {72.75, dl, 81.5}}}),
     [](const auto& info) { return info.param.name; });
+
+// A click's reach: the icon's own square, within the bar's height.
+TEST(SlotLayout, AClickHitsOnlyTheIconWithinTheBar) {
+    const std::vector<DockApp> pinned = {{"a", "/a", "a", {}}, {"b", "/b", "b", {}}};
+    const auto layout = layoutSlots(pinned, {}, {20, 4, true, 24});
+    struct Case {
+        Point p;
+        std::optional<std::string_view> id;
+    };
+    for (auto [p, id] : std::vector<Case>{{{18, 12}, "a"},
+                                          {{8, 12}, "a"},
+                                          {{28, 12}, "a"},
+                                          {{29, 12}, std::nullopt},  // the spacing
+                                          {{32, 0}, "b"},
+                                          {{32, 24}, "b"},
+                                          {{32, -0.1}, std::nullopt},
+                                          {{32, 24.1}, std::nullopt},
+                                          {{56, 12}, std::nullopt},  // the separator band
+                                          {{76, 12}, downloadsSlotID}}) {
+        const Slot* slot = slotAt(layout, p, Reach::icon);
+        EXPECT_EQ(slot ? std::optional(slot->id) : std::nullopt, id) << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(layout.slots[0].frame, (Rect{8, 2, 20, 20}));
+}
 
 struct ScaleCase {
     double centre;

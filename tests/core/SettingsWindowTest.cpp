@@ -13,15 +13,15 @@ TEST(OpenSettings, BuildsOneWindowOnFirstUseAndBringsItForwardEveryTime) {
     strip->openSettings();
     ASSERT_EQ(fp.settingsWindows.made, 1);
     fake::FakeWindow* window = fp.settingsWindows.last;
-    EXPECT_EQ(strip->settingsWindow.get(), window);
+    EXPECT_EQ(strip->settingsWindow(), window);
     EXPECT_EQ(fp.settingsWindows.style.title, "Orrinet Settings");
     EXPECT_TRUE(fp.settingsWindows.style.closable);
     EXPECT_FALSE(fp.settingsWindows.style.resizable);
     EXPECT_FALSE(fp.settingsWindows.style.miniaturizable);
     EXPECT_FALSE(fp.settingsWindows.style.releasedWhenClosed);
     ASSERT_NE(fp.settingsWindows.content, nullptr);
-    EXPECT_EQ(fp.settingsWindows.content->dock, strip->dock);
-    EXPECT_EQ(fp.settingsWindows.content->settings, strip->settings);
+    EXPECT_EQ(fp.settingsWindows.content->dock, strip->dock());
+    EXPECT_EQ(fp.settingsWindows.content->settings, strip->settings());
     EXPECT_TRUE(window->centered);
     EXPECT_EQ(fp.application.activations, 1);
     EXPECT_EQ(window->fronted, 1);
@@ -32,7 +32,7 @@ TEST(OpenSettings, BuildsOneWindowOnFirstUseAndBringsItForwardEveryTime) {
     strip->openSettings();
     strip->openSettings();
     EXPECT_EQ(fp.settingsWindows.made, 1);
-    EXPECT_EQ(strip->settingsWindow.get(), window);
+    EXPECT_EQ(strip->settingsWindow(), window);
     EXPECT_FALSE(window->centered);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(fp.application.activations, 3);

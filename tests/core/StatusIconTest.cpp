@@ -43,18 +43,13 @@ TEST(StatusIcon, MarkAndVisibilityFollowRunningActiveAndMagnification) {
     EXPECT_EQ((StatusIcon{.scale = 1}.labelOpacity()), 1);
 }
 
-TEST(PressStyle, ReportsOnlyRealChangesOfTheButtonsOwnPress) {
-    std::vector<bool> reported;
-    PressStyle style{.forcePressed = false, .onPressChange = [&](bool p) { reported.push_back(p); }};
-    PressReporter reporter;
-    reporter.render(true, style);  // the first render reports nothing
-    reporter.render(true, style);
-    reporter.render(false, style);
-    style.forcePressed = true;  // a forced press shows the look but is never reported
+// Which press is reported, and when, is PressState's (StripView.ThePressIsAnnouncedOnlyWhenItChanges).
+TEST(PressStyle, AForcedPressShowsTheLookAndTheLookScalesAndDarkens) {
+    PressStyle style{.forcePressed = false};
+    EXPECT_FALSE(style.look(false));
+    EXPECT_TRUE(style.look(true));
+    style.forcePressed = true;  // a forced press shows the look
     EXPECT_TRUE(style.look(false));
-    reporter.render(false, style);
-    reporter.render(true, style);
-    EXPECT_EQ(reported, (std::vector<bool>{false, true}));
     EXPECT_EQ(PressStyle::lookAt(1).scale, 0.85);
     EXPECT_EQ(PressStyle::lookAt(1).brightness, -0.25);
     EXPECT_EQ(PressStyle::lookAt(0).scale, 1);

@@ -15,19 +15,19 @@ TEST(StatusStrip, ConstructionLeavesEveryFieldAtItsInitialValue) {
     delegate.applicationDidFinishLaunching();
     const auto& strip = delegate.strip();
     ASSERT_NE(strip, nullptr);
-    EXPECT_NE(strip->dock, nullptr);
-    EXPECT_NE(strip->settings, nullptr);
-    EXPECT_NE(strip->item, nullptr);
-    EXPECT_FALSE(strip->downloadsIcon.isNull());
-    EXPECT_EQ(strip->downloadsIcon.size(), (Size{64, 64}));
-    EXPECT_EQ(strip->downloadsIcon.source(), "/home/tester/Downloads");
-    EXPECT_EQ(*strip->barHeightOnScreen, 37);
-    EXPECT_EQ(*strip->mouseX, std::nullopt);
-    EXPECT_TRUE(strip->launching->empty());
-    EXPECT_EQ(*strip->pressedID, std::nullopt);
-    EXPECT_EQ(strip->settingsWindow, nullptr);
-    EXPECT_FALSE(strip->isHovering);
-    EXPECT_FALSE(strip->hoveringEdge);
+    EXPECT_NE(strip->dock(), nullptr);
+    EXPECT_NE(strip->settings(), nullptr);
+    EXPECT_NE(fp.statusBar.last, nullptr);
+    EXPECT_FALSE(strip->downloadsIcon().isNull());
+    EXPECT_EQ(strip->downloadsIcon().size(), (Size{64, 64}));
+    EXPECT_EQ(strip->downloadsIcon().source(), "/home/tester/Downloads");
+    EXPECT_EQ(*strip->hover().barHeightOnScreen(), 37);
+    EXPECT_EQ(*strip->hover().mouseX(), std::nullopt);
+    EXPECT_TRUE(strip->launches().ids()->empty());
+    EXPECT_EQ(*strip->press().current(), std::nullopt);
+    EXPECT_EQ(strip->settingsWindow(), nullptr);
+    EXPECT_FALSE(strip->hover().isHovering());
+    EXPECT_FALSE(strip->hover().hoveringEdge());
     EXPECT_EQ(fp.statusBar.last->autosaveName, "OrrinetStrip");
 }
 

@@ -46,7 +46,16 @@ SlotRecord slotNamed(const DisplayList& list, const std::string& id) {
 struct World : StripWorld {
     using StripWorld::StripWorld;
     std::shared_ptr<StatusStripView> view(bool floating) {
-        return std::make_shared<StatusStripView>(strip, strip->dock, strip->settings, floating);
+        return std::make_shared<StatusStripView>(strip, strip->dock(), strip->settings(), floating);
+    }
+    // The pointer over the strip at x (none: away), as a hover reports it.
+    void pointAt(std::optional<double> x) { strip->hoverState().restore({x.has_value(), false, x}); }
+    // A left press, move or release over the flat strip.
+    void click(const PointerEvent& e) { strip->pointerOverStrip(e); }
+    // The slot shown pressed, if any.
+    std::optional<std::string> pressed() const {
+        const auto& p = *strip->press().current();
+        return p && p->inside ? std::optional(p->id) : std::nullopt;
     }
     TimePoint now() const { return fp.queue.now(); }
     void pass(double s) { fp.queue.advance(seconds(s)); }
@@ -66,8 +75,8 @@ class DisplayListTable : public ::testing::TestWithParam<ListCase> {};
 TEST_P(DisplayListTable, RecordsInOrderWithCentresScalesAndMarks) {
     const auto& c = GetParam();
     World world(c.layout);
-    world.strip->mouseX = c.mouseX;
-    world.strip->dock->frontmost = c.frontmost;
+    world.pointAt(c.mouseX);
+    world.strip->dock()->frontmost = c.frontmost;
     auto view = world.view(c.floating);
     EXPECT_EQ(summary(view->displayList(world.now()), c.floating ? c.layout.iconSize : 0), c.expected);
     EXPECT_FALSE(view->isAnimating(world.now()));
@@ -107,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StripView, FramesAreInTheButtonsPointsAndInTheOverlaysPoints) {
     World world(worked);
-    world.strip->barHeightOnScreen = 24;
-    world.strip->mouseX = 42.0;
+    ASSERT_EQ(*world.strip->hover().barHeightOnScreen(), 24);
+    world.pointAt(42.0);
     auto flat = world.view(false)->displayList(world.now());
     const auto& b = slotNamed(flat, "b");
     EXPECT_EQ(b.iconFrame, (Rect{32, 2, 20, 20}));  // the row centred in the 24-point bar
@@ -138,7 +147,7 @@ TEST(StripView, MagnificationFollowsThePointerWithItsSpringAndSettles) {
     EXPECT_FALSE(view->isAnimating(world.now()));
 
     const TimePoint start = world.now();
-    world.strip->mouseX = 42.0;
+    world.pointAt(42.0);
     EXPECT_EQ(invalidations, 1);
     EXPECT_EQ(slotNamed(view->displayList(start), "b").scale, 1);
     world.pass(0.1);
@@ -153,7 +162,7 @@ TEST(StripView, MagnificationFollowsThePointerWithItsSpringAndSettles) {
     EXPECT_FALSE(view->isAnimating(world.now()));
 
     // Leaving: everything shrinks back and fades out, then nothing is drawn and nothing moves.
-    world.strip->mouseX = std::nullopt;
+    world.pointAt(std::nullopt);
     view->displayList(world.now());
     world.pass(0.1);
     EXPECT_GT(slotNamed(view->displayList(world.now()), "b").iconOpacity, 0);
@@ -171,7 +180,7 @@ TEST(StripView, InsertedAndRemovedSlotsGrowAndShrinkWhileNeighboursSlide) {
 
     world.fp.workspace.install("y", test::appPath("y"));
     world.fp.workspace.launch("y");
-    world.strip->dock->refreshRunning();
+    world.strip->dock()->refreshRunning();
     auto first = view->displayList(world.now());
     const auto& y = slotNamed(first, "y");
     EXPECT_EQ(y.iconOpacity, 0);
@@ -188,7 +197,7 @@ TEST(StripView, InsertedAndRemovedSlotsGrowAndShrinkWhileNeighboursSlide) {
     EXPECT_FALSE(view->isAnimating(world.now()));
 
     world.fp.workspace.quit("x");
-    world.strip->dock->refreshRunning();
+    world.strip->dock()->refreshRunning();
     auto leaving = view->displayList(world.now());
     EXPECT_EQ(slotNamed(leaving, "x").iconOpacity, 1);  // still there, fading from here on
     EXPECT_TRUE(view->isAnimating(world.now()));
@@ -233,7 +242,7 @@ TEST(StripView, ActiveMarkChangesWithEaseOut) {
     World world(StripLayout{{"a"}, {"a"}});
     auto view = world.view(false);
     view->displayList(world.now());
-    world.strip->dock->frontmost = std::string("a");
+    world.strip->dock()->frontmost = std::string("a");
     view->displayList(world.now());
     world.pass(0.075);
     const auto& a = slotNamed(view->displayList(world.now()), "a");
@@ -254,8 +263,8 @@ TEST(StripView, AClickOnASlotPressesItAndRunsItsAction) {
     floating->displayList(world.now());
     using K = PointerEvent::Kind;
 
-    flat->handlePointer(pointer(K::leftDown, 50));  // b spans 32 to 52
-    EXPECT_EQ(*world.strip->pressedID, "b");
+    world.click(pointer(K::leftDown, 50));  // b spans 32 to 52
+    EXPECT_EQ(world.pressed(), "b");
     // Both copies show the press; it springs in with response 0.2 from the next frame.
     flat->displayList(world.now());
     floating->displayList(world.now());
@@ -266,73 +275,83 @@ TEST(StripView, AClickOnASlotPressesItAndRunsItsAction) {
         EXPECT_EQ(b.brightness, -0.25);
     }
     EXPECT_DOUBLE_EQ(slotNamed(flat->displayList(world.now()), "b").iconFrame.width, 17);
-    flat->handlePointer(pointer(K::leftUp, 51));
-    EXPECT_EQ(*world.strip->pressedID, std::nullopt);
+    world.click(pointer(K::leftUp, 51));
+    EXPECT_EQ(world.pressed(), std::nullopt);
     ASSERT_EQ(world.fp.workspace.opened.size(), 1u);
     EXPECT_EQ(world.fp.workspace.opened[0], test::appPath("b"));
 
     // Dragged off before the release: the press ends there and nothing opens.
-    flat->handlePointer(pointer(K::leftDown, 95));
-    EXPECT_EQ(*world.strip->pressedID, "x");
-    flat->handlePointer(pointer(K::moved, 95, 40));
-    EXPECT_EQ(*world.strip->pressedID, std::nullopt);
-    flat->handlePointer(pointer(K::moved, 95));
-    EXPECT_EQ(*world.strip->pressedID, "x");
-    flat->handlePointer(pointer(K::leftUp, 66));
-    EXPECT_EQ(*world.strip->pressedID, std::nullopt);
+    world.click(pointer(K::leftDown, 95));
+    EXPECT_EQ(world.pressed(), "x");
+    world.click(pointer(K::moved, 95, 40));
+    EXPECT_EQ(world.pressed(), std::nullopt);
+    world.click(pointer(K::moved, 95));
+    EXPECT_EQ(world.pressed(), "x");
+    world.click(pointer(K::leftUp, 66));
+    EXPECT_EQ(world.pressed(), std::nullopt);
     EXPECT_EQ(world.fp.workspace.opened.size(), 1u);
 
-    // Spacing, separators and the floating copy take no clicks.
+    // Spacing and separators take no clicks (the floating copy takes no input at all).
     for (double x : {29.0, 80.5}) {
-        flat->handlePointer(pointer(K::leftDown, x));
-        flat->handlePointer(pointer(K::leftUp, x));
+        world.click(pointer(K::leftDown, x));
+        world.click(pointer(K::leftUp, x));
     }
-    floating->handlePointer(pointer(K::leftDown, 20 + 42));
-    floating->handlePointer(pointer(K::leftUp, 20 + 42));
-    EXPECT_EQ(*world.strip->pressedID, std::nullopt);
+    EXPECT_EQ(world.pressed(), std::nullopt);
     EXPECT_EQ(world.fp.workspace.opened.size(), 1u);
 
     // The Downloads slot opens its menu.
-    flat->handlePointer(pointer(K::leftDown, 124));
-    EXPECT_EQ(*world.strip->pressedID, "downloads");
-    flat->handlePointer(pointer(K::leftUp, 124));
+    world.click(pointer(K::leftDown, 124));
+    EXPECT_EQ(world.pressed(), "downloads");
+    world.click(pointer(K::leftUp, 124));
     EXPECT_EQ(world.fp.menus.shown.size(), 1u);
 }
 
-TEST(StripView, TheAddButtonOpensSettingsAndReportsNoPress) {
+TEST(StripView, TheAddButtonOpensSettingsAndShowsItsPressInTheBarOnly) {
     World world(StripLayout{{}, {}});
     auto flat = world.view(false);
+    auto floating = world.view(true);
     flat->displayList(world.now());
-    flat->handlePointer(pointer(PointerEvent::Kind::leftDown, 18));
-    EXPECT_EQ(*world.strip->pressedID, std::nullopt);
+    floating->displayList(world.now());
+    world.click(pointer(PointerEvent::Kind::leftDown, 18));
+    EXPECT_EQ(world.pressed(), "");  // the add button has no identifier of its own
     flat->displayList(world.now());
+    floating->displayList(world.now());
     world.pass(1);
     const auto add = std::get<AddButtonRecord>(flat->displayList(world.now()).records[0]);
     EXPECT_DOUBLE_EQ(add.frame.width, 16 * 0.85);
-    flat->handlePointer(pointer(PointerEvent::Kind::leftUp, 18));
+    const auto overlayAdd = std::get<AddButtonRecord>(floating->displayList(world.now()).records[0]);
+    EXPECT_DOUBLE_EQ(overlayAdd.frame.width, 16);
+    EXPECT_FALSE(floating->isAnimating(world.now()));
+    world.click(pointer(PointerEvent::Kind::leftUp, 18));
     EXPECT_EQ(world.fp.settingsWindows.made, 1);
 }
 
-TEST(StripView, PressChangedFollowsTheFlatCopyOnly) {
+TEST(StripView, ThePressIsAnnouncedOnlyWhenItChanges) {
     World world(worked);
-    auto flat = world.view(false);
-    auto floating = world.view(true);
-    floating->pressChanged("a", true);
-    EXPECT_EQ(*world.strip->pressedID, std::nullopt);
-    flat->pressChanged("a", true);
-    flat->pressChanged("b", false);  // another slot's release leaves the press alone
-    EXPECT_EQ(*world.strip->pressedID, "a");
-    flat->pressChanged("a", false);
-    EXPECT_EQ(*world.strip->pressedID, std::nullopt);
+    int announced = 0;
+    auto token = world.strip->press().current().subscribe([&](const auto&) { ++announced; });
+    using K = PointerEvent::Kind;
+    world.click(pointer(K::leftDown, 18));
+    world.click(pointer(K::moved, 19));  // still on a: nothing new
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(world.pressed(), "a");
+    world.click(pointer(K::moved, 42));  // over b: a shows unpressed, b does not take the press
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(world.pressed(), std::nullopt);
+    world.click(pointer(K::leftUp, 42));
+    EXPECT_EQ(announced, 3);
+    EXPECT_EQ(*world.strip->press().current(), std::nullopt);
+    EXPECT_TRUE(world.fp.workspace.opened.empty());
+    world.click(pointer(K::leftDown, 29));  // nothing pressed, nothing to end
+    EXPECT_EQ(announced, 3);
 }
 
-TEST(StripView, AGoneControllerDrawsNothingAndTakesNoInput) {
+TEST(StripView, AGoneControllerDrawsNothing) {
     auto world = std::make_unique<World>(worked);
     auto view = world->view(false);
     const TimePoint now = world->now();
     world->strip.reset();
     EXPECT_TRUE(view->displayList(now).records.empty());
-    view->handlePointer(pointer(PointerEvent::Kind::leftDown, 18));
     EXPECT_FALSE(view->isAnimating(now));
 }
 

@@ -33,22 +33,22 @@ struct StripWorld {
         }
         fp.defaults.values[DockModel::pinnedAppsKey] = StringList(layout.pinned);
         strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
-        strip->settings->setIconSize(layout.iconSize);
-        strip->settings->setSpacing(layout.spacing);
-        strip->settings->setMagnification(layout.magnification);
-        strip->settings->setShowDownloads(layout.showDownloads);
+        strip->settings()->setIconSize(layout.iconSize);
+        strip->settings()->setSpacing(layout.spacing);
+        strip->settings()->setMagnification(layout.magnification);
+        strip->settings()->setShowDownloads(layout.showDownloads);
     }
 
     DockApp app(const std::string& id) const {
-        for (const auto& a : *strip->dock->apps)
+        for (const auto& a : *strip->dock()->apps)
             if (a.id == id) return a;
-        for (const auto& a : *strip->dock->runningOthers)
+        for (const auto& a : *strip->dock()->runningOthers)
             if (a.id == id) return a;
         return DockApp{id, appPath(id), id, {}};
     }
     std::vector<std::string> pinnedIDs() const {
         std::vector<std::string> ids;
-        for (const auto& a : *strip->dock->apps) ids.push_back(a.id);
+        for (const auto& a : *strip->dock()->apps) ids.push_back(a.id);
         return ids;
     }
     double lastLength() const { return fp.statusBar.last->lengths.back(); }

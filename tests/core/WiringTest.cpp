@@ -31,11 +31,10 @@ protected:
     fake::FakeStatusButton& button() { return item().fakeButton; }
     fake::FakePanel& panel() { return *fp.panels.last; }
     HoverBridge& bridge() { return dynamic_cast<HoverBridge&>(*button().events); }
-    // The status-level window over the button, so that a hover can start.
-    void showStripOnScreen() {
-        Rect r = *button().screen;
-        fp.windows.windows = std::vector<WindowInfo>{{fp.windows.level, Rect{r.x, 0, r.width, r.height}}};
-    }
+    // The bar says it is shown, so that a hover can start.
+    void showStripOnScreen() { item().shownOnScreen = true; }
+    // The status item's length as the screen shows it: the button's width.
+    double shownLength() { return button().boundsRect.width; }
 };
 
 TEST_F(Wiring, HostsTheFlatStripInTheButtonWithThePointerCallbacks) {
@@ -48,30 +47,37 @@ TEST_F(Wiring, HostsTheFlatStripInTheButtonWithThePointerCallbacks) {
     fp.queue.runUntilIdle();
     showStripOnScreen();
     bridge().handle(pointer(PointerEvent::Kind::entered));
-    EXPECT_FALSE(strip->isHovering);  // entering alone starts nothing; the first move does
+    EXPECT_FALSE(strip->hover().isHovering());  // entering alone starts nothing; the first move does
     bridge().handle(pointer(PointerEvent::Kind::moved, 31));
-    EXPECT_TRUE(strip->isHovering);
-    EXPECT_EQ(*strip->mouseX, 31);
-    fp.events.location = {0, 0};
+    EXPECT_TRUE(strip->hover().isHovering());
+    EXPECT_EQ(*strip->hover().mouseX(), 31);
+    // Left through the top edge (y down from the strip's top): the global monitor takes over.
+    PointerEvent up = pointer(PointerEvent::Kind::exited, 31);
+    up.location.y = -1;
+    bridge().handle(up);
+    EXPECT_TRUE(strip->hover().isHovering());
+    // Left sideways, where the event says, whatever the pointer's location is asked to be.
+    fp.events.location = {button().screen->x + 31, button().screen->maxY()};  // would be the top edge
     bridge().handle(pointer(PointerEvent::Kind::exited));
-    EXPECT_FALSE(strip->isHovering);
-    EXPECT_EQ(*strip->mouseX, std::nullopt);
+    EXPECT_FALSE(strip->hover().isHovering());
+    EXPECT_EQ(*strip->hover().mouseX(), std::nullopt);
 }
 
 TEST_F(Wiring, ARightClickOpensTheMenuForTheSlotUnderThePointer) {
-    strip->dock->apps = std::vector<DockApp>{app("a"), app("b")};
+    strip->dock()->apps = std::vector<DockApp>{app("a"), app("b")};
     fp.queue.runUntilIdle();
     // s 22, g 12: b's slot is centred at 53, so its left edge is at 42 in the button.
     const Rect r = *button().screen;
-    fp.events.location = {r.x + 55, r.y + 5};
-    bridge().handle(pointer(PointerEvent::Kind::rightDown, 1));  // the event's own x is not used
+    fp.events.location = {r.x + 1, r.y + 5};  // not asked: the event says where it happened
+    bridge().handle(pointer(PointerEvent::Kind::rightDown, 55));
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_EQ(fp.menus.shown[0].menu.items.at(0).title, "Open b");
     EXPECT_EQ(fp.menus.shown[0].placement.location.x, 42);
 
-    button().screen.reset();  // no window: nowhere to convert to
-    bridge().handle(pointer(PointerEvent::Kind::rightDown, 55));
-    EXPECT_EQ(fp.menus.shown.size(), 1u);
+    button().screen.reset();  // no window: the event's own position still serves
+    bridge().handle(pointer(PointerEvent::Kind::rightDown, 20));
+    ASSERT_EQ(fp.menus.shown.size(), 2u);
+    EXPECT_EQ(fp.menus.shown[1].menu.items.at(0).title, "Open a");
 }
 
 TEST_F(Wiring, LengthIsSetNowAndAgainOnTheNextTurn) {
@@ -85,8 +91,8 @@ TEST_F(Wiring, LengthIsSetNowAndAgainOnTheNextTurn) {
 TEST_F(Wiring, EachListAssignmentGivesOneLaterRunThatReadsTheCurrentLists) {
     fp.queue.runUntilIdle();
     const double before = item().lengths.back();
-    strip->dock->apps = std::vector<DockApp>{app("a"), app("b")};
-    strip->dock->runningOthers = std::vector<DockApp>{app("x")};
+    strip->dock()->apps = std::vector<DockApp>{app("a"), app("b")};
+    strip->dock()->runningOthers = std::vector<DockApp>{app("x")};
     EXPECT_EQ(item().lengths.size(), 2u);  // nothing yet in this turn
     fp.queue.runOneTurn();
     ASSERT_EQ(item().lengths.size(), 4u);
@@ -99,37 +105,40 @@ TEST_F(Wiring, EachListAssignmentGivesOneLaterRunThatReadsTheCurrentLists) {
 
 TEST_F(Wiring, SettingsChangesSetTheLengthAtOnceExceptMagnification) {
     fp.queue.runUntilIdle();
-    strip->settings->setIconSize(16);
-    EXPECT_EQ(item().lengths.size(), 3u);
-    strip->settings->setShowDownloads(false);
-    strip->settings->setSpacing(4);
-    EXPECT_EQ(item().lengths.size(), 5u);
-    strip->settings->setMagnification(0.2);
-    EXPECT_EQ(item().lengths.size(), 5u);
+    // Nothing pinned, nothing running: the add button, then Downloads while it shows.
+    strip->settings()->setIconSize(16);
+    EXPECT_EQ(shownLength(), 16 + 16 + (16 + 12) + 13);
+    strip->settings()->setShowDownloads(false);
+    EXPECT_EQ(shownLength(), 16 + 16);
+    strip->settings()->setSpacing(4);
+    strip->settings()->setShowDownloads(true);
+    EXPECT_EQ(shownLength(), 16 + 16 + (16 + 4) + 5);
+    const auto lengths = item().lengths.size();
+    strip->settings()->setMagnification(0.2);
+    EXPECT_EQ(item().lengths.size(), lengths);  // not even set again to the same length
     EXPECT_EQ(fp.queue.pendingPosted(), 0u);
 }
 
 TEST_F(Wiring, RunningAppsEndTheirLaunchMarksOnlyWhenTheyOverlap) {
-    strip->launching = std::set<std::string>{"a", "b"};
+    strip->openApp(app("a"));
+    strip->openApp(app("b"));
     int announced = 0;
-    auto token = strip->launching.subscribe([&](const auto&) { ++announced; });
+    auto token = strip->launches().ids().subscribe([&](const auto&) { ++announced; });
 
-    strip->dock->running = std::set<std::string>{"c", "d"};
+    strip->dock()->running = std::set<std::string>{"c", "d"};
     EXPECT_EQ(announced, 0);
-    EXPECT_EQ(*strip->launching, (std::set<std::string>{"a", "b"}));
+    EXPECT_EQ(*strip->launches().ids(), (std::set<std::string>{"a", "b"}));
 
-    strip->dock->running = std::set<std::string>{"a", "c"};
+    strip->dock()->running = std::set<std::string>{"a", "c"};
     EXPECT_EQ(announced, 1);
-    EXPECT_EQ(*strip->launching, (std::set<std::string>{"b"}));
+    EXPECT_EQ(*strip->launches().ids(), (std::set<std::string>{"b"}));
 }
 
 TEST_F(Wiring, OverlayWaitsAtTheOriginFrontAndOneByOneBeforeAnyHover) {
     ASSERT_EQ(fp.panels.made, 1);
-    EXPECT_EQ(strip->overlay.get(), fp.panels.last);
+    EXPECT_EQ(strip->overlay(), fp.panels.last);
     EXPECT_EQ(panel().rect, (Rect{0, 0, 1, 1}));
     EXPECT_TRUE(panel().visible);
-    EXPECT_EQ(panel().orderFrontCount, 1);
-    EXPECT_EQ(panel().setFrameCount, 0);
     ASSERT_NE(std::dynamic_pointer_cast<StatusStripView>(panel().content), nullptr);
     EXPECT_NE(panel().content, button().content);
 }
@@ -137,39 +146,42 @@ TEST_F(Wiring, OverlayWaitsAtTheOriginFrontAndOneByOneBeforeAnyHover) {
 TEST_F(Wiring, TheGlobalMonitorFollowsThePointerOnTheTopEdge) {
     fp.queue.runUntilIdle();
     showStripOnScreen();
-    ASSERT_TRUE(strip->edgeMonitor);
+    ASSERT_TRUE(strip->monitorsTheTopEdge());
     const Rect r = *button().screen;
-    fp.events.moveOutside({r.x + 20, r.maxY()});
-    EXPECT_TRUE(strip->hoveringEdge);
-    EXPECT_TRUE(strip->isHovering);
-    EXPECT_EQ(*strip->mouseX, 20);
+    fp.events.location = {0, 0};  // not asked: the move says where it happened
+    ASSERT_TRUE(fp.events.handler);
+    fp.events.handler({r.x + 20, r.maxY()});
+    EXPECT_TRUE(strip->hover().hoveringEdge());
+    EXPECT_TRUE(strip->hover().isHovering());
+    EXPECT_EQ(*strip->hover().mouseX(), 20);
 }
 
 TEST(WiringWithoutMonitor, HoverThroughTheStripStillWorks) {
     fake::FakePlatform fp;
     fp.events.canInstall = false;
-    fp.windows.windows.reset();  // unreadable: counts as on screen
     auto strip = StatusStrip::create(fp.platform(), "/d");
-    EXPECT_FALSE(strip->edgeMonitor);
+    EXPECT_FALSE(strip->monitorsTheTopEdge());
     auto& bridge = dynamic_cast<HoverBridge&>(*fp.statusBar.last->fakeButton.events);
     bridge.handle(pointer(PointerEvent::Kind::moved, 7));
-    EXPECT_TRUE(strip->isHovering);
-    EXPECT_EQ(*strip->mouseX, 7);
+    EXPECT_TRUE(strip->hover().isHovering());
+    EXPECT_EQ(*strip->hover().mouseX(), 7);
 }
 
 TEST_F(Wiring, ABurstOfActivationsRunsOneHandler400msAfterTheLast) {
     fp.queue.runUntilIdle();
-    fp.windows.windows = std::vector<WindowInfo>{};  // off screen: the handler hides the overlay
+    item().shownOnScreen = false;  // off screen: the handler hides the overlay
     for (int i = 0; i < 3; ++i) {
         fp.workspace.notify(WorkspaceNotification::didActivateApplication);
         fp.queue.advance(milliseconds(100));
     }
     fp.queue.advance(milliseconds(299));
-    EXPECT_EQ(panel().orderOutCount, 0);
+    EXPECT_TRUE(panel().visible);
     fp.queue.advance(milliseconds(1));
-    EXPECT_EQ(panel().orderOutCount, 1);
+    EXPECT_FALSE(panel().visible);
+    // Shown again by hand: a second run of the handler would hide it again.
+    panel().visible = true;
     fp.queue.advance(std::chrono::seconds(2));
-    EXPECT_EQ(panel().orderOutCount, 1);
+    EXPECT_TRUE(panel().visible);
     EXPECT_EQ(fp.queue.pendingTimed(), 0u);
 }
 
@@ -177,12 +189,13 @@ TEST(WiringWithoutButton, NothingIsWiredButTheHotKeysAreRegistered) {
     fake::FakePlatform fp;
     fp.statusBar.itemsHaveButtons = false;
     auto strip = StatusStrip::create(fp.platform(), "/d");
-    EXPECT_EQ(strip->overlay, nullptr);
+    EXPECT_EQ(strip->overlay(), nullptr);
     EXPECT_EQ(fp.panels.made, 0);
-    EXPECT_FALSE(strip->edgeMonitor);
+    EXPECT_FALSE(strip->monitorsTheTopEdge());
     EXPECT_FALSE(fp.events.handler);
-    EXPECT_TRUE(strip->cancellables.empty());
-    EXPECT_FALSE(strip->settings->onChange);
+    fp.workspace.notify(WorkspaceNotification::didActivateApplication);
+    EXPECT_EQ(fp.queue.pendingTimed(), 0u);  // no debounced activation handler
+    EXPECT_FALSE(strip->settings()->onChange);
     EXPECT_TRUE(fp.statusBar.last->lengths.empty());
     fp.queue.runUntilIdle();
     EXPECT_TRUE(fp.statusBar.last->lengths.empty());
@@ -192,15 +205,14 @@ TEST(WiringWithoutButton, NothingIsWiredButTheHotKeysAreRegistered) {
 // Run under the sanitizers too: nothing may reach the freed controller.
 TEST(WiringAfterTheController, CallbacksThatOutliveItDoNothing) {
     fake::FakePlatform fp;
-    fp.windows.windows.reset();
     auto strip = StatusStrip::create(fp.platform(), "/d");
     auto& button = fp.statusBar.last->fakeButton;
     auto bridge = std::dynamic_pointer_cast<HoverBridge>(button.events);
     auto flatView = button.content;
     auto floatingView = fp.panels.last->content;
     auto monitor = fp.events.handler;
-    auto dock = strip->dock;
-    auto settings = strip->settings;
+    auto dock = strip->dock();
+    auto settings = strip->settings();
 
     // Work already queued when the controller goes: a list delivery and a debounced activation.
     dock->apps = std::vector<DockApp>{app("a")};
@@ -213,7 +225,7 @@ TEST(WiringAfterTheController, CallbacksThatOutliveItDoNothing) {
     bridge->handle(pointer(PointerEvent::Kind::exited));
     bridge->handle(pointer(PointerEvent::Kind::rightDown));
     bridge->handle(pointer(PointerEvent::Kind::leftDown, 3));
-    monitor();
+    monitor({1, 1});
     settings->setIconSize(18);
     dock->apps = std::vector<DockApp>{};
     dock->running = std::set<std::string>{"a"};

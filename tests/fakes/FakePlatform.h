@@ -164,6 +164,13 @@ public:
         if (fakeButton.screen) fakeButton.screen->width = length;
     }
     StatusButton* button() override { return hasButton ? &fakeButton : nullptr; }
+    // What the display shows; `shownReads` counts the questions (a real one costs round trips).
+    bool shownOnScreen = true;
+    mutable int shownReads = 0;
+    bool isShownOnScreen() const override {
+        ++shownReads;
+        return shownOnScreen;
+    }
 };
 
 class FakeStatusBar : public StatusBar {
@@ -232,9 +239,9 @@ class FakeEventMonitor : public EventMonitor {
 public:
     Point location;
     bool canInstall = true;
-    std::function<void()> handler;
+    std::function<void(Point)> handler;
     Point mouseLocation() const override { return location; }
-    Subscription addGlobalMouseMovedMonitor(std::function<void()> h) override {
+    Subscription addGlobalMouseMovedMonitor(std::function<void(Point)> h) override {
         if (!canInstall) return {};
         handler = std::move(h);
         return Subscription([this] { handler = nullptr; });
@@ -242,20 +249,8 @@ public:
     // A pointer move seen by another application.
     void moveOutside(Point p) {
         location = p;
-        if (handler) handler();
+        if (handler) handler(p);
     }
-};
-
-class FakeWindowList : public WindowList {
-public:
-    std::optional<std::vector<WindowInfo>> windows = std::vector<WindowInfo>{};
-    std::int64_t level = 25;
-    int reads = 0;
-    std::optional<std::vector<WindowInfo>> onScreenWindows() override {
-        ++reads;
-        return windows;
-    }
-    std::int64_t statusWindowLevel() override { return level; }
 };
 
 class FakeHotKeys : public HotKeys {
@@ -404,7 +399,6 @@ struct FakePlatform {
     FakePanelFactory panels;
     FakeMenuPresenter menus;
     FakeEventMonitor events;
-    FakeWindowList windows;
     FakeHotKeys hotKeys;
     FakeScreens screens;
     FakePasteboard pasteboard;
@@ -416,9 +410,9 @@ struct FakePlatform {
     FakeSystemDock systemDock{workspace};
 
     Platform platform() {
-        return Platform{queue,  queue,    workspace, counterparts, files,      defaults,    statusBar,
-                        panels, menus,    events,    windows,      hotKeys,    screens,     pasteboard,
-                        openPanel, bundle, application, users,    settingsWindows, &systemDock};
+        return Platform{queue,     queue,  workspace,   counterparts, files,           defaults,   statusBar,
+                        panels,    menus,  events,      hotKeys,      screens,         pasteboard, openPanel,
+                        bundle,    application, users,  settingsWindows, &systemDock};
     }
     DockModel::Services modelServices() { return {workspace, counterparts, defaults, queue, files}; }
 };

@@ -11,6 +11,7 @@
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/SurfaceWidget.h"
 #include "backend/x11/TopStruts.h"
+#include "backend/x11/WindowVisibility.h"
 #include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11Support.h"
 
@@ -58,6 +59,13 @@ X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11Event
 X11Bar::~X11Bar() { widget_->removeEventFilter(this); }
 
 QWidget* X11Bar::window() const { return widget_.get(); }
+
+// Shown while the bar's window is viewable and no full-screen window above it covers it; with
+// no X connection there is nothing to ask, and the bar counts as shown.
+bool X11Bar::isShownOnScreen() const {
+    if (!widget_->internalWinId()) return !x11::connection();
+    return x11::shownOnScreen(static_cast<xcb_window_t>(widget_->internalWinId()));
+}
 
 std::string X11Bar::positionKey(const std::string& autosaveName) {
     return "NSStatusItem Preferred Position " + autosaveName;

@@ -62,8 +62,9 @@ public:
     void setAutosaveName(const std::string& name) override;
     void setLength(double length) override;
     StatusButton* button() override { return button_.get(); }
+    bool isShownOnScreen() const override;
 
-    // The bar's top-level widget, for menus placed relative to it and for the window list.
+    // The bar's top-level widget, for menus placed relative to it.
     QWidget* window() const;
 
     // The defaults key holding the distance from the screen's right edge to the bar's.

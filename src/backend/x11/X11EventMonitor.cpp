@@ -20,7 +20,7 @@ constexpr auto shortestGap = std::chrono::milliseconds(14);
 X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
     : clock_(clock),
       connection_(connection),
-      handlers_(std::make_shared<std::vector<std::shared_ptr<std::function<void()>>>>()),
+      handlers_(std::make_shared<std::vector<std::shared_ptr<std::function<void(Point)>>>>()),
       windowHandlers_(std::make_shared<WindowHandlers>()),
       pacer_(clock, shortestGap, FramePacer::WhenDue::now, [this] { deliver(); }) {
     xcb_connection_t* c = connection_.get();
@@ -49,17 +49,15 @@ X11EventMonitor::~X11EventMonitor() {
     if (!handlers_->empty()) selectRawMotion(false);
 }
 
-Point X11EventMonitor::mouseLocation() const {
-    return deliveredAt_ ? *deliveredAt_ : x11::toCore(QPointF(QCursor::pos()));
-}
+Point X11EventMonitor::mouseLocation() const { return x11::toCore(QPointF(QCursor::pos())); }
 
-Subscription X11EventMonitor::addGlobalMouseMovedMonitor(std::function<void()> handler) {
+Subscription X11EventMonitor::addGlobalMouseMovedMonitor(std::function<void(Point)> handler) {
     if (!xiOpcode_ || !handler) return {};
-    auto entry = std::make_shared<std::function<void()>>(std::move(handler));
+    auto entry = std::make_shared<std::function<void(Point)>>(std::move(handler));
     if (handlers_->empty()) selectRawMotion(true);
     handlers_->push_back(entry);
-    std::weak_ptr<std::vector<std::shared_ptr<std::function<void()>>>> list = handlers_;
-    std::weak_ptr<std::function<void()>> weakEntry = entry;
+    std::weak_ptr<std::vector<std::shared_ptr<std::function<void(Point)>>>> list = handlers_;
+    std::weak_ptr<std::function<void(Point)>> weakEntry = entry;
     return Subscription([this, list, weakEntry] {
         auto l = list.lock();
         auto e = weakEntry.lock();
@@ -118,11 +116,10 @@ Point X11EventMonitor::pointer() const {
 void X11EventMonitor::deliver() {
     pacer_.framed(clock_.now());
     // Reading the pointer is a round trip to the server: once per delivery is enough.
-    deliveredAt_ = pointer();
+    const Point at = pointer();
     auto snapshot = *handlers_;
     for (const auto& handler : snapshot)
-        if (std::find(handlers_->begin(), handlers_->end(), handler) != handlers_->end()) (*handler)();
-    deliveredAt_.reset();
+        if (std::find(handlers_->begin(), handlers_->end(), handler) != handlers_->end()) (*handler)(at);
 }
 
 }  // namespace orrinet

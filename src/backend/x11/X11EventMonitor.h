@@ -24,7 +24,7 @@ public:
     ~X11EventMonitor() override;
 
     Point mouseLocation() const override;
-    Subscription addGlobalMouseMovedMonitor(std::function<void()> handler) override;
+    Subscription addGlobalMouseMovedMonitor(std::function<void(Point)> handler) override;
 
     // Pointer moves over `window`, and anywhere while a button is held on it, in the window's
     // logical pixels, read on this monitor's connection: for a window of Qt's whose own motion
@@ -43,12 +43,11 @@ private:
     Clock& clock_;
     x11::OwnConnection& connection_;
     std::uint8_t xiOpcode_ = 0;
-    std::shared_ptr<std::vector<std::shared_ptr<std::function<void()>>>> handlers_;
+    std::shared_ptr<std::vector<std::shared_ptr<std::function<void(Point)>>>> handlers_;
     using WindowHandlers = std::map<std::uint32_t, std::shared_ptr<std::function<void(QPointF)>>>;
     std::shared_ptr<WindowHandlers> windowHandlers_;
     std::shared_ptr<x11::OwnConnection::Handler> events_;
     FramePacer pacer_;
-    std::optional<Point> deliveredAt_;  // the pointer while handlers run
 };
 
 }  // namespace orrinet

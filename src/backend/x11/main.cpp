@@ -31,7 +31,6 @@
 #include "backend/x11/X11HotKeys.h"
 #include "backend/x11/X11Overlay.h"
 #include "backend/x11/X11Screens.h"
-#include "backend/x11/X11WindowList.h"
 #include "backend/x11/X11Workspace.h"
 #include "strip/SharpIcons.h"
 
@@ -108,7 +107,6 @@ int main(int argc, char** argv) {
     X11BarFactory statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
     X11OverlayFactory panels(queue, icons, ownConnection);
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
-    X11WindowList windows([&statusBar] { return statusBar.barWindow(); });
     X11HotKeys hotKeys;
     QtPasteboard pasteboard;
     QtOpenPanel openPanel;
@@ -116,7 +114,7 @@ int main(int argc, char** argv) {
     QtApplication application;
 
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
-                      panels,    menus,  events,      windows,      hotKeys,        screens,  pasteboard,
+                      panels,    menus,  events,      hotKeys,      screens,        pasteboard,
                       openPanel, bundle, application, users,        settingsWindows, &systemDock};
     AppDelegate delegate(platform);
     QTimer::singleShot(0, app.get(), [&delegate] {

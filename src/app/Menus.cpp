@@ -1,0 +1,114 @@
+// The right-click menu and the Downloads menu shown, and the action of every item chosen.
+
+#include <algorithm>
+#include <any>
+
+#include "app/StatusStrip.h"
+#include "strip/ContextMenu.h"
+#include "strip/DownloadsMenu.h"
+
+namespace orrinet {
+
+void StatusStrip::showContextMenu(Point where) {
+    StatusButton* button = item_->button();
+    if (!button) return;
+
+    std::optional<StripEntry> entry;
+    double menuX = 0;
+    if (const Slot* hit = slotAt(where, Reach::cell); hit && hit->kind == Slot::Kind::app) {
+        entry = StripEntry::forApp(*hit->app);
+        menuX = hit->frame.minX();  // the clicked slot's left edge
+    }
+    const ContextMenuState state{*dock_->apps, *dock_->running, platform_.counterparts.componentName("Finder")};
+    const Menu menu = contextMenu(state, entry);
+
+    const MenuPlacement placement{MenuPlacement::Relative::statusButton, {menuX, button->bounds().height + 4}};
+    auto chosen = platform_.menus.popUp(menu, placement);
+    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
+}
+
+void StatusStrip::showDownloadsMenu() {
+    // A folder that cannot be listed reads as an empty one.
+    const auto listing = platform_.files.contentsOfDirectory(downloadsFolder_).value_or(std::vector<DirectoryEntry>{});
+    auto& workspace = platform_.workspace;
+    const Menu menu = downloadsMenu(listing, downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); });
+
+    const MenuPlacement placement{MenuPlacement::Relative::screen, platform_.events.mouseLocation()};
+    auto chosen = platform_.menus.popUp(menu, placement);
+    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
+}
+
+void StatusStrip::moveApp(const DockApp& app, int step) {
+    // Looked up again: the app may have moved or been unpinned since the menu was built.
+    const auto index = pinnedIndex(*dock_->apps, app.id);
+    if (!index) return;
+    const auto count = static_cast<long>(dock_->apps->size());
+    const long from = static_cast<long>(*index);
+    const long to = from + step;
+    if (to < 0 || to >= count) return;
+    dock_->apps.modify([&](std::vector<DockApp>& apps) {
+        auto first = apps.begin();
+        if (to < from)
+            std::rotate(first + to, first + from, first + from + 1);
+        else
+            std::rotate(first + from, first + from + 1, first + to + 1);
+    });
+    dock_->save();
+}
+
+void StatusStrip::hideApp(const DockApp& app) {
+    auto& workspace = platform_.workspace;
+    for (const auto& instance : workspace.runningApplicationsWithBundleIdentifier(app.id)) workspace.hide(instance);
+}
+
+void StatusStrip::openURL(const MenuItem& sender) {
+    // The workspace opens documents in their default application; it never runs them.
+    if (const Path* path = std::any_cast<Path>(&sender.representedObject)) platform_.workspace.openURL(*path);
+}
+
+void StatusStrip::perform(const MenuItem& item) {
+    // Copied: an action may rebuild the lists the item's record came from.
+    std::optional<DockApp> app;
+    if (const DockApp* carried = appOf(item)) app = *carried;
+    switch (item.action) {
+    case MenuAction::none:
+        break;
+    case MenuAction::appOpen:
+        if (app) openApp(*app);
+        break;
+    case MenuAction::appTogglePin:
+        if (app) {
+            if (dock_->isPinned(app->id))
+                dock_->unpin(app->id);
+            else
+                dock_->pin(app->id);
+        }
+        break;
+    case MenuAction::appMoveLeft:
+        if (app) moveApp(*app, -1);
+        break;
+    case MenuAction::appMoveRight:
+        if (app) moveApp(*app, +1);
+        break;
+    case MenuAction::appReveal:
+        if (app) platform_.workspace.activateFileViewerSelecting({app->url});
+        break;
+    case MenuAction::appHide:
+        if (app) hideApp(*app);
+        break;
+    case MenuAction::openSettings:
+        openSettings();
+        break;
+    case MenuAction::terminate:
+        platform_.application.terminate();
+        break;
+    case MenuAction::openURL:
+        openURL(item);
+        break;
+    case MenuAction::custom:
+        if (item.run) item.run();
+        break;
+    }
+}
+
+}  // namespace orrinet

@@ -1,0 +1,22 @@
+#pragma once
+// What the strip's views read from the controller that hosts them, besides the catalogue and
+// the settings: the hover, the launch marks, the press and the Downloads icon. Read only: the
+// views draw; the controller feeds every piece.
+
+#include "platform/Image.h"
+#include "strip/HoverState.h"
+#include "strip/LaunchMarks.h"
+#include "strip/PressState.h"
+
+namespace orrinet {
+
+class StripHost {
+public:
+    virtual ~StripHost() = default;
+    virtual const HoverState& hover() const = 0;
+    virtual const LaunchMarks& launches() const = 0;
+    virtual const PressState& press() const = 0;
+    virtual const Image& downloadsIcon() const = 0;
+};
+
+}  // namespace orrinet
