@@ -21,11 +21,6 @@ Rect X11BarButton::bounds() const { return {0, 0, double(widget_.width()), doubl
 
 std::optional<Rect> X11BarButton::screenRect() const { return x11::toCore(QRectF(widget_.geometry())); }
 
-std::optional<Point> X11BarButton::convertFromScreen(Point screenPoint) const {
-    QPointF local = widget_.mapFromGlobal(x11::fromCore(screenPoint));
-    return Point{local.x(), local.y()};
-}
-
 void X11BarButton::host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) {
     widget_.setContent(std::move(content));
     widget_.setSink(std::move(events));

@@ -44,7 +44,6 @@ public:
     Rect bounds() const override;
     bool hasWindow() const override { return true; }
     std::optional<Rect> screenRect() const override;
-    std::optional<Point> convertFromScreen(Point screenPoint) const override;
     void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) override;
     void setAcceptsMouseMovedEvents(bool accepts) override;
 

@@ -23,7 +23,6 @@ public:
     X11EventMonitor(Clock& clock, x11::OwnConnection& connection);
     ~X11EventMonitor() override;
 
-    Point mouseLocation() const override;
     Subscription addGlobalMouseMovedMonitor(std::function<void(Point)> handler) override;
 
     // Pointer moves over `window`, and anywhere while a button is held on it, in the window's
