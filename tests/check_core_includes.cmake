@@ -1,4 +1,5 @@
-# Fails when a core source includes a toolkit, X11 or GLib header.
+# Fails when a core source includes a toolkit, X11 or GLib header, or reaches up the core's own
+# layers: nothing below app/ includes app/, and platform/ includes none of the other folders.
 file(GLOB_RECURSE sources ${ROOT}/app/* ${ROOT}/model/* ${ROOT}/strip/* ${ROOT}/settings/* ${ROOT}/platform/*)
 set(bad "")
 foreach(f ${sources})
@@ -7,6 +8,23 @@ foreach(f ${sources})
     list(APPEND bad "${f}: ${lines}")
   endif()
 endforeach()
+
+function(forbid_upward folders regex)
+  foreach(folder ${folders})
+    file(GLOB_RECURSE layer ${ROOT}/${folder}/*)
+    foreach(f ${layer})
+      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${regex})/")
+      if(lines)
+        list(APPEND bad "${f}: ${lines}")
+      endif()
+    endforeach()
+  endforeach()
+  set(bad "${bad}" PARENT_SCOPE)
+endfunction()
+forbid_upward("platform;model;strip;settings" "app")
+forbid_upward("platform" "model|strip|settings|app")
+
 if(bad)
-  message(FATAL_ERROR "core includes platform headers:\n${bad}")
+  list(JOIN bad "\n" bad)
+  message(FATAL_ERROR "core includes platform headers or reaches up a layer:\n${bad}")
 endif()

@@ -20,13 +20,13 @@ void StatusStrip::openPinnedApp(long index) {
 
 void StatusStrip::pointerOverStrip(const PointerEvent& event) {
     if (!press_.concerns(event)) return;
-    if (const Slot* clicked = press_.handle(event, currentSlots())) activate(*clicked);
+    if (const Slot* clicked = press_.handle(event, currentSlots())) activate(*clicked, event.location);
 }
 
-void StatusStrip::activate(const Slot& slot) {
+void StatusStrip::activate(const Slot& slot, Point where) {
     switch (slot.kind) {
         case Slot::Kind::add: openSettings(); break;
-        case Slot::Kind::downloads: showDownloadsMenu(); break;
+        case Slot::Kind::downloads: showDownloadsMenu(where); break;
         // A copy: opening may rebuild the list the slot points into.
         case Slot::Kind::app: openApp(DockApp(*slot.app)); break;
     }

@@ -27,13 +27,13 @@ void StatusStrip::showContextMenu(Point where) {
     if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
 }
 
-void StatusStrip::showDownloadsMenu() {
+void StatusStrip::showDownloadsMenu(Point where) {
     // A folder that cannot be listed reads as an empty one.
     const auto listing = platform_.files.contentsOfDirectory(downloadsFolder_).value_or(std::vector<DirectoryEntry>{});
     auto& workspace = platform_.workspace;
     const Menu menu = downloadsMenu(listing, downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); });
 
-    const MenuPlacement placement{MenuPlacement::Relative::screen, platform_.events.mouseLocation()};
+    const MenuPlacement placement{MenuPlacement::Relative::statusButton, where};
     auto chosen = platform_.menus.popUp(menu, placement);
     if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
 }

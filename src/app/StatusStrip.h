@@ -61,9 +61,9 @@ public:
     void showContextMenu(Point where);
     void perform(const MenuItem& item);
 
-    // Settings window and Downloads menu.
+    // Settings window, and the Downloads menu at `where` in the strip's points.
     void openSettings();
-    void showDownloadsMenu();
+    void showDownloadsMenu(Point where);
 
     // The hover's own reports, as the wiring delivers them.
     HoverState& hoverState() { return hover_; }
@@ -78,7 +78,8 @@ private:
     void registerHotKeys();
     // The slots as they are now, laid out into the reused hitLayout_.
     const SlotLayout& currentSlots();
-    void activate(const Slot& slot);
+    // A click on `slot` at `where`, in the strip's points.
+    void activate(const Slot& slot, Point where);
     void moveApp(const DockApp& app, int step);
     void hideApp(const DockApp& app);
     void openURL(const MenuItem& sender);

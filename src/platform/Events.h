@@ -10,8 +10,6 @@ namespace orrinet {
 class EventMonitor {
 public:
     virtual ~EventMonitor() = default;
-    // The pointer's current location in screen coordinates.
-    virtual Point mouseLocation() const = 0;
     // Runs the handler for pointer moves delivered to other applications, with the pointer's
     // location in screen coordinates; an empty token when the monitor cannot be installed.
     virtual Subscription addGlobalMouseMovedMonitor(std::function<void(Point)> handler) = 0;

@@ -18,8 +18,6 @@ public:
     virtual bool hasWindow() const = 0;
     // The button's bounds in screen coordinates; none when it has no window.
     virtual std::optional<Rect> screenRect() const = 0;
-    // A screen point in the button's own coordinates (x from its left edge); none without a window.
-    virtual std::optional<Point> convertFromScreen(Point screenPoint) const = 0;
     // Shows the content filling the button and sends the pointer events over it to `events`.
     virtual void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) = 0;
     virtual void setAcceptsMouseMovedEvents(bool accepts) = 0;

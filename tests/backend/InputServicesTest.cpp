@@ -101,7 +101,6 @@ TEST(EventMonitor, ReportsRawPointerMovesOnlyWhileAHandlerIsInstalled) {
         run({"xdotool", "mousemove_relative", "5", "5"});
         // Where the core expects it: y up from the bottom of the 800-pixel screen.
         EXPECT_TRUE(x.waitUntil([&] { return seen == Point{105, 695}; })) << seen.x << "," << seen.y;
-        EXPECT_EQ(monitor.mouseLocation(), (Point{105, 695}));
     }
     x.sync();
     int before = moves;

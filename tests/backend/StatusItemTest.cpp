@@ -82,7 +82,6 @@ TEST(StatusItem, IsARightAnchoredTopDockReservingItsSpan) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->screenRect(), (Rect{1160, 776, 120, 24}));
     EXPECT_EQ(button->bounds(), (Rect{0, 0, 120, 24}));
-    EXPECT_EQ(button->convertFromScreen({1170, 790}), (Point{10, 10}));
 
     b.item->setLength(200);
     ASSERT_TRUE(x.waitUntil([&] { return b.bar.barWindow()->geometry() == QRect(1080, 0, 200, 24); }));

@@ -140,23 +140,29 @@ TEST(ReadableFileName, LongNamesKeepTheirStartAndExtension) {
     EXPECT_EQ(readableFileName(std::string(100, '\n') + ".sh"), repeat("\\n", 20) + "…" + repeat("\\n", 18) + ".sh");
 }
 
-TEST(DownloadsMenuOnTheStrip, PopsUpAtThePointerAndOpensTheChosenPath) {
-    StripWorld world;
+TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
+    StripWorld world;  // the add button at 18, Downloads at 47
     auto& fp = world.fp;
-    fp.events.location = {1200, 1070};
     fp.files.folders[folder] = {entry("old.iso", base), entry("new.pdf", base + 1h)};
     fp.menus.choose = [](const Menu&) { return std::optional<std::size_t>(0); };
-    world.strip->showDownloadsMenu();
+    const auto click = [&](PointerEvent::Kind kind, Point at) {
+        PointerEvent e;
+        e.kind = kind;
+        e.location = at;
+        world.strip->pointerOverStrip(e);
+    };
+    click(PointerEvent::Kind::leftDown, {44, 10});
+    click(PointerEvent::Kind::leftUp, {50, 12});
 
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     const auto& [menu, placement] = fp.menus.shown.front();
-    EXPECT_EQ(placement.relative, MenuPlacement::Relative::screen);
-    EXPECT_EQ(placement.location, (Point{1200, 1070}));
+    EXPECT_EQ(placement.relative, MenuPlacement::Relative::statusButton);
+    EXPECT_EQ(placement.location, (Point{50, 12}));
     EXPECT_EQ(menu.items.size(), 4u);
     EXPECT_EQ(fp.workspace.openedURLs, std::vector<Path>{folder / "new.pdf"});
 
     fp.menus.choose = [](const Menu& m) { return std::optional<std::size_t>(m.items.size() - 1); };
-    world.strip->showDownloadsMenu();
+    world.strip->showDownloadsMenu({47, 10});
     EXPECT_EQ(fp.workspace.openedURLs.back(), folder);
 }
 
@@ -164,7 +170,7 @@ TEST(DownloadsMenuOnTheStrip, UnlistableFolderShowsNoRecentDownloadsAndStillOpen
     StripWorld world;
     auto& fp = world.fp;  // no folder registered: the listing fails
     fp.menus.choose = [](const Menu&) { return std::optional<std::size_t>(2); };
-    world.strip->showDownloadsMenu();
+    world.strip->showDownloadsMenu({47, 10});
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_EQ(fp.menus.shown.front().menu.items.front().title, "No recent downloads");
     EXPECT_EQ(fp.workspace.openedURLs, std::vector<Path>{folder});

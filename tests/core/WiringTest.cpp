@@ -56,8 +56,7 @@ TEST_F(Wiring, HostsTheFlatStripInTheButtonWithThePointerCallbacks) {
     up.location.y = -1;
     bridge().handle(up);
     EXPECT_TRUE(strip->hover().isHovering());
-    // Left sideways, where the event says, whatever the pointer's location is asked to be.
-    fp.events.location = {button().screen->x + 31, button().screen->maxY()};  // would be the top edge
+    // Left sideways, where the event says.
     bridge().handle(pointer(PointerEvent::Kind::exited));
     EXPECT_FALSE(strip->hover().isHovering());
     EXPECT_EQ(*strip->hover().mouseX(), std::nullopt);
@@ -67,8 +66,6 @@ TEST_F(Wiring, ARightClickOpensTheMenuForTheSlotUnderThePointer) {
     strip->dock()->apps = std::vector<DockApp>{app("a"), app("b")};
     fp.queue.runUntilIdle();
     // s 22, g 12: b's slot is centred at 53, so its left edge is at 42 in the button.
-    const Rect r = *button().screen;
-    fp.events.location = {r.x + 1, r.y + 5};  // not asked: the event says where it happened
     bridge().handle(pointer(PointerEvent::Kind::rightDown, 55));
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_EQ(fp.menus.shown[0].menu.items.at(0).title, "Open b");
@@ -148,7 +145,6 @@ TEST_F(Wiring, TheGlobalMonitorFollowsThePointerOnTheTopEdge) {
     showStripOnScreen();
     ASSERT_TRUE(strip->monitorsTheTopEdge());
     const Rect r = *button().screen;
-    fp.events.location = {0, 0};  // not asked: the move says where it happened
     ASSERT_TRUE(fp.events.handler);
     fp.events.handler({r.x + 20, r.maxY()});
     EXPECT_TRUE(strip->hover().hoveringEdge());

@@ -139,10 +139,6 @@ public:
     Rect bounds() const override { return boundsRect; }
     bool hasWindow() const override { return screen.has_value(); }
     std::optional<Rect> screenRect() const override { return screen; }
-    std::optional<Point> convertFromScreen(Point p) const override {
-        if (!screen) return std::nullopt;
-        return Point{p.x - screen->x, p.y - screen->y};
-    }
     void host(std::shared_ptr<SurfaceContent> c, std::shared_ptr<PointerEventSink> e) override {
         content = std::move(c);
         events = std::move(e);
@@ -237,10 +233,8 @@ public:
 
 class FakeEventMonitor : public EventMonitor {
 public:
-    Point location;
     bool canInstall = true;
     std::function<void(Point)> handler;
-    Point mouseLocation() const override { return location; }
     Subscription addGlobalMouseMovedMonitor(std::function<void(Point)> h) override {
         if (!canInstall) return {};
         handler = std::move(h);
@@ -248,7 +242,6 @@ public:
     }
     // A pointer move seen by another application.
     void moveOutside(Point p) {
-        location = p;
         if (handler) handler(p);
     }
 };

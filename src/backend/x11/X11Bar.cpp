@@ -10,21 +10,12 @@
 
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/SurfaceWidget.h"
-#include "backend/x11/TopStruts.h"
-#include "backend/x11/WindowVisibility.h"
-#include "backend/x11/X11EventMonitor.h"
-#include "backend/x11/X11Support.h"
 
 namespace orrinet {
 
 Rect X11BarButton::bounds() const { return {0, 0, double(widget_.width()), double(widget_.height())}; }
 
 std::optional<Rect> X11BarButton::screenRect() const { return x11::toCore(QRectF(widget_.geometry())); }
-
-std::optional<Point> X11BarButton::convertFromScreen(Point screenPoint) const {
-    QPointF local = widget_.mapFromGlobal(x11::fromCore(screenPoint));
-    return Point{local.x(), local.y()};
-}
 
 void X11BarButton::host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) {
     widget_.setContent(std::move(content));
@@ -36,9 +27,9 @@ void X11BarButton::setAcceptsMouseMovedEvents(bool accepts) { widget_.setMouseTr
 X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                              std::function<double()> menuBarHeight)
     : defaults_(defaults),
-      events_(events),
       menuBarHeight_(std::move(menuBarHeight)),
-      widget_(std::make_unique<SurfaceWidget>(clock)) {
+      widget_(std::make_unique<SurfaceWidget>(clock)),
+      dock_(events) {
     widget_->setIcons(&icons);
     widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     widget_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -52,7 +43,7 @@ X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11Event
     });
     if (QScreen* screen = QGuiApplication::primaryScreen())
         QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
-    panels_ = std::make_unique<x11::TopStruts>([this] { place(); });
+    dock_.watchPanels([this] { place(); });
 }
 
 // The widget's last events (hidden, its window gone) come while the members go: stop watching first.
@@ -62,10 +53,7 @@ QWidget* X11Bar::window() const { return widget_.get(); }
 
 // Shown while the bar's window is viewable and no full-screen window above it covers it; with
 // no X connection there is nothing to ask, and the bar counts as shown.
-bool X11Bar::isShownOnScreen() const {
-    if (!widget_->internalWinId()) return !x11::connection();
-    return x11::shownOnScreen(static_cast<xcb_window_t>(widget_->internalWinId()));
-}
+bool X11Bar::isShownOnScreen() const { return dock_.shown(static_cast<std::uint32_t>(widget_->internalWinId())); }
 
 std::string X11Bar::positionKey(const std::string& autosaveName) {
     return "NSStatusItem Preferred Position " + autosaveName;
@@ -111,45 +99,20 @@ int X11Bar::placedOffset(const QRect& screen, int width) const {
 
 // Struts are in the root's pixels, counted from its top edge.
 int X11Bar::placedTop(const QRect& screen, int left, int width) const {
-    if (!panels_) return screen.y();
     const double ratio = widget_->devicePixelRatioF();
     auto px = [ratio](int v) { return std::lround(v * ratio); };
-    auto top = panels_->lowestOver(px(left), px(left + width) - 1, px(screen.y()), px(screen.y() + screen.height()));
+    auto top = dock_.lowestPanelOver(px(left), px(left + width) - 1, px(screen.y()), px(screen.y() + screen.height()));
     return top ? static_cast<int>(std::ceil(*top / ratio)) : screen.y();
 }
 
 // Type, strut and desktop live on the native window: set them again whenever Qt recreates it.
 void X11Bar::applyWindowProperties() {
-    xcb_connection_t* c = x11::connection();
-    if (!c || !widget_->internalWinId()) return;
-    auto window = static_cast<xcb_window_t>(widget_->internalWinId());
-    double ratio = widget_->devicePixelRatioF();
-    QRect g = widget_->geometry();
-    auto px = [ratio](int v) { return static_cast<std::uint32_t>(std::lround(v * ratio)); };
-    std::uint32_t top = px(g.y() + g.height());
-    std::uint32_t startX = px(g.x());
-    std::uint32_t endX = px(g.x() + g.width()) - 1;
-    x11::setCardinals(window, x11::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, {x11::atom("_NET_WM_WINDOW_TYPE_DOCK")});
-    x11::setCardinals(window, x11::atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
-                      {0, 0, top, 0, 0, 0, 0, 0, startX, endX, 0, 0});
-    x11::setCardinals(window, x11::atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, {0, 0, top, 0});
-    x11::setCardinals(window, x11::atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
-    // Moves are read on our own connection (see the header), not by Qt.
-    x11::deselectPointerMotion(window);
-    if (window != movesWindow_) {
-        moves_.reset();
-        moves_ = events_.addWindowMotionHandler(window, [this](QPointF p) {
-            // A drag's moves come through Qt, whose connection holds the press's grab; one still
-            // queued here from before the press is stale.
-            if (!drag_) widget_->pointerMovedTo(p);
-        });
-        movesWindow_ = window;
-    }
-    // The overlay comes and goes above the bar with every pointer move: where the server can keep
-    // the bar's pixels, it restores them itself instead of asking for them again.
-    const std::uint32_t keep = XCB_BACKING_STORE_WHEN_MAPPED;
-    xcb_change_window_attributes(c, window, XCB_CW_BACKING_STORE, &keep);
-    xcb_flush(c);
+    dock_.describe(static_cast<std::uint32_t>(widget_->internalWinId()), widget_->geometry(), widget_->devicePixelRatioF(),
+                   [this](QPointF p) {
+                       // A drag's moves come through Qt, whose connection holds the press's grab; one
+                       // still queued here from before the press is stale.
+                       if (!drag_) widget_->pointerMovedTo(p);
+                   });
 }
 
 bool X11Bar::eventFilter(QObject* watched, QEvent* event) {

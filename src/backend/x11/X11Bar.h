@@ -21,17 +21,13 @@
 #include <optional>
 #include <string>
 
+#include "backend/x11/DockWindow.h"
 #include "platform/StatusBar.h"
-#include "platform/Subscription.h"
 #include "platform/UserDefaults.h"
 
 class QMouseEvent;
 
 namespace orrinet {
-
-namespace x11 {
-class TopStruts;
-}
 
 class SharpIcons;
 class SurfaceWidget;
@@ -44,7 +40,6 @@ public:
     Rect bounds() const override;
     bool hasWindow() const override { return true; }
     std::optional<Rect> screenRect() const override;
-    std::optional<Point> convertFromScreen(Point screenPoint) const override;
     void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) override;
     void setAcceptsMouseMovedEvents(bool accepts) override;
 
@@ -83,7 +78,6 @@ private:
     void endDrag(bool keep);
 
     UserDefaults& defaults_;
-    X11EventMonitor& events_;
     std::function<double()> menuBarHeight_;
     std::unique_ptr<SurfaceWidget> widget_;
     std::unique_ptr<X11BarButton> button_;
@@ -96,9 +90,7 @@ private:
         double preferred;   // `rightOffset_` then, back when the drag is cancelled
     };
     std::optional<Drag> drag_;
-    Subscription moves_;
-    std::uint32_t movesWindow_ = 0;  // the window `moves_` reads
-    std::unique_ptr<x11::TopStruts> panels_;  // other clients' top reservations; gone first, as it calls place()
+    x11::DockWindow dock_;  // gone first: its moves and panel changes call into the bar
 };
 
 class X11BarFactory : public StatusBar {

@@ -49,8 +49,6 @@ X11EventMonitor::~X11EventMonitor() {
     if (!handlers_->empty()) selectRawMotion(false);
 }
 
-Point X11EventMonitor::mouseLocation() const { return x11::toCore(QPointF(QCursor::pos())); }
-
 Subscription X11EventMonitor::addGlobalMouseMovedMonitor(std::function<void(Point)> handler) {
     if (!xiOpcode_ || !handler) return {};
     auto entry = std::make_shared<std::function<void(Point)>>(std::move(handler));

@@ -1,5 +1,5 @@
 #pragma once
-// The pointer's location and the global pointer-move monitor. Moves anywhere on the display come
+// The global pointer-move monitor. Moves anywhere on the display come
 // as XInput2 raw motion on the root window, selected only while a handler is installed, and reach
 // the handler at most once per 14 ms. Raw motion comes in at the device's rate, so it is read on
 // Orrinet's own connection, on the main thread.
@@ -23,7 +23,6 @@ public:
     X11EventMonitor(Clock& clock, x11::OwnConnection& connection);
     ~X11EventMonitor() override;
 
-    Point mouseLocation() const override;
     Subscription addGlobalMouseMovedMonitor(std::function<void(Point)> handler) override;
 
     // Pointer moves over `window`, and anywhere while a button is held on it, in the window's
