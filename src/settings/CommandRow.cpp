@@ -4,11 +4,11 @@
 
 namespace orrinet {
 
-CommandRow::CommandRow(std::string title, std::string caption, std::string command, std::function<void()> onCopy,
-                       MainQueue& queue, Pasteboard& pasteboard)
-    : title(std::move(title)),
-      caption(std::move(caption)),
-      command(std::move(command)),
+CommandRow::CommandRow(std::string rowTitle, std::string rowCaption, std::string rowCommand,
+                       std::function<void()> onCopy, MainQueue& queue, Pasteboard& pasteboard)
+    : title(std::move(rowTitle)),
+      caption(std::move(rowCaption)),
+      command(std::move(rowCommand)),
       onCopy_(std::move(onCopy)),
       queue_(queue),
       pasteboard_(pasteboard) {}

@@ -31,7 +31,7 @@ public:
     void copyCommand();
 
 private:
-    CommandRow(std::string title, std::string caption, std::string command, std::function<void()> onCopy,
+    CommandRow(std::string rowTitle, std::string rowCaption, std::string rowCommand, std::function<void()> onCopy,
                MainQueue& queue, Pasteboard& pasteboard);
 
     std::function<void()> onCopy_;

@@ -11,9 +11,9 @@ SettingsServices SettingsServices::from(const Platform& platform) {
             platform.application, platform.counterparts, platform.systemDock};
 }
 
-PreferencesView::PreferencesView(std::shared_ptr<DockModel> dock, std::shared_ptr<StripSettings> settings,
+PreferencesView::PreferencesView(std::shared_ptr<DockModel> dockModel, std::shared_ptr<StripSettings> stripSettings,
                                  SettingsServices services)
-    : dock(std::move(dock)), settings(std::move(settings)), services_(services) {}
+    : dock(std::move(dockModel)), settings(std::move(stripSettings)), services_(services) {}
 
 std::shared_ptr<PreferencesView> PreferencesView::create(std::shared_ptr<DockModel> dock,
                                                          std::shared_ptr<StripSettings> settings,
@@ -124,9 +124,9 @@ Subscription PreferencesView::observe(std::function<void()> changed) {
         if (!o || o->pending) return;
         o->pending = true;
         queue.post([weak] {
-            if (auto o = weak.lock()) {
-                o->pending = false;
-                o->changed();
+            if (auto live = weak.lock()) {
+                live->pending = false;
+                live->changed();
             }
         });
     };

@@ -79,7 +79,7 @@ public:
     [[nodiscard]] Subscription observe(std::function<void()> changed);
 
 private:
-    PreferencesView(std::shared_ptr<DockModel> dock, std::shared_ptr<StripSettings> settings,
+    PreferencesView(std::shared_ptr<DockModel> dockModel, std::shared_ptr<StripSettings> stripSettings,
                     SettingsServices services);
     void setDockCommands(std::optional<DockCommands> commands);
 

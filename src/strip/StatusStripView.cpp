@@ -40,12 +40,12 @@ StatusStripView::StatusStripView(std::weak_ptr<const StripHost> host, std::share
     : host_(std::move(host)), dock_(std::move(dock)), settings_(std::move(settings)), floating_(floating) {
     // The tokens die with the view, so the observers never outlive it.
     const auto changed = [this](const auto&) { invalidate(); };
-    if (auto host = host_.lock()) {
+    if (auto owner = host_.lock()) {
         // The flat copy never magnifies: a pointer move must not repaint the bar.
-        if (floating_) subscriptions_.push_back(host->hover().mouseX().subscribe(changed));
-        subscriptions_.push_back(host->hover().barHeightOnScreen().subscribe(changed));
-        subscriptions_.push_back(host->launches().ids().subscribe(changed));
-        subscriptions_.push_back(host->press().current().subscribe(changed));
+        if (floating_) subscriptions_.push_back(owner->hover().mouseX().subscribe(changed));
+        subscriptions_.push_back(owner->hover().barHeightOnScreen().subscribe(changed));
+        subscriptions_.push_back(owner->launches().ids().subscribe(changed));
+        subscriptions_.push_back(owner->press().current().subscribe(changed));
     }
     subscriptions_.push_back(dock_->apps.subscribe(changed));
     subscriptions_.push_back(dock_->running.subscribe(changed));

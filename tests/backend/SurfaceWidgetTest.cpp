@@ -38,7 +38,10 @@ public:
 std::vector<std::uint32_t> screenPixels(int x, int y, int side) {
     xcb_connection_t* c = x11::connection();
     x11::Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, x11::rootWindow(), x, y, side, side, ~0u), nullptr));
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, x11::rootWindow(), std::int16_t(x), std::int16_t(y),
+                      std::uint16_t(side), std::uint16_t(side), ~0u),
+        nullptr));
     if (!image) return {};
     auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
     std::vector<std::uint32_t> pixels(data, data + xcb_get_image_data_length(image.get()) / 4);

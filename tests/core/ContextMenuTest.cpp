@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"LeftMargin", threePinned(), 2, stripItems, 0},
         MenuCase{"PastTheEnd", threePinned(), 500, stripItems, 0},
         MenuCase{"AddButton", {{}, {"chat"}}, 18, stripItems, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(ContextMenu, AppItemsCarryTheAppAndTheStripItemsNothing) {
     StripWorld world(threePinned());

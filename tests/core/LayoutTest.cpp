@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    81.5,
                    96.5,
                    {{24.25, "a", 15}, {42.75, "b", 33.5}, {42.76, {}}, {72.75, dl, 81.5}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 // A click's reach: the icon's own square, within the bar's height.
 TEST(SlotLayout, AClickHitsOnlyTheIconWithinTheBar) {

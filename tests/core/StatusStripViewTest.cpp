@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt, {"a 18 x1 o1", "b 42 x1 o1"}},
         ListCase{"magnification off", StripLayout{{"a"}, {}, 22, 12, 0, false}, true, 19.0, std::nullopt,
                  {"a 19 x1 o0"}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.name;
         for (auto& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

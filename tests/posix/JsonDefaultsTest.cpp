@@ -218,7 +218,7 @@ TEST_P(JsonDefaultsBrokenFile, IsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, JsonDefaultsBrokenFile, ::testing::ValuesIn(brokenFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(JsonDefaults, BrokenFilesFoundInOneSecondGetNamesOfTheirOwn) {
     TempFolder dir;

@@ -42,7 +42,7 @@ TEST_P(UserDirsParsing, FindsTheDownloadFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, UserDirsParsing, ::testing::ValuesIn(userDirsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The file as xdg-user-dirs-update writes it.
 const char* const userDirsFile = R"(# This file is written by xdg-user-dirs-update

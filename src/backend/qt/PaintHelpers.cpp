@@ -8,8 +8,9 @@ namespace orrinet {
 
 QColor brightened(QColor c, double brightness) {
     if (brightness == 0) return c;
-    c.setRgbF(std::clamp<float>(c.redF() + brightness, 0, 1), std::clamp<float>(c.greenF() + brightness, 0, 1),
-              std::clamp<float>(c.blueF() + brightness, 0, 1), c.alphaF());
+    // Qt keeps float channels; clamped to [0, 1] first, the narrowing is exact at the ends.
+    const auto channel = [brightness](float v) { return static_cast<float>(std::clamp(v + brightness, 0.0, 1.0)); };
+    c.setRgbF(channel(c.redF()), channel(c.greenF()), channel(c.blueF()), c.alphaF());
     return c;
 }
 

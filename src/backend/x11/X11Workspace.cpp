@@ -55,7 +55,7 @@ struct X11Workspace::State {
     int nextObserver = 0;
 
     std::vector<RunningApplication> snapshot() const;
-    std::optional<RunningApplication> frontmostOf(const std::vector<RunningApplication>& apps) const;
+    std::optional<RunningApplication> frontmostOf(const std::vector<RunningApplication>& candidates) const;
     void update();
     void fire(WorkspaceNotification name) const;
     const TrackedWindow* newestWindowOf(const Path& url) const;
@@ -63,14 +63,14 @@ struct X11Workspace::State {
 
 // One entry per application and process, in the order of each one's first window.
 std::vector<RunningApplication> X11Workspace::State::snapshot() const {
-    std::vector<RunningApplication> apps;
+    std::vector<RunningApplication> found;
     for (const auto& w : tracker->windows()) {
         if (!w.app) continue;
         const int policy = w.facts.regular && !w.ours ? 0 : 1;
-        auto same = std::find_if(apps.begin(), apps.end(), [&](const RunningApplication& a) {
+        auto same = std::find_if(found.begin(), found.end(), [&](const RunningApplication& a) {
             return a.bundleIdentifier == w.app->id && a.processIdentifier == w.facts.pid;
         });
-        if (same != apps.end()) {
+        if (same != found.end()) {
             same->activationPolicy = std::min(same->activationPolicy, policy);
             continue;
         }
@@ -80,16 +80,16 @@ std::vector<RunningApplication> X11Workspace::State::snapshot() const {
         app.bundleURL = w.app->url;
         app.localizedName = w.app->name;
         app.processIdentifier = w.facts.pid;
-        apps.push_back(std::move(app));
+        found.push_back(std::move(app));
     }
-    return apps;
+    return found;
 }
 
-std::optional<RunningApplication> X11Workspace::State::frontmostOf(const std::vector<RunningApplication>& apps) const {
+std::optional<RunningApplication> X11Workspace::State::frontmostOf(const std::vector<RunningApplication>& candidates) const {
     const xcb_window_t active = tracker->activeWindow();
     for (const auto& w : tracker->windows()) {
         if (w.id != active || !w.app) continue;
-        for (const auto& a : apps)
+        for (const auto& a : candidates)
             if (a.bundleIdentifier == w.app->id && a.processIdentifier == w.facts.pid) return a;
     }
     return std::nullopt;
@@ -104,14 +104,14 @@ void X11Workspace::State::fire(WorkspaceNotification name) const {
 }
 
 void X11Workspace::State::update() {
-    auto apps = snapshot();
-    auto front = frontmostOf(apps);
-    const bool appsChanged = apps != running;
+    auto current = snapshot();
+    auto front = frontmostOf(current);
+    const bool appsChanged = current != running;
     const bool frontChanged = front != frontmost;
     std::set<std::string> before, after;
     for (const auto& a : running) before.insert(*a.bundleIdentifier);
-    for (const auto& a : apps) after.insert(*a.bundleIdentifier);
-    running = std::move(apps);
+    for (const auto& a : current) after.insert(*a.bundleIdentifier);
+    running = std::move(current);
     frontmost = std::move(front);
 
     if (appsChanged) {
