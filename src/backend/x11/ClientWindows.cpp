@@ -7,13 +7,12 @@
 #include <cstring>
 #include <memory>
 
+#include "backend/x11/X11Support.h"
+
 namespace orrinet::x11 {
 namespace {
 
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
-using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, FreeReply>;
+using PropertyReply = Reply<xcb_get_property_reply_t>;
 
 // Vanished windows answer with an error (BadWindow): the error is freed and no reply returned.
 PropertyReply reply(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
@@ -57,7 +56,7 @@ void fillMissingPids(xcb_connection_t* c, const std::vector<xcb_window_t>& windo
     }
     for (auto& [i, cookie] : cookies) {
         xcb_generic_error_t* error = nullptr;
-        std::unique_ptr<xcb_res_query_client_ids_reply_t, FreeReply> reply(
+        Reply<xcb_res_query_client_ids_reply_t> reply(
             xcb_res_query_client_ids_reply(c, cookie, &error));
         std::free(error);
         if (!reply) continue;
@@ -134,7 +133,7 @@ void watchProperties(xcb_connection_t* c, const std::vector<xcb_window_t>& windo
     for (xcb_window_t w : windows) cookies.push_back(xcb_get_window_attributes(c, w));
     for (std::size_t i = 0; i < windows.size(); ++i) {
         xcb_generic_error_t* error = nullptr;
-        std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> attributes(
+        Reply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(c, cookies[i], &error));
         std::free(error);
         if (!attributes) continue;

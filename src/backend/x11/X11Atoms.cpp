@@ -1,20 +1,16 @@
 #include "backend/x11/X11Atoms.h"
 
-#include <cstdlib>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "backend/x11/X11Support.h"
+
 namespace orrinet::x11 {
 
 namespace {
-
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
 
 // Process-wide, as the server's atoms are: Orrinet talks to one display.
 std::unordered_map<std::string, xcb_atom_t>& cache() {
@@ -27,7 +23,7 @@ xcb_intern_atom_cookie_t request(xcb_connection_t* c, std::string_view name) {
 }
 
 xcb_atom_t answer(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie, std::string_view name) {
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(c, cookie, nullptr));
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookie, nullptr));
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     if (atom != XCB_ATOM_NONE) cache().emplace(std::string(name), atom);
     return atom;
