@@ -4,12 +4,9 @@
 // strip view builds one per slot on every render; the geometry here is relative to the slot's
 // base square (y down) and is what the view animates towards.
 
-#include <functional>
-
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 #include "strip/Animation.h"
-#include "strip/PressStyle.h"
 
 namespace orrinet {
 
@@ -34,7 +31,6 @@ struct StatusIcon {
     double labelOpacity() const { return magnified() || !onlyWhenMagnified ? 1 : 0; }
     double markWidth() const { return isActive ? activeMarkWidth : runningMarkWidth; }
     double markOpacity() const { return isActive ? activeMarkOpacity : isRunning ? runningMarkOpacity : 0; }
-    PressStyle pressStyle() const { return {isPressed}; }
 
     // Grows mostly downwards: the top rises by a tenth of the growth, the bottom drops by nine.
     static Rect iconFrame(const Rect& base, double size, double scale);

@@ -1,3 +1,4 @@
+#include "strip/PressStyle.h"
 #include "strip/StatusIcon.h"
 
 #include <gtest/gtest.h>
