@@ -39,12 +39,12 @@ std::shared_ptr<StatusStrip> StatusStrip::create(const Platform& platform, Path 
     return strip;
 }
 
-SlotLayout StatusStrip::layout() const {
-    return layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, *hover_.barHeightOnScreen()));
-}
+SlotMetrics StatusStrip::slotMetrics() const { return SlotMetrics::of(*settings_, *hover_.barHeightOnScreen()); }
+
+SlotLayout StatusStrip::layout() const { return layoutSlots(*dock_->apps, *dock_->runningOthers, slotMetrics()); }
 
 const SlotLayout& StatusStrip::currentSlots() {
-    layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, *hover_.barHeightOnScreen()), hitLayout_);
+    layoutSlots(*dock_->apps, *dock_->runningOthers, slotMetrics(), hitLayout_);
     return hitLayout_;
 }
 

@@ -76,6 +76,8 @@ private:
     void subscribeToModels();
     void installOverlayAndMonitors();
     void registerHotKeys();
+    // The settings and the bar's height on screen, as every layout of the slots takes them.
+    SlotMetrics slotMetrics() const;
     // The slots as they are now, laid out into the reused hitLayout_.
     const SlotLayout& currentSlots();
     // A click on `slot` at `where`, in the strip's points.
