@@ -20,7 +20,7 @@ constexpr auto shortestGap = std::chrono::milliseconds(14);
 X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
     : clock_(clock),
       connection_(connection),
-      handlers_(std::make_shared<std::vector<std::shared_ptr<std::function<void(Point)>>>>()),
+      handlers_(std::make_shared<Handlers>()),
       windowHandlers_(std::make_shared<WindowHandlers>()),
       pacer_(clock, shortestGap, FramePacer::WhenDue::now, [this] { deliver(); }) {
     xcb_connection_t* c = connection_.get();
@@ -54,7 +54,7 @@ Subscription X11EventMonitor::addGlobalMouseMovedMonitor(std::function<void(Poin
     auto entry = std::make_shared<std::function<void(Point)>>(std::move(handler));
     if (handlers_->empty()) selectRawMotion(true);
     handlers_->push_back(entry);
-    std::weak_ptr<std::vector<std::shared_ptr<std::function<void(Point)>>>> list = handlers_;
+    std::weak_ptr<Handlers> list = handlers_;
     std::weak_ptr<std::function<void(Point)>> weakEntry = entry;
     return Subscription([this, list, weakEntry] {
         auto l = list.lock();

@@ -42,7 +42,8 @@ private:
     Clock& clock_;
     x11::OwnConnection& connection_;
     std::uint8_t xiOpcode_ = 0;
-    std::shared_ptr<std::vector<std::shared_ptr<std::function<void(Point)>>>> handlers_;
+    using Handlers = std::vector<std::shared_ptr<std::function<void(Point)>>>;
+    std::shared_ptr<Handlers> handlers_;
     using WindowHandlers = std::map<std::uint32_t, std::shared_ptr<std::function<void(QPointF)>>>;
     std::shared_ptr<WindowHandlers> windowHandlers_;
     std::shared_ptr<x11::OwnConnection::Handler> events_;
