@@ -25,6 +25,15 @@ std::uint32_t modifierFlags(Qt::KeyboardModifiers m) {
     return flags;
 }
 
+// An event at `at` in the widget's own coordinates, with the keyboard's modifiers.
+PointerEvent pointerEvent(PointerEvent::Kind kind, QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    PointerEvent e;
+    e.kind = kind;
+    e.location = {at.x(), at.y()};
+    e.modifierFlags = modifierFlags(modifiers);
+    return e;
+}
+
 int phaseOf(Qt::ScrollPhase phase) {
     switch (phase) {
         case Qt::ScrollBegin: return PointerEvent::phaseBegan;
@@ -111,20 +120,12 @@ void SurfaceWidget::send(const PointerEvent& event) {
 
 void SurfaceWidget::enterEvent(QEnterEvent* event) {
     if (!sink_) return QWidget::enterEvent(event);
-    PointerEvent e;
-    e.kind = PointerEvent::Kind::entered;
-    e.location = {event->position().x(), event->position().y()};
-    e.modifierFlags = modifierFlags(event->modifiers());
-    send(e);
+    send(pointerEvent(PointerEvent::Kind::entered, event->position(), event->modifiers()));
 }
 
 void SurfaceWidget::leaveEvent(QEvent* event) {
     if (!sink_) return QWidget::leaveEvent(event);
-    QPointF p = mapFromGlobal(QCursor::pos());
-    PointerEvent e;
-    e.kind = PointerEvent::Kind::exited;
-    e.location = {p.x(), p.y()};
-    send(e);
+    send(pointerEvent(PointerEvent::Kind::exited, mapFromGlobal(QCursor::pos())));
 }
 
 void SurfaceWidget::pointerMovedTo(QPointF local) {
@@ -132,47 +133,29 @@ void SurfaceWidget::pointerMovedTo(QPointF local) {
     if (!sink_ || !(held || (hasMouseTracking() && QRectF(rect()).contains(local)))) return;
     if (lastMove_ == local) return;
     lastMove_ = local;
-    PointerEvent e;
-    e.kind = PointerEvent::Kind::moved;
-    e.location = {local.x(), local.y()};
-    e.modifierFlags = modifierFlags(QGuiApplication::keyboardModifiers());
-    send(e);
+    send(pointerEvent(PointerEvent::Kind::moved, local, QGuiApplication::keyboardModifiers()));
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!sink_) return QWidget::mouseMoveEvent(event);
-    PointerEvent e;
-    e.kind = PointerEvent::Kind::moved;
-    e.location = {event->position().x(), event->position().y()};
-    e.modifierFlags = modifierFlags(event->modifiers());
-    send(e);
+    send(pointerEvent(PointerEvent::Kind::moved, event->position(), event->modifiers()));
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
     if (!sink_ || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
         return QWidget::mousePressEvent(event);
-    PointerEvent e;
-    e.kind = event->button() == Qt::RightButton ? PointerEvent::Kind::rightDown : PointerEvent::Kind::leftDown;
-    e.location = {event->position().x(), event->position().y()};
-    e.modifierFlags = modifierFlags(event->modifiers());
-    send(e);
+    const auto kind = event->button() == Qt::RightButton ? PointerEvent::Kind::rightDown : PointerEvent::Kind::leftDown;
+    send(pointerEvent(kind, event->position(), event->modifiers()));
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (!sink_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-    PointerEvent e;
-    e.kind = PointerEvent::Kind::leftUp;
-    e.location = {event->position().x(), event->position().y()};
-    e.modifierFlags = modifierFlags(event->modifiers());
-    send(e);
+    send(pointerEvent(PointerEvent::Kind::leftUp, event->position(), event->modifiers()));
 }
 
 void SurfaceWidget::wheelEvent(QWheelEvent* event) {
     if (!sink_) return QWidget::wheelEvent(event);
-    PointerEvent e;
-    e.kind = PointerEvent::Kind::scroll;
-    e.location = {event->position().x(), event->position().y()};
-    e.modifierFlags = modifierFlags(event->modifiers());
+    PointerEvent e = pointerEvent(PointerEvent::Kind::scroll, event->position(), event->modifiers());
     e.phase = phaseOf(event->phase());
     // Touchpads report pixels; a wheel reports eighths of a degree, 120 per notch of ~10 points.
     e.scrollingDeltaY = !event->pixelDelta().isNull() ? event->pixelDelta().y() : event->angleDelta().y() / 12.0;
