@@ -238,6 +238,23 @@ TEST_F(SettingsWindowWidgets, CtrlWAndEscapeCloseCtrlQQuitsOtherKeysPassOn) {
     EXPECT_EQ(charactersIgnoringModifiers(Qt::Key_Period), ".");
 }
 
+TEST_F(SettingsWindowWidgets, DockCardTextsShowWhole) {
+    // Captions are longer than the room beside the button: they wrap instead of being cut.
+    const auto labels = widget()->dockCard()->findChildren<QLabel*>();
+    int checked = 0;
+    for (QLabel* label : labels) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        ++checked;
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        } else {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString() << " is cut";
+        }
+    }
+    EXPECT_GE(checked, 5) << "titles, captions and the note";
+}
+
 TEST_F(SettingsWindowWidgets, CopyButtonsCopyTheCommandAndReadCopiedForOneAndAHalfSeconds) {
     QPushButton* hide = widget()->dockCard()->copyButton(0);
     ASSERT_NE(hide, nullptr);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "ScriptedXClient.h"
 #include "XvfbFixture.h"
@@ -16,10 +17,23 @@
 namespace orrinet {
 namespace {
 
+TEST(LinuxDocks, NamesThePasteKeysOfEachTerminalFamily) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/usr/bin/xterm", "Shift+Insert"},          {"/usr/bin/lxterm", "Shift+Insert"},
+        {"uxterm", "Shift+Insert"},                  {"/usr/bin/urxvt", "Shift+Insert"},
+        {"/usr/bin/rxvt", "Shift+Insert"},           {"/opt/unknown-term", "Shift+Insert"},
+        {"/usr/bin/gnome-terminal.wrapper", "Ctrl+Shift+V"}, {"/usr/bin/tilix", "Ctrl+Shift+V"},
+        {"/usr/bin/terminator", "Ctrl+Shift+V"},     {"/usr/bin/konsole", "Ctrl+Shift+V"},
+        {"/usr/bin/xfce4-terminal.wrapper", "Ctrl+Shift+V"}, {"Kitty", "Ctrl+Shift+V"},
+    };
+    for (const auto& [program, keys] : cases) EXPECT_EQ(terminalPasteShortcut(program), keys) << program;
+}
+
 TEST(LinuxDocks, RecognisesPlankXfcePanelAndTheGnomeShellDocks) {
     DockEnvironment none;
     none.windowClasses = {"xterm", "XTerm"};
     none.terminalName = "XTerm";
+    none.pasteShortcut = "Shift+Insert";
     EXPECT_EQ(recogniseDock(none), std::nullopt);
 
     DockEnvironment gnomeBare = none;
@@ -34,7 +48,7 @@ TEST(LinuxDocks, RecognisesPlankXfcePanelAndTheGnomeShellDocks) {
     EXPECT_EQ(p->dockName, "Plank dock");
     EXPECT_NE(p->hideCommand.find("/net/launchpad/plank/docks/dock2/ hide-mode 'auto'"), std::string::npos);
     EXPECT_EQ(p->terminalName, "XTerm");
-    EXPECT_EQ(p->pasteShortcut, "Ctrl+Shift+V");
+    EXPECT_EQ(p->pasteShortcut, "Shift+Insert");
 
     DockEnvironment xfce = none;
     xfce.windowClasses.push_back("xfce4-panel");
@@ -151,7 +165,7 @@ TEST(DesktopSystemDock, RecognisesARunningDockByItsWindowAndNamesTheTerminal) {
     auto commands = dock.detect();
     EXPECT_EQ(commands->dockName, "Plank dock");
     EXPECT_FALSE(commands->terminalName.empty());
-    EXPECT_EQ(commands->pasteShortcut, "Ctrl+Shift+V");
+    EXPECT_EQ(commands->pasteShortcut, terminalPasteShortcut(DesktopSystemDock::terminalProgram()));
 }
 
 }  // namespace

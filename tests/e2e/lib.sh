@@ -166,3 +166,57 @@ hover_bar_at() {
   xdotool mousemove $((X + $1)) $((Y + HEIGHT / 2))
   sleep 0.3
 }
+
+# The accessibility bus, for reading Orrinet's windows through AT-SPI. Call before start_orrinet.
+start_a11y() {
+  eval "$(dbus-launch --sh-syntax)"
+  E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
+  XDG_DATA_DIRS=/usr/share /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# "x y width height" on screen of Orrinet's accessible object named exactly $1.
+a11y_extents() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_find.py" "$1"; }
+
+# Clicks the middle of Orrinet's accessible object named $1.
+click_named() {
+  local found x y w h
+  found=$(wait_for 10 a11y_extents "$1") || fail "nothing named \"$1\""
+  read -r x y w h <<<"$found"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  sleep 0.2
+  xdotool click 1
+}
+
+# True once Orrinet's process has ended (a zombie not yet reaped counts as ended).
+orrinet_ended() {
+  local state
+  state=$(ps -o stat= -p "$ORRINET_PID" 2>/dev/null) || return 0
+  [[ -z "$state" || "$state" == Z* ]]
+}
+
+settings_window() { xdotool search --onlyvisible --name '^Orrinet Settings' 2>/dev/null | head -1; }
+settings_shown() { [ -n "$(settings_window)" ]; }
+settings_hidden() { ! settings_shown; }
+no_menu() { ! menu_window >/dev/null; }
+
+# Right-clicks the strip $1 pixels from its left edge and waits for the menu to show.
+open_context_menu_at() {
+  local bar
+  bar=$(bar_window) || fail "no bar"
+  geometry_of "$bar"
+  xdotool mousemove $((X + $1)) $((Y + HEIGHT / 2))
+  sleep 0.2
+  xdotool click 3
+  wait_for 5 menu_window >/dev/null || fail "no context menu at $1"
+  # Qt swallows a key pressed before it has seen the release of the opening click.
+  sleep 0.3
+}
+
+# Opens the settings window with "Settings…", the first item of the menu on the strip's margin.
+open_settings() {
+  open_context_menu_at 2
+  xdotool key Down Return
+  wait_for 10 settings_shown || fail "the settings window did not open"
+}

@@ -58,8 +58,7 @@ std::vector<int> xfcePanels() {
     return out;
 }
 
-GPtr<GAppInfo> terminalAppInfo() {
-    std::string program = DesktopSystemDock::terminalProgram();
+GPtr<GAppInfo> terminalAppInfo(const std::string& program) {
     if (program.empty()) return nullptr;
     // The desktop entry of that program gives its name and a proper launch.
     const std::string base = Path(program).filename().string();
@@ -114,14 +113,16 @@ DockEnvironment DesktopSystemDock::environment() const {
         e.gnomeShellExtensions = settingsStrings("org.gnome.shell", "enabled-extensions");
     if (has("plank")) e.plankDocks = settingsStrings("net.launchpad.plank", "enabled-docks");
     if (has("xfce4-panel")) e.xfcePanels = xfcePanels();
-    if (auto info = terminalAppInfo()) e.terminalName = g_app_info_get_display_name(info.get());
+    const std::string program = terminalProgram();
+    if (auto info = terminalAppInfo(program)) e.terminalName = g_app_info_get_display_name(info.get());
+    e.pasteShortcut = terminalPasteShortcut(program);
     return e;
 }
 
 std::optional<DockCommands> DesktopSystemDock::detect() { return recogniseDock(environment()); }
 
 void DesktopSystemDock::openTerminal() {
-    if (auto info = terminalAppInfo()) {
+    if (auto info = terminalAppInfo(terminalProgram())) {
         GPtr<GAppLaunchContext> context(g_app_launch_context_new());
         g_app_info_launch(info.get(), nullptr, context.get(), nullptr);
     }

@@ -2,7 +2,8 @@
 // The desktop's own dock or panel on Linux: which one runs (from the clients' window classes and
 // the window manager's name, which the window system's backend reads, then GSettings and xfconf), the commands that hide it and bring it back
 // (LinuxDocks), and the terminal emulator the user pastes them into: the GNOME preference when
-// it names one, else the x-terminal-emulator alternative, else xterm, launched through GIO.
+// it names one, else the x-terminal-emulator alternative, else xterm, launched through GIO, with
+// the keys that paste in it.
 // Looks only when asked (the settings window being shown); nothing runs in the background.
 
 #include <functional>

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace orrinet {
 
@@ -67,6 +70,23 @@ DockCommands gnomeDock(const std::string& name) {
 }
 
 }  // namespace
+
+std::string terminalPasteShortcut(const std::string& program) {
+    std::string name = program.substr(program.find_last_of('/') + 1);
+    for (std::string_view suffix : {std::string_view(".wrapper"), std::string_view(".real")})
+        if (name.size() > suffix.size() && name.ends_with(suffix)) name.resize(name.size() - suffix.size());
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    // Terminals that bind Ctrl+Shift+V to paste the clipboard: the VTE family (GNOME Terminal,
+    // Tilix, Terminator, ...), Konsole, xfce4-terminal and the newer GPU terminals.
+    static const std::vector<std::string> ctrlShiftV = {
+        "gnome-terminal", "kgx",    "tilix",    "terminator", "mate-terminal", "lxterminal", "sakura",
+        "guake",          "tilda",  "terminal", "xfce4-terminal", "konsole", "qterminal", "deepin-terminal",
+        "kitty",          "alacritty", "foot",  "footclient", "wezterm", "terminology", "cool-retro-term"};
+    if (std::find(ctrlShiftV.begin(), ctrlShiftV.end(), name) != ctrlShiftV.end()) return "Ctrl+Shift+V";
+    // xterm, uxterm, lxterm, rxvt, urxvt, st and whatever is not known: in xterm Ctrl+Shift+V types
+    // ^V, while Shift+Insert pastes the primary selection here and in nearly every other terminal.
+    return "Shift+Insert";
+}
 
 std::optional<DockCommands> recogniseDock(const DockEnvironment& e) {
     std::optional<DockCommands> found;

@@ -19,9 +19,13 @@ struct DockEnvironment {
     std::vector<int> xfcePanels;                    // /panels of the xfce4-panel channel; empty: unknown
     std::vector<std::string> plankDocks;            // enabled Plank docks; empty: unknown
     std::string terminalName;
-    std::string pasteShortcut = "Ctrl+Shift+V";
+    std::string pasteShortcut = "Shift+Insert";
 };
 
 std::optional<DockCommands> recogniseDock(const DockEnvironment& environment);
+
+// The keys that paste in the terminal run by `program` (a path or a name). The command is put on
+// both the clipboard and the primary selection, so either kind of paste brings it.
+std::string terminalPasteShortcut(const std::string& program);
 
 }  // namespace orrinet

@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "backend/qt/CoreCoordinates.h"
 
@@ -37,11 +41,42 @@ QIcon iconFor(const Image& image) {
     return QIcon::fromTheme(source);
 }
 
+// An open menu grabs the keyboard, so the shortcuts it shows reach nothing else: it answers them
+// itself, and a matching key chooses its item as a click would.
+class ShownShortcuts : public QObject {
+public:
+    explicit ShownShortcuts(QMenu& menu) : menu_(menu) { menu.installEventFilter(this); }
+    void add(QAction* action, const QString& shortcut) {
+        shortcuts_.push_back({action, QKeySequence::fromString(shortcut, QKeySequence::PortableText)});
+    }
+    QAction* chosen() const { return chosen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &menu_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        for (const auto& [action, sequence] : shortcuts_) {
+            if (!action->isEnabled() || sequence != pressed) continue;
+            chosen_ = action;
+            menu_.close();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMenu& menu_;
+    std::vector<std::pair<QAction*, QKeySequence>> shortcuts_;
+    QAction* chosen_ = nullptr;
+};
+
 }  // namespace
 
 std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacement placement) {
     QMenu qmenu;
     qmenu.setToolTipsVisible(false);
+    ShownShortcuts shortcuts(qmenu);
     std::vector<QAction*> actions(menu.items.size(), nullptr);
     for (std::size_t i = 0; i < menu.items.size(); ++i) {
         const MenuItem& item = menu.items[i];
@@ -56,9 +91,11 @@ std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacemen
         QAction* action = qmenu.addAction(literalTitle(item.title));
         action->setEnabled(item.enabled);
         if (QIcon icon = iconFor(item.image); !icon.isNull()) action->setIcon(icon);
-        // Shown, not bound: the core performs the chosen item.
-        if (QString shortcut = shortcutText(item); !shortcut.isEmpty())
+        // Shown, and answered while the menu is open; the core performs the chosen item.
+        if (QString shortcut = shortcutText(item); !shortcut.isEmpty()) {
             action->setText(action->text() + QLatin1Char('\t') + shortcut);
+            shortcuts.add(action, shortcut);
+        }
         actions[i] = action;
     }
 
@@ -71,6 +108,7 @@ std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacemen
         at = x11::fromCore(placement.location).toPoint();
     }
     QAction* chosen = qmenu.exec(at);
+    if (shortcuts.chosen()) chosen = shortcuts.chosen();
     if (!chosen) return std::nullopt;
     auto it = std::find(actions.begin(), actions.end(), chosen);
     if (it == actions.end()) return std::nullopt;

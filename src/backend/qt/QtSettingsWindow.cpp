@@ -31,6 +31,18 @@ std::string charactersIgnoringModifiers(int key) {
     return {};
 }
 
+namespace {
+
+// Innermost layouts first: activating one hands its widget's new size hint to the layout above,
+// so the column's height is known now rather than after the posted layout requests, one edit late.
+void activateLayoutsInsideOut(QWidget* widget) {
+    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) activateLayoutsInsideOut(child);
+    if (QLayout* layout = widget->layout()) layout->activate();
+}
+
+}  // namespace
+
 SettingsWindowWidget::SettingsWindowWidget(const SettingsWindowStyle& style, std::shared_ptr<PreferencesView> content)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       content_(std::move(content)) {
@@ -94,8 +106,7 @@ void SettingsWindowWidget::refresh() {
     dock_->refresh(content_->dockSection());
     version_->setText(QString::fromStdString(content_->footer().versionText));
     // The column takes its ideal height: the window grows and shrinks with the list.
-    layout()->invalidate();
-    layout()->activate();
+    activateLayoutsInsideOut(this);
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
                                                      : layout()->totalSizeHint().height();
     setFixedHeight(height);

@@ -9,10 +9,19 @@
 
 namespace orrinet {
 
-void QtPasteboard::clearContents() { QGuiApplication::clipboard()->clear(); }
+void QtPasteboard::clearContents() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) clipboard->clear(QClipboard::Selection);
+}
 
 void QtPasteboard::setString(const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    // The primary selection too: xterm and its kin paste only that (Shift+Insert, middle click).
+    // Orrinet owns both until another client takes them; Qt answers every paste meanwhile.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString value = QString::fromStdString(text);
+    clipboard->setText(value, QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) clipboard->setText(value, QClipboard::Selection);
 }
 
 std::optional<std::vector<Path>> QtOpenPanel::runModal(const OpenPanelOptions& options) {
@@ -41,6 +50,10 @@ std::optional<std::vector<Path>> QtOpenPanel::runModal(const OpenPanelOptions& o
 
 void QtApplication::activate() {}
 
-void QtApplication::terminate() { QCoreApplication::quit(); }
+void QtApplication::terminate() {
+    // exit(), not quit(): quit() first asks every window to close, and the settings window
+    // answers a close by hiding and refusing, which cancelled the quit.
+    QCoreApplication::exit(0);
+}
 
 }  // namespace orrinet

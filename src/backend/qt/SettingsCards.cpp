@@ -1,6 +1,9 @@
 #include "backend/qt/SettingsCards.h"
 
 #include <QCheckBox>
+#include <QCursor>
+#include <QDrag>
+#include <QMimeData>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
@@ -288,6 +291,27 @@ std::size_t AppsListWidget::destinationRow(QPoint position) const {
     return std::size_t(index.row() + (position.y() >= r.center().y() ? 1 : 0));
 }
 
+void AppsListWidget::startDrag(Qt::DropActions supportedActions) {
+    const QModelIndexList indexes = selectionModel()->selectedRows();
+    if (indexes.isEmpty()) return;
+    QMimeData* rows = model()->mimeData(indexes);
+    if (!rows) return;
+    const QModelIndex first = indexes.front();
+    QWidget* row = indexWidget(first);
+    const QRect rect = visualRect(first);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(rows);
+    if (row) {
+        QPixmap image(rect.size() * devicePixelRatioF());
+        image.setDevicePixelRatio(devicePixelRatioF());
+        image.fill(palette().color(QPalette::Base));
+        row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        drag->setPixmap(image);
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
+    }
+    drag->exec(supportedActions, Qt::MoveAction);
+}
+
 void AppsListWidget::dropEvent(QDropEvent* event) {
     if (event->source() != this) {
         event->ignore();
@@ -450,18 +474,11 @@ void DockCard::refresh(const DockSection& section) {
             h->setContentsMargins(10, 6, 10, 6);
             auto* text = new QVBoxLayout;
             text->setSpacing(1);
-            auto* title = new ElidedLabel(qs(row->title), w);
-            QFont titleFont = title->font();
-            titleFont.setPixelSize(14);
-            title->setFont(titleFont);
-            auto* caption = new ElidedLabel(qs(row->caption), w);
-            QFont captionFont = caption->font();
-            captionFont.setPixelSize(11);
-            caption->setFont(captionFont);
-            QPalette secondary = caption->palette();
-            secondary.setColor(QPalette::WindowText, secondaryColor(caption));
-            caption->setPalette(secondary);
-            caption->setToolTip(literalToolTip(row->caption));
+            // Wrapped, never cut: beside the button a caption has about half the card's width.
+            auto* title = plainLabel(qs(row->title), 14, w);
+            title->setWordWrap(true);
+            auto* caption = plainLabel(qs(row->caption), 11, w, true);
+            caption->setWordWrap(true);
             text->addWidget(title);
             text->addWidget(caption);
             h->addLayout(text, 1);

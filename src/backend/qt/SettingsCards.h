@@ -89,6 +89,9 @@ public:
     std::size_t destinationRow(QPoint position) const;
 
 protected:
+    // The rows are drawn by their widgets, not by the item delegate: the dragged image is the
+    // row's widget as shown.
+    void startDrag(Qt::DropActions supportedActions) override;
     void dropEvent(QDropEvent* event) override;
 };
 

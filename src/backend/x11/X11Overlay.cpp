@@ -101,7 +101,7 @@ void X11Overlay::createWindow() {
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, property, type, 8,
                             static_cast<std::uint32_t>(value.size()), value.data());
     };
-    const std::string name = QGuiApplication::applicationDisplayName().toStdString();
+    const std::string name = "Orrinet";
     const std::string app = QGuiApplication::applicationName().toStdString();
     text(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, name);
     text(x11::atom("_NET_WM_NAME"), x11::atom("UTF8_STRING"), name);

@@ -82,7 +82,7 @@ std::optional<std::filesystem::path> iconCacheFolder() {
 int main(int argc, char** argv) {
     auto app = makeApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orrinet"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orrinet"));
+    // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
     QApplication::setQuitOnLastWindowClosed(false);
 
     // A second start leaves the first one and its state alone.
