@@ -136,6 +136,11 @@ bar_shown() { bar_window >/dev/null; }
 
 # Sets X, Y, WIDTH, HEIGHT of a window in root coordinates.
 geometry_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+# The same for a framed window's own area: xdotool counts the window manager's frame in twice.
+client_geometry_of() {
+  eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/X=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/Y=\1/p;
+    s/^ *Width: *\([0-9]*\)/WIDTH=\1/p; s/^ *Height: *\([0-9]*\)/HEIGHT=\1/p')"
+}
 
 screenshot() { import -window root "$ORRINET_ARTIFACTS/$1.png"; }
 
