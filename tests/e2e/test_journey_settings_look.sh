@@ -19,6 +19,9 @@ title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) 
 
 found=$(wait_for 10 a11y_extents "X Logo") || fail "no row for X Logo"
 read -r rx ry rw rh <<<"$found"
+# The row as the window shows it, before the pointer comes near.
+client_geometry_of "$window"
+import -window "$window" -crop "${rw}x${rh}+$((rx - X))+$((ry - Y))" +repage "$E2E_ROOT/row.png"
 # Pressed on the name, dragged down past Qt's drag distance in small steps.
 xdotool mousemove $((rx + 60)) $((ry + rh / 2)) mousedown 1
 for _ in 1 2 3 4 5 6; do
@@ -38,9 +41,10 @@ image=$(wait_for 5 drag_window) || { xdotool mouseup 1; fail "no dragged image s
 sleep 0.3
 import -window "$image" "$ORRINET_ARTIFACTS/settings-drag-image.png"
 xdotool mouseup 1
-geometry_of "$image" 2>/dev/null || true
-colours=$(convert "$ORRINET_ARTIFACTS/settings-drag-image.png" -format %k info:)
-# An empty bar has one or two colours; an icon and antialiased text have dozens.
-[ "$colours" -ge 16 ] || fail "the dragged image has only $colours colours: an empty bar"
+size=$(identify -format %wx%h "$ORRINET_ARTIFACTS/settings-drag-image.png")
+[ "$size" = "${rw}x${rh}" ] || fail "the dragged image is $size, the row ${rw}x${rh}"
+# Pixel for pixel the row, give or take antialiasing: an empty bar differs almost everywhere.
+differing=$(compare -metric AE -fuzz 15% "$E2E_ROOT/row.png" "$ORRINET_ARTIFACTS/settings-drag-image.png" null: 2>&1) || true
+[ "${differing%%.*}" -le $((rw * rh / 50)) ] || fail "the dragged image differs from the row in $differing of $((rw * rh)) pixels"
 orrinet_alive || fail "Orrinet died"
 echo PASS

@@ -304,7 +304,8 @@ void AppsListWidget::startDrag(Qt::DropActions supportedActions) {
     if (row) {
         QPixmap image(rect.size() * devicePixelRatioF());
         image.setDevicePixelRatio(devicePixelRatioF());
-        image.fill(palette().color(QPalette::Base));
+        // The card's colour: the list itself is transparent.
+        image.fill(window()->palette().color(QPalette::Base));
         row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         drag->setPixmap(image);
         drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
