@@ -1,6 +1,7 @@
 #pragma once
 // The status item in the menu bar that carries the strip.
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // Whether the display shows the item now: its window is mapped and nothing covers it (a
     // full-screen window, say). True where the platform cannot tell.
     virtual bool isShownOnScreen() const = 0;
+    // The longest the item can be and still be wholly on its screen; unbounded where the
+    // platform lays the menu bar out itself.
+    virtual double maximumLength() const { return std::numeric_limits<double>::infinity(); }
 };
 
 class StatusBar {

@@ -71,7 +71,7 @@ private:
     StatusIcon iconFor(const StripHost& host, const Slot& slot) const;
     void updateSlot(SlotState& state, Kind kind, const StatusIcon& icon, double centre, const Changes& changes,
                     bool isNew, TimePoint now);
-    SlotRecord slotRecord(const std::string& id, const SlotState& state, double s, double m, double top,
+    SlotRecord slotRecord(const std::string& id, const SlotState& state, double originX, double s, double m, double top,
                           TimePoint now) const;
     void invalidate() const;
 

@@ -2,6 +2,7 @@
 // In-memory implementations of every platform service: they record what the core asks and let
 // tests script the world (applications start and quit, windows appear, keys are pressed).
 
+#include <limits>
 #include <functional>
 #include <map>
 #include <optional>
@@ -167,6 +168,9 @@ public:
         ++shownReads;
         return shownOnScreen;
     }
+    // The room on the screen; unbounded unless a test narrows it.
+    double room = std::numeric_limits<double>::infinity();
+    double maximumLength() const override { return room; }
 };
 
 class FakeStatusBar : public StatusBar {

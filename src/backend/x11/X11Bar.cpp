@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/SurfaceWidget.h"
@@ -65,6 +66,11 @@ void X11Bar::setAutosaveName(const std::string& name) {
     place();
 }
 
+double X11Bar::maximumLength() const {
+    const QRect screen = x11::primaryScreenGeometry();
+    return screen.isEmpty() ? std::numeric_limits<double>::infinity() : double(screen.width());
+}
+
 void X11Bar::setLength(double length) {
     length_ = length;
     place();
@@ -74,7 +80,9 @@ void X11Bar::setLength(double length) {
 // shown at all. A drag changes the span: each place has its own height.
 void X11Bar::place() {
     QRect screen = x11::primaryScreenGeometry();
-    int width = static_cast<int>(std::lround(length_));
+    // Clamped before rounding: a length past the screen (one laid out for a wider screen) would
+    // otherwise put the bar's left edge off screen, and past 32767 wrap X's 16-bit coordinates.
+    const int width = static_cast<int>(std::lround(std::clamp(length_, 0.0, double(std::max(0, screen.width())))));
     if (screen.isEmpty() || width < 1) {
         widget_->hide();
         return;

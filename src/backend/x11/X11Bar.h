@@ -58,6 +58,8 @@ public:
     void setLength(double length) override;
     StatusButton* button() override { return button_.get(); }
     bool isShownOnScreen() const override;
+    // The primary screen's width: the bar never reaches past either of its ends.
+    double maximumLength() const override;
 
     // The bar's top-level widget, for menus placed relative to it.
     QWidget* window() const;
