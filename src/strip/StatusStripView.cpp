@@ -63,19 +63,12 @@ void StatusStripView::invalidate() const {
     if (invalidate_) invalidate_();
 }
 
-double StatusStripView::iconScale(double centre) const {
-    auto host = host_.lock();
-    if (!host) return 1;
-    return orrinet::iconScale(centre, *host->hover().mouseX(), *settings_->magnification(), *settings_->iconSize(),
-                              *settings_->spacing(), floating_);
-}
-
 StatusIcon StatusStripView::iconFor(const StripHost& host, const Slot& slot) const {
     // The laid-out size: icons shrink when the screen is too narrow for them all.
     const double s = layout_.metrics.iconSize;
     const auto scale = [&] {
-        return orrinet::iconScale(slot.centre, *host.hover().mouseX(), *settings_->magnification(), s,
-                                  layout_.metrics.spacing, floating_);
+        return iconScale(slot.centre, *host.hover().mouseX(), *settings_->magnification(), s, layout_.metrics.spacing,
+                         floating_);
     };
     StatusIcon icon{.size = s, .onlyWhenMagnified = floating_};
     // The add button's press shows in the flat copy only.

@@ -42,7 +42,6 @@ public:
     DisplayList displayList(TimePoint now) override;
     bool isAnimating(TimePoint now) const override;
 
-    double iconScale(double centre) const;
     bool floating() const { return floating_; }
 
 private:
