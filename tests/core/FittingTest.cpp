@@ -80,8 +80,7 @@ TEST(OverflowSlot, ItsMenuOpensWhatDidNotFitLikeAClick) {
     for (int i = 0; i < 40; ++i) ids.push_back("app" + std::to_string(i));
     StripWorld world({ids, {}, 20, 10, 0.6, true});
     auto& fp = world.fp;
-    fp.statusBar.last->room = 300;
-    world.strip->updateLength();
+    fp.statusBar.last->setRoom(300);
     // 14-point icons 10 apart: 8 + 11 * 24 + 14 + 8 = 294 for twelve slots; a thirteenth would not fit.
     EXPECT_EQ(world.lastLength(), 294);
     const SlotLayout layout = world.strip->layout();
@@ -114,6 +113,10 @@ TEST(OverflowSlot, ItsMenuOpensWhatDidNotFitLikeAClick) {
     click({overflow.centre, 12});
     ASSERT_EQ(fp.menus.shown.size(), 3u) << "the Downloads item shows the Downloads menu";
     EXPECT_NE(fp.menus.shown.back().menu.items.size(), 30u);
+
+    // The screen grows back: every slot at its set size again.
+    fp.statusBar.last->setRoom(unbounded);
+    EXPECT_EQ(world.lastLength(), 41 * 30 - 10 + 16 + 11);
 }
 
 }  // namespace

@@ -44,4 +44,20 @@ for count in 40 1000; do
   kill "$ORRINET_PID"
   wait "$ORRINET_PID" || true
 done
+
+# Started on a narrower screen that then grows, the strip takes the new room: its overflow slot
+# is at the bar's right end again, not cut off past it.
+xrandr --newmode 1024x768 63.50 1024 1072 1176 1328 768 771 775 798 -hsync +vsync
+xrandr --addmode screen 1024x768
+xrandr --output screen --mode 1024x768 || fail "xrandr cannot resize this server"
+start_orrinet
+bar_is() { geometry_of "$(bar_window)" && [ "$X" -eq "$1" ] && [ "$WIDTH" -eq "$2" ]; }
+# At 14 points the pitch is 26: 39 slots end at 8 + 38 * 26 + 14, then the margin.
+wait_for 10 bar_is 6 1018 || fail "on 1024 pixels the bar is at $X, $WIDTH wide"
+xrandr --output screen --mode 1280x800
+wait_for 10 bar_is 2 1278 || fail "after the screen grew the bar is at $X, $WIDTH wide, not 1278"
+xdotool mousemove $((X + WIDTH - 15)) 12 click 1
+wait_for 5 menu_window >/dev/null || fail "the overflow slot at the bar's end opened no menu"
+xdotool key Escape
+orrinet_alive || fail "Orrinet died"
 echo PASS

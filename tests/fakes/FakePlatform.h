@@ -168,9 +168,18 @@ public:
         ++shownReads;
         return shownOnScreen;
     }
-    // The room on the screen; unbounded unless a test narrows it.
+    // The room on the screen; unbounded unless a test narrows it with setRoom.
     double room = std::numeric_limits<double>::infinity();
+    std::function<void()> roomObserver;
     double maximumLength() const override { return room; }
+    Subscription observeMaximumLength(std::function<void()> changed) override {
+        roomObserver = std::move(changed);
+        return Subscription([this] { roomObserver = nullptr; });
+    }
+    void setRoom(double r) {
+        room = r;
+        if (roomObserver) roomObserver();
+    }
 };
 
 class FakeStatusBar : public StatusBar {

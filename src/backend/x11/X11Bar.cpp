@@ -39,11 +39,11 @@ X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11Event
     widget_->installEventFilter(this);
     button_ = std::make_unique<X11BarButton>(*widget_);
     QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
-        if (screen) QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
-        place();
+        if (screen) QObject::connect(screen, &QScreen::geometryChanged, this, [this] { screenChanged(); });
+        screenChanged();
     });
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
+        QObject::connect(screen, &QScreen::geometryChanged, this, [this] { screenChanged(); });
     dock_.watchPanels([this] { place(); });
 }
 
@@ -69,6 +69,17 @@ void X11Bar::setAutosaveName(const std::string& name) {
 double X11Bar::maximumLength() const {
     const QRect screen = x11::primaryScreenGeometry();
     return screen.isEmpty() ? std::numeric_limits<double>::infinity() : double(screen.width());
+}
+
+Subscription X11Bar::observeMaximumLength(std::function<void()> changed) {
+    roomChanged_ = std::move(changed);
+    return Subscription([this] { roomChanged_ = nullptr; });
+}
+
+// The strip lays itself out again for the new room first, so the bar is placed once at its new length.
+void X11Bar::screenChanged() {
+    if (roomChanged_) roomChanged_();
+    place();
 }
 
 void X11Bar::setLength(double length) {
