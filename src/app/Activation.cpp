@@ -27,6 +27,7 @@ void StatusStrip::activate(const Slot& slot, Point where) {
     switch (slot.kind) {
         case Slot::Kind::add: openSettings(); break;
         case Slot::Kind::downloads: showDownloadsMenu(where); break;
+        case Slot::Kind::overflow: showOverflowMenu(where); break;
         // A copy: opening may rebuild the list the slot points into.
         case Slot::Kind::app: openApp(DockApp(*slot.app)); break;
     }

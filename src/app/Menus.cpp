@@ -1,4 +1,4 @@
-// The right-click menu and the Downloads menu shown, and the action of every item chosen.
+// The right-click menu, the Downloads menu and the overflow menu shown, and the action of every item chosen.
 
 #include <algorithm>
 #include <any>
@@ -6,6 +6,7 @@
 #include "app/StatusStrip.h"
 #include "strip/ContextMenu.h"
 #include "strip/DownloadsMenu.h"
+#include "strip/OverflowMenu.h"
 
 namespace orrinet {
 
@@ -33,6 +34,17 @@ void StatusStrip::showDownloadsMenu(Point where) {
     auto& workspace = platform_.workspace;
     const Menu menu = downloadsMenu(listing, downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); });
 
+    const MenuPlacement placement{MenuPlacement::Relative::statusButton, where};
+    auto chosen = platform_.menus.popUp(menu, placement);
+    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
+}
+
+void StatusStrip::showOverflowMenu(Point where) {
+    auto showDownloads = [weak = weak_from_this(), where] {
+        if (auto self = weak.lock()) self->showDownloadsMenu(where);
+    };
+    // The items carry copies of the records: opening one may rebuild the lists.
+    const Menu menu = overflowMenu(currentSlots().overflow, downloadsIcon_, std::move(showDownloads));
     const MenuPlacement placement{MenuPlacement::Relative::statusButton, where};
     auto chosen = platform_.menus.popUp(menu, placement);
     if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);

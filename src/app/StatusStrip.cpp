@@ -39,7 +39,9 @@ std::shared_ptr<StatusStrip> StatusStrip::create(const Platform& platform, Path 
     return strip;
 }
 
-SlotMetrics StatusStrip::slotMetrics() const { return SlotMetrics::of(*settings_, *hover_.barHeightOnScreen()); }
+SlotMetrics StatusStrip::slotMetrics() const {
+    return SlotMetrics::of(*settings_, *hover_.barHeightOnScreen(), item_->maximumLength());
+}
 
 SlotLayout StatusStrip::layout() const { return layoutSlots(*dock_->apps, *dock_->runningOthers, slotMetrics()); }
 

@@ -43,6 +43,8 @@ public:
     const LaunchMarks& launches() const override { return *launches_; }
     const PressState& press() const override { return press_; }
     const Image& downloadsIcon() const override { return downloadsIcon_; }
+    const Image& overflowIcon() const override { return overflowIcon_; }
+    double maximumLength() const override { return item_->maximumLength(); }
 
     // The slots as they are now, and the status item's length from them.
     SlotLayout layout() const;
@@ -64,6 +66,8 @@ public:
     // Settings window, and the Downloads menu at `where` in the strip's points.
     void openSettings();
     void showDownloadsMenu(Point where);
+    // The slots that do not fit on the screen, as a menu at `where` in the strip's points.
+    void showOverflowMenu(Point where);
 
     // The hover's own reports, as the wiring delivers them.
     HoverState& hoverState() { return hover_; }
@@ -91,6 +95,7 @@ private:
     const std::shared_ptr<DockModel> dock_;
     const std::shared_ptr<StripSettings> settings_;
     const Image downloadsIcon_;
+    const Image overflowIcon_{"view-more-horizontal-symbolic"};
     const std::unique_ptr<StatusItem> item_;
     HoverState hover_;
     const std::shared_ptr<LaunchMarks> launches_;

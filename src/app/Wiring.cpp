@@ -66,6 +66,10 @@ void StatusStrip::subscribeToModels() {
         others->reset();
     });
     lengthLater();
+    // A resized screen gives the strip more or less room.
+    cancellables_.push_back(item_->observeMaximumLength([weak] {
+        if (auto s = weak.lock()) s->updateLength();
+    }));
 
     updateLength();
 

@@ -1,11 +1,14 @@
 #pragma once
 // The status item in the menu bar that carries the strip.
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/Subscription.h"
 #include "platform/Surface.h"
 
 namespace orrinet {
@@ -33,6 +36,15 @@ public:
     // Whether the display shows the item now: its window is mapped and nothing covers it (a
     // full-screen window, say). True where the platform cannot tell.
     virtual bool isShownOnScreen() const = 0;
+    // The longest the item can be and still be wholly on its screen; unbounded where the
+    // platform lays the menu bar out itself.
+    virtual double maximumLength() const { return std::numeric_limits<double>::infinity(); }
+    // Calls `changed` after maximumLength() changes (its screen was resized); an empty token
+    // where it never does.
+    virtual Subscription observeMaximumLength(std::function<void()> changed) {
+        (void)changed;
+        return {};
+    }
 };
 
 class StatusBar {

@@ -19,8 +19,8 @@ double slotCenterX(const SlotMetrics& m, int index, int separators) {
 
 }  // namespace
 
-SlotMetrics SlotMetrics::of(const StripSettings& settings, double barHeight) {
-    return {*settings.iconSize(), *settings.spacing(), *settings.showDownloads(), barHeight};
+SlotMetrics SlotMetrics::of(const StripSettings& settings, double barHeight, double maxLength) {
+    return {*settings.iconSize(), *settings.spacing(), *settings.showDownloads(), barHeight, maxLength};
 }
 
 SlotLayout layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running,
@@ -30,8 +30,11 @@ SlotLayout layoutSlots(const std::vector<DockApp>& pinned, const std::vector<Doc
     return layout;
 }
 
-void layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running, const SlotMetrics& metrics,
-                 SlotLayout& layout) {
+namespace {
+
+// Every slot at the metrics' icon size, however long the strip gets.
+void placeSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running, const SlotMetrics& metrics,
+                SlotLayout& layout) {
     const double s = metrics.iconSize;
     const double g = metrics.spacing;
     const double top = (metrics.barHeight - s) / 2;
@@ -68,6 +71,41 @@ void layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>&
     if (!running.empty()) length += (g + 1) + static_cast<double>(running.size()) * (s + g);
     if (metrics.showDownloads) length += (s + g) + (g + 1);
     layout.length = length;
+}
+
+}  // namespace
+
+void layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running, const SlotMetrics& metrics,
+                 SlotLayout& layout) {
+    layout.overflow.clear();
+    placeSlots(pinned, running, metrics, layout);
+    if (layout.length <= metrics.maxLength) return;
+
+    // The length is linear in the icon size: the largest whole size that fits, if not too small.
+    const double g = metrics.spacing;
+    const auto count = static_cast<double>(layout.slots.size());
+    const double fixed = layout.length - count * (metrics.iconSize + g);
+    SlotMetrics smaller = metrics;
+    smaller.iconSize = std::min(metrics.iconSize, std::floor((metrics.maxLength - fixed) / count - g));
+    if (smaller.iconSize >= smallestIconSize) {
+        placeSlots(pinned, running, smaller, layout);
+        return;
+    }
+
+    // Still too wide: the slots that fit at the smallest size, the last of them the overflow slot.
+    smaller.iconSize = std::min(metrics.iconSize, smallestIconSize);
+    placeSlots(pinned, running, smaller, layout);
+    const auto fits = [&](const Slot& slot) { return slot.frame.maxX() + edgeMargin <= metrics.maxLength; };
+    const auto firstOut = std::find_if_not(layout.slots.begin(), layout.slots.end(), fits);
+    const auto keep = std::max<std::ptrdiff_t>(1, firstOut - layout.slots.begin());
+    for (auto it = layout.slots.begin() + keep - 1; it != layout.slots.end(); ++it)
+        if (it->kind != Slot::Kind::add) layout.overflow.push_back(*it);
+    layout.slots.resize(static_cast<std::size_t>(keep));
+    Slot& last = layout.slots.back();
+    last.kind = Slot::Kind::overflow;
+    last.app = nullptr;
+    last.id = overflowSlotID;
+    layout.length = last.frame.maxX() + edgeMargin;
 }
 
 const Slot* slotAt(const SlotLayout& layout, Point p, Reach reach) {

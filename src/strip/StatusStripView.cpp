@@ -63,15 +63,14 @@ void StatusStripView::invalidate() const {
     if (invalidate_) invalidate_();
 }
 
-double StatusStripView::iconScale(double centre) const {
-    auto host = host_.lock();
-    if (!host) return 1;
-    return orrinet::iconScale(centre, *host->hover().mouseX(), *settings_->magnification(), *settings_->iconSize(),
-                              *settings_->spacing(), floating_);
-}
-
 StatusIcon StatusStripView::iconFor(const StripHost& host, const Slot& slot) const {
-    StatusIcon icon{.size = *settings_->iconSize(), .onlyWhenMagnified = floating_};
+    // The laid-out size: icons shrink when the screen is too narrow for them all.
+    const double s = layout_.metrics.iconSize;
+    const auto scale = [&] {
+        return iconScale(slot.centre, *host.hover().mouseX(), *settings_->magnification(), s, layout_.metrics.spacing,
+                         floating_);
+    };
+    StatusIcon icon{.size = s, .onlyWhenMagnified = floating_};
     // The add button's press shows in the flat copy only.
     icon.isPressed = host.press().looksPressed(slot.id) && (!floating_ || slot.kind != Kind::add);
     switch (slot.kind) {
@@ -82,12 +81,16 @@ StatusIcon StatusStripView::iconFor(const StripHost& host, const Slot& slot) con
             icon.isRunning = dock_->running->contains(id);
             icon.isActive = *dock_->frontmost == id;
             icon.isLaunching = host.launches().ids()->contains(id);
-            icon.scale = iconScale(slot.centre);
+            icon.scale = scale();
             break;
         }
         case Kind::downloads:
             icon.icon = host.downloadsIcon();
-            icon.scale = iconScale(slot.centre);
+            icon.scale = scale();
+            break;
+        case Kind::overflow:
+            icon.icon = host.overflowIcon();
+            icon.scale = scale();
             break;
     }
     return icon;
@@ -125,12 +128,14 @@ void StatusStripView::updateSlot(SlotState& state, Kind kind, const StatusIcon& 
 DisplayList StatusStripView::displayList(TimePoint now) {
     auto host = host_.lock();
     if (!host) return {};
-    const double s = *settings_->iconSize();
-    const double g = *settings_->spacing();
     const double m = *settings_->magnification();
     const auto& mouseX = *host->hover().mouseX();
     const double bar = *host->hover().barHeightOnScreen();
-    const double originX = floating_ ? s : 0;
+    // The overlay reaches the set icon size beyond the bar's ends (HoverState places it so).
+    const double originX = floating_ ? *settings_->iconSize() : 0;
+    layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, bar, host->maximumLength()), layout_);
+    const double s = layout_.metrics.iconSize;
+    const double g = layout_.metrics.spacing;
     const double top = (bar - s) / 2;
 
     // Which animation a change takes depends on what changed since the last render.
@@ -143,7 +148,6 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     lastIDs_ = std::move(ids);
     lastMouseX_ = mouseX;
 
-    layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, bar), layout_);
     const auto& wanted = layout_.slots;
     std::unordered_set<std::string_view> wantedIDs;
     for (const auto& t : wanted) wantedIDs.insert(t.id);
@@ -200,7 +204,7 @@ DisplayList StatusStripView::displayList(TimePoint now) {
             list.records.push_back(AddButtonRecord{scaledAbout(symbol, {symbol.midX(), symbol.midY()}, look.scale),
                                                    floating_ ? 0.0 : 1.0, look.brightness});
         } else {
-            list.records.push_back(slotRecord(it->first, state, s, m, top, now));
+            list.records.push_back(slotRecord(it->first, state, originX, s, m, top, now));
         }
     }
     runningSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Slot& t) { return t.group == 1; });
@@ -213,16 +217,15 @@ DisplayList StatusStripView::displayList(TimePoint now) {
             it = removing_.erase(it);
             continue;
         }
-        list.records.push_back(slotRecord(*it, state, s, m, top, now));
+        list.records.push_back(slotRecord(*it, state, originX, s, m, top, now));
         ++it;
     }
     rendered_ = true;
     return list;
 }
 
-SlotRecord StatusStripView::slotRecord(const std::string& id, const SlotState& state, double s, double m, double top,
-                                       TimePoint now) const {
-    const double originX = floating_ ? s : 0;
+SlotRecord StatusStripView::slotRecord(const std::string& id, const SlotState& state, double originX, double s, double m,
+                                       double top, TimePoint now) const {
     const double centre = state.centre.value(now);
     const double scale = state.scale.value(now);
     const double appear = clamp01(state.appear.value(now));

@@ -42,7 +42,6 @@ public:
     DisplayList displayList(TimePoint now) override;
     bool isAnimating(TimePoint now) const override;
 
-    double iconScale(double centre) const;
     bool floating() const { return floating_; }
 
 private:
@@ -71,7 +70,7 @@ private:
     StatusIcon iconFor(const StripHost& host, const Slot& slot) const;
     void updateSlot(SlotState& state, Kind kind, const StatusIcon& icon, double centre, const Changes& changes,
                     bool isNew, TimePoint now);
-    SlotRecord slotRecord(const std::string& id, const SlotState& state, double s, double m, double top,
+    SlotRecord slotRecord(const std::string& id, const SlotState& state, double originX, double s, double m, double top,
                           TimePoint now) const;
     void invalidate() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the strip's views read from the controller that hosts them, besides the catalogue and
-// the settings: the hover, the launch marks, the press and the Downloads icon. Read only: the
+// the settings: the hover, the launch marks, the press, the Downloads and overflow icons and the
+// room the strip has. Read only: the
 // views draw; the controller feeds every piece.
 
 #include "platform/Image.h"
@@ -17,6 +18,9 @@ public:
     virtual const LaunchMarks& launches() const = 0;
     virtual const PressState& press() const = 0;
     virtual const Image& downloadsIcon() const = 0;
+    virtual const Image& overflowIcon() const = 0;
+    // The room the strip may take on its screen (see StatusItem::maximumLength).
+    virtual double maximumLength() const = 0;
 };
 
 }  // namespace orrinet

@@ -203,7 +203,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
         region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
     EXPECT_EQ(region & QRect(0, 0, 200, 40), QRegion(25, 10, 15, 30)) << "the icon's opaque half";
     EXPECT_TRUE(region.contains(QRect(17, 42, 16, 3))) << "the mark";
-    EXPECT_EQ((region - QRect(0, 0, 200, 40)).boundingRect(), QRect(15, 42, 20, 3));
+    EXPECT_EQ((region - QRect(0, 0, 200, 40)).boundingRect(), QRect(14, 41, 22, 5)) << "the mark and its edge";
 
     // Each move lands clear of the icon's last place, which must be left blank.
     for (double to : {100.0, 20.0, 150.0}) {

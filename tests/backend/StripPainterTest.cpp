@@ -134,7 +134,7 @@ TEST_F(Icons, ARowAtTheSizeExtremesKeepsEveryIconWholeAndEvenlySpaced) {
     }
 }
 
-TEST_F(Icons, MarksAreCapsulesOfTheirWidthUnderTheIcon) {
+TEST_F(Icons, MarksAreDarkCapsulesOfTheirWidthWithALightEdgeUnderTheIcon) {
     for (double dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
         DisplayList list;
@@ -146,18 +146,22 @@ TEST_F(Icons, MarksAreCapsulesOfTheirWidthUnderTheIcon) {
         QImage image = canvas(70, 24, dpr);
         paint(image, list, dpr, icons);
 
-        // Below the icons only the marks are drawn.
+        // Below the icons only the marks are drawn, each with a one-pixel edge on either side.
         const QImage below = image.copy(0, int(21 * dpr), image.width(), int(3 * dpr));
         const QRect left = opaqueBounds(below.copy(0, 0, int(35 * dpr), below.height()), 8);
         const QRect right = opaqueBounds(below.copy(int(35 * dpr), 0, int(35 * dpr), below.height()), 8);
-        EXPECT_NEAR(left.width(), 3 * dpr, 1);
+        EXPECT_NEAR(left.width(), 3 * dpr + 2, 1);
         EXPECT_NEAR(left.center().x() + 0.5, 18 * dpr, 1);
-        EXPECT_NEAR(right.width(), 8 * dpr, 1);
+        EXPECT_NEAR(right.width(), 8 * dpr + 2, 1);
         EXPECT_NEAR(right.center().x() + 0.5 + 35 * dpr, 50 * dpr, 1);
-        // Opacity 0.5 and 0.9 of black, in the middle of each capsule.
+        // Black ink in the middle, a white edge around it: one shows on any desktop.
         const int row = int(22.5 * dpr);
-        EXPECT_NEAR(qAlpha(image.pixel(int(18 * dpr), row)), 0.5 * 255, 3);
-        EXPECT_NEAR(qAlpha(image.pixel(int(50 * dpr), row)), 0.9 * 255, 3);
+        const auto grey = [&](int x) { return qGray(qUnpremultiply(image.pixel(x, row))); };
+        EXPECT_LT(grey(int(18 * dpr)), 128);
+        EXPECT_LT(grey(int(50 * dpr)), 64);
+        EXPECT_GT(grey(left.left()), 200);
+        EXPECT_GT(grey(right.right() + int(35 * dpr)), 200);
+        EXPECT_GT(qAlpha(image.pixel(left.left(), row)), 64) << "the edge is no faint fringe";
     }
 }
 

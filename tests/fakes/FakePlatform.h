@@ -2,6 +2,7 @@
 // In-memory implementations of every platform service: they record what the core asks and let
 // tests script the world (applications start and quit, windows appear, keys are pressed).
 
+#include <limits>
 #include <functional>
 #include <map>
 #include <optional>
@@ -166,6 +167,18 @@ public:
     bool isShownOnScreen() const override {
         ++shownReads;
         return shownOnScreen;
+    }
+    // The room on the screen; unbounded unless a test narrows it with setRoom.
+    double room = std::numeric_limits<double>::infinity();
+    std::function<void()> roomObserver;
+    double maximumLength() const override { return room; }
+    Subscription observeMaximumLength(std::function<void()> changed) override {
+        roomObserver = std::move(changed);
+        return Subscription([this] { roomObserver = nullptr; });
+    }
+    void setRoom(double r) {
+        room = r;
+        if (roomObserver) roomObserver();
     }
 };
 

@@ -35,7 +35,7 @@ std::string sourceOf(GIcon* icon, const ThemeHas& themeHas) {
 }
 
 std::string desktopFileIcon(const std::filesystem::path& path, const ThemeHas& themeHas) {
-    GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_filename(path.c_str()));
+    const auto app = desktopEntryAt(path);
     return app ? sourceOf(g_app_info_get_icon(G_APP_INFO(app.get())), themeHas) : std::string();
 }
 

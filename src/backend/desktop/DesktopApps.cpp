@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backend/posix/SafeFiles.h"
+
 namespace orrinet::desktop {
 namespace {
 
@@ -25,6 +27,11 @@ std::string desktopId(GAppInfo* info) {
     std::string id = text(info ? g_app_info_get_id(info) : nullptr);
     if (id.ends_with(suffix)) id.resize(id.size() - suffix.size());
     return id;
+}
+
+GObjectPtr<GDesktopAppInfo> desktopEntryAt(const std::filesystem::path& file) {
+    if (!posix::isSmallRegularFile(file, maxDesktopFileSize)) return nullptr;
+    return GObjectPtr<GDesktopAppInfo>(g_desktop_app_info_new_from_filename(file.c_str()));
 }
 
 GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id) {

@@ -20,6 +20,10 @@ std::string desktopId(GAppInfo* info);
 // Hidden entries, and entries with no command to run, count as not installed. NoDisplay
 // entries are installed applications.
 bool isUsable(GDesktopAppInfo* app);
+// The application a .desktop file describes, or null. Only a regular file of at most
+// maxDesktopFileSize bytes is handed to GIO, whose blocking read would hang on a pipe.
+inline constexpr std::size_t maxDesktopFileSize = 1 << 20;
+GObjectPtr<GDesktopAppInfo> desktopEntryAt(const std::filesystem::path& file);
 // The installed application with this identity, or null: unknown, unreadable or not usable.
 GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id);
 std::optional<std::filesystem::path> installedAppPath(const std::string& id);

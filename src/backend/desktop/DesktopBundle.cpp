@@ -1,5 +1,6 @@
 #include <gio/gdesktopappinfo.h>
 
+#include "backend/desktop/DesktopApps.h"
 #include "backend/desktop/DesktopBundle.h"
 
 #include <QStandardPaths>
@@ -35,9 +36,8 @@ std::string desktopFileID(const Path& location) {
 
 std::optional<std::string> DesktopBundle::bundleIdentifierAt(const Path& location) {
     if (location.extension() != ".desktop") return std::nullopt;
-    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(location.c_str());
-    if (!info) return std::nullopt;  // unreadable, not an application, or without Exec
-    g_object_unref(info);
+    // Unreadable, not an application, or without Exec.
+    if (!desktop::desktopEntryAt(location)) return std::nullopt;
     std::string id = desktopFileID(location);
     return id.substr(0, id.size() - std::string(".desktop").size());
 }

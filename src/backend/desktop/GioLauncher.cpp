@@ -5,6 +5,7 @@
 #include "backend/desktop/GioPtr.h"
 #include "backend/desktop/StartupNotification.h"
 #include "backend/desktop/WindowClassApps.h"
+#include "backend/posix/FailureLog.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -27,13 +28,18 @@ std::string uriFor(const std::filesystem::path& path) {
     return text(uri.get());
 }
 
+void logLaunchFailure(const std::filesystem::path& what, const GError* error) {
+    posix::logFailure("cannot open " + what.string() + ": " + (error ? error->message : "nothing there to run"));
+}
+
 void launchDesktopFile(const std::filesystem::path& file, const StartupAnnouncer& announce) {
-    GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_filename(file.c_str()));
-    if (!app || !isUsable(app.get())) return;
+    const auto app = desktopEntryAt(file);
+    if (!app || !isUsable(app.get())) return logLaunchFailure(file, nullptr);
     auto context = launchContext(announce);
     GError* error = nullptr;
-    g_desktop_app_info_launch_uris_as_manager(app.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, nullptr,
-                                              nullptr, nullptr, nullptr, &error);
+    if (!g_desktop_app_info_launch_uris_as_manager(app.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, nullptr,
+                                                   nullptr, nullptr, nullptr, &error))
+        logLaunchFailure(file, error);
     GErrorPtr owned(error);
 }
 
@@ -42,7 +48,8 @@ void startProgram(const std::filesystem::path& program) {
     const char* home = g_get_home_dir();
     GError* error = nullptr;
     // No G_SPAWN_DO_NOT_REAP_CHILD: GLib reaps the child for us.
-    g_spawn_async(home, argv, nullptr, G_SPAWN_STDIN_FROM_DEV_NULL, nullptr, nullptr, nullptr, &error);
+    if (!g_spawn_async(home, argv, nullptr, G_SPAWN_STDIN_FROM_DEV_NULL, nullptr, nullptr, nullptr, &error))
+        logLaunchFailure(program, error);
     GErrorPtr owned(error);
 }
 
@@ -58,6 +65,8 @@ void GioLauncher::launchApplication(const std::filesystem::path& url) const {
         launchDesktopFile(url, announce_);
     } else if (isExecutableFile(url)) {
         startProgram(url);
+    } else {
+        logLaunchFailure(url, nullptr);
     }
 }
 
@@ -90,7 +99,7 @@ void GioLauncher::openWithDefaultApplication(const std::filesystem::path& path) 
     if (uri.empty()) return;
     auto context = launchContext(announce_);
     GError* error = nullptr;
-    g_app_info_launch_default_for_uri(uri.c_str(), context.get(), &error);
+    if (!g_app_info_launch_default_for_uri(uri.c_str(), context.get(), &error)) logLaunchFailure(path, error);
     GErrorPtr owned(error);
 }
 

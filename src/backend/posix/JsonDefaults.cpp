@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "backend/posix/FailureLog.h"
 #include "backend/posix/SafeFiles.h"
+#include "backend/posix/UnreadableNumbers.h"
 
 namespace orrinet::posix {
 namespace {
@@ -48,9 +50,18 @@ std::optional<Json> parseObject(const std::string& text, int maxDepth) {
     };
     // Parsing is iterative, but writing the document back is recursive: a nesting bomb is
     // refused here, before it can overflow the stack at the next save.
-    Json json = Json::parse(text, track, /*allow_exceptions=*/false);
+    // One unreadable number costs its own key, not the file.
+    Json json = Json::parse(nullUnreadableNumbers(text), track, /*allow_exceptions=*/false);
     if (json.is_discarded() || !json.is_object() || deepest > maxDepth) return std::nullopt;
     return json;
+}
+
+const char* reasonOf(ReadStatus status) {
+    switch (status) {
+        case ReadStatus::tooBig: return "too big";
+        case ReadStatus::unreadable: return "not a readable file";
+        default: return "not a JSON object";
+    }
 }
 
 std::string utcStamp() {
@@ -97,6 +108,11 @@ void JsonDefaults::load() {
     }
     keptAside_ = moveAside(file_, ".corrupt-" + utcStamp());
     mayWrite_ = keptAside_.has_value();
+    const std::string why = file_.string() + " is " + reasonOf(read.status);
+    if (keptAside_)
+        logFailure("settings start empty: " + why + "; it was moved to " + keptAside_->string());
+    else
+        logFailure("settings start empty and will not be saved: " + why + " and could not be moved aside");
 }
 
 std::optional<DefaultsValue> JsonDefaults::objectForKey(const std::string& key) const {
@@ -114,7 +130,7 @@ void JsonDefaults::setObject(const std::string& key, const DefaultsValue& value)
     save();
 }
 
-bool JsonDefaults::save() const {
+bool JsonDefaults::save() {
     if (!mayWrite_) return false;
     std::string text;
     try {
@@ -123,7 +139,13 @@ bool JsonDefaults::save() const {
     } catch (const std::exception&) {
         return false;
     }
-    return createFolders(folder_) && writeFileAtomically(file_, text);
+    const char* failure = !createFolders(folder_)             ? "cannot create the folder of "
+                          : !writeFileAtomically(file_, text) ? "cannot write "
+                                                              : nullptr;
+    // Every slider step saves: a home that stays read-only is told once, not once a step.
+    if (failure && !saveFailing_) logFailure(std::string("settings not saved: ") + failure + file_.string());
+    saveFailing_ = failure != nullptr;
+    return !failure;
 }
 
 }  // namespace orrinet::posix

@@ -6,7 +6,9 @@
 // strings as string lists; anything else reads as OtherValue and is written back unchanged.
 // A file that cannot be used (unreadable, not JSON, not an object, too big) is moved aside as
 // `defaults.json.corrupt-<UTC time>` and the store starts empty; it is never overwritten.
-// Writes are atomic. A write that fails leaves the value in memory for the session.
+// Writes are atomic. A write that fails leaves the value in memory for the session. A number
+// that cannot be read (1e999, NaN) reads as null: its key is absent and the rest is kept. A file
+// set aside and a failing save each write one line to stderr.
 
 #include <filesystem>
 #include <memory>
@@ -42,7 +44,7 @@ public:
 
 private:
     void load();
-    bool save() const;
+    bool save();
 
     struct Document;
     Path folder_;
@@ -51,6 +53,7 @@ private:
     std::optional<Path> keptAside_;
     // False when an unusable file could not be moved aside: it must not be overwritten.
     bool mayWrite_ = true;
+    bool saveFailing_ = false;  // the last save failed and said so
 };
 
 }  // namespace orrinet::posix

@@ -101,6 +101,11 @@ ReadResult readSmallFile(const Path& file, std::size_t maxSize) {
     return {ReadStatus::ok, std::move(contents)};
 }
 
+bool isSmallRegularFile(const Path& file, std::size_t maxSize) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= maxSize;
+}
+
 std::optional<Path> moveAside(const Path& file, const std::string& suffix) {
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::string name = file.filename().string() + suffix;

@@ -30,6 +30,10 @@ struct ReadResult {
 // a file that cannot be opened) is unreadable; a missing file is only missing.
 ReadResult readSmallFile(const Path& file, std::size_t maxSize);
 
+// Whether `file` is a regular file of at most `maxSize` bytes, by stat alone. For readers that
+// open by name themselves (GIO, Qt): a pipe or device in a file's place would block them.
+bool isSmallRegularFile(const Path& file, std::size_t maxSize);
+
 // Renames `file` to `<file name><suffix>` in its folder without replacing anything there,
 // trying `-2`, `-3`, ... after the suffix while the name is taken. The new path, or none.
 std::optional<Path> moveAside(const Path& file, const std::string& suffix);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/posix/SafeFiles.h"
+
 namespace orrinet {
 namespace {
 
@@ -49,14 +51,15 @@ std::vector<std::filesystem::path> subfolders(const std::filesystem::path& dir, 
     return out;
 }
 
-QByteArray readAll(const std::filesystem::path& path) {
-    QFile file(QString::fromStdString(path.string()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// Never a blocking open: a pipe planted in the cache, or an index.theme that is one, reads as nothing.
+QByteArray readAll(const std::filesystem::path& path, std::size_t maxSize) {
+    posix::ReadResult read = posix::readSmallFile(path, maxSize);
+    return read.status == posix::ReadStatus::ok ? QByteArray::fromStdString(read.contents) : QByteArray();
 }
 
 // The themes named on the Inherits line of a theme's index.theme.
 QStringList inherited(const std::filesystem::path& indexFile) {
-    for (const QByteArray& line : readAll(indexFile).split('\n')) {
+    for (const QByteArray& line : readAll(indexFile, 1 << 20).split('\n')) {
         if (!line.startsWith("Inherits=")) continue;
         QStringList out;
         for (const QString& name : QString::fromUtf8(line.mid(9)).split(QLatin1Char(',')))
@@ -69,20 +72,18 @@ QStringList inherited(const std::filesystem::path& indexFile) {
 }  // namespace
 
 QImage IconDiskCache::find(const QByteArray& key, int pixels) const {
-    QFile file(QString::fromStdString(fileFor(key).string()));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const qint64 bytes = qint64(pixels) * pixels * 4;
-    if (file.size() != qint64(sizeof(Header)) + bytes) return {};
+    const std::size_t row = std::size_t(pixels) * 4;
+    const posix::ReadResult read = posix::readSmallFile(fileFor(key), sizeof(Header) + row * std::size_t(pixels));
+    if (read.status != posix::ReadStatus::ok || read.contents.size() != sizeof(Header) + row * std::size_t(pixels))
+        return {};
     Header header{};
-    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header)) return {};
+    std::memcpy(&header, read.contents.data(), sizeof header);
     if (std::memcmp(header.magic, magicBytes, sizeof magicBytes) != 0 || header.byteOrder != byteOrderMark ||
         header.width != pixels || header.height != pixels)
         return {};
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < pixels; ++y) {
-        const qint64 row = qint64(pixels) * 4;
-        if (file.read(reinterpret_cast<char*>(image.scanLine(y)), row) != row) return {};
-    }
+    for (int y = 0; y < pixels; ++y)
+        std::memcpy(image.scanLine(y), read.contents.data() + sizeof header + row * std::size_t(y), row);
     return image;
 }
 
@@ -114,7 +115,7 @@ bool IconDiskCache::prepareFolder() {
 void IconDiskCache::loadNames() {
     if (namesLoaded_) return;
     namesLoaded_ = true;
-    const QByteArray bytes = readAll(folder() / "names");
+    const QByteArray bytes = readAll(folder() / "names", 16 << 20);
     const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
     for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
         const std::string_view line(text.data() + start, end - start);
@@ -134,7 +135,11 @@ void IconDiskCache::recordThemeHas(const std::string& name, bool has) {
     loadNames();
     names_[name] = has;
     if (name.empty() || name.find('\n') != std::string::npos || !prepareFolder()) return;
-    QFile out(QString::fromStdString((folder() / "names").string()));
+    const auto names = folder() / "names";
+    // Opening a pipe to write would wait for a reader.
+    std::error_code ec;
+    if (std::filesystem::exists(names, ec) && !std::filesystem::is_regular_file(names, ec)) return;
+    QFile out(QString::fromStdString(names.string()));
     if (out.open(QIODevice::WriteOnly | QIODevice::Append))
         out.write(QByteArray(has ? "1 " : "0 ") + QByteArray::fromStdString(name) + '\n');
 }

@@ -29,6 +29,18 @@ QImage brightened(const QImage& source, double brightness) {
     return out;
 }
 
+CapsuleRecord markHalo(const CapsuleRecord& mark, double ratio) {
+    CapsuleRecord halo;
+    if (mark.opacity <= 0 || mark.frame.width <= 0 || mark.frame.height <= 0 || ratio <= 0) return halo;
+    const double grow = 1 / ratio;
+    halo.frame = {mark.frame.x - grow, mark.frame.y - grow, mark.frame.width + 2 * grow, mark.frame.height + 2 * grow};
+    // Stronger than the mark itself: a faint running mark still needs a clear edge.
+    halo.opacity = std::min(1.0, 1.6 * mark.opacity);
+    return halo;
+}
+
+QColor haloColour(const QColor& ink) { return ink.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black); }
+
 QRect pixelRect(const Rect& r, double ratio) {
     auto px = [ratio](double v) { return static_cast<int>(std::floor(v * ratio)); };
     auto pxEnd = [ratio](double v) { return static_cast<int>(std::ceil(v * ratio)); };
@@ -43,7 +55,8 @@ QRegion paintedRegion(const DisplayList& list, double ratio) {
     for (const DisplayRecord& record : list.records) {
         if (auto* slot = std::get_if<SlotRecord>(&record)) {
             add(slot->iconFrame, slot->iconOpacity);
-            add(slot->mark.frame, slot->mark.opacity);
+            const CapsuleRecord halo = markHalo(slot->mark, ratio);
+            add(halo.frame, halo.opacity);
         } else if (auto* separator = std::get_if<SeparatorRecord>(&record)) {
             add(separator->capsule.frame, separator->capsule.opacity);
         } else if (auto* button = std::get_if<AddButtonRecord>(&record)) {

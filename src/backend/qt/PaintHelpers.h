@@ -18,6 +18,12 @@ QColor brightened(QColor c, double brightness);
 // (premultiplied: times alpha).
 QImage brightened(const QImage& source, double brightness);
 
+// The edge drawn under a running mark so that it shows on a light and a dark background alike:
+// the mark grown by one device pixel on each side, at `ratio` pixels per point, in haloColour().
+CapsuleRecord markHalo(const CapsuleRecord& mark, double ratio);
+// White under a dark ink, black under a light one.
+QColor haloColour(const QColor& ink);
+
 // The pixels `r` touches, rounded outwards, at `ratio` pixels per point.
 QRect pixelRect(const Rect& r, double ratio);
 

@@ -2,6 +2,7 @@
 
 #include "backend/qt/IconDiskCache.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -10,6 +11,8 @@
 #include <QPixmapCache>
 #include <QStandardPaths>
 #include <cstring>
+
+#include "backend/posix/SafeFiles.h"
 
 namespace orrinet {
 
@@ -34,7 +37,13 @@ QImage fromTheme(const QString& name, int pixels);
 QImage fromFile(const QString& path, int pixels) {
     // A folder's own icon (the Downloads slot is given its folder).
     if (QFileInfo(path).isDir()) return fromTheme(QStringLiteral("folder"), pixels);
-    QImageReader reader(path);
+    // Read here, not by the image reader: its open would block on a pipe in the file's place.
+    posix::ReadResult read = posix::readSmallFile(path.toStdString(), QtIconRasterizer::maxSourceBytes);
+    if (read.status != posix::ReadStatus::ok) return {};
+    QByteArray bytes = QByteArray::fromStdString(read.contents);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
     const QSize size = reader.size();  // from the header, nothing decoded yet
     if (!size.isValid() || size.isEmpty()) return {};
     if (size.width() > QtIconRasterizer::maxSourceSide || size.height() > QtIconRasterizer::maxSourceSide) return {};

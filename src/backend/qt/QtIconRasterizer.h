@@ -1,7 +1,8 @@
 #pragma once
 // Icon rasters for the strip on Linux: an Image's source is an icon-theme name (a .desktop file's
-// Icon key, looked up with QIcon::fromTheme) or an absolute image path (read with QImageReader,
-// scaled while decoding where the format allows). Anything that cannot be drawn (missing, empty,
+// Icon key, looked up with QIcon::fromTheme) or an absolute image path (read only from a regular
+// file of at most maxSourceBytes, then decoded with QImageReader, scaled while decoding where the
+// format allows). Anything that cannot be drawn (missing, empty,
 // larger than maxSourceSide on a side, corrupt, an SVG that does not parse) gives the theme's
 // generic application icon, and failing that a plain drawn tile: never nothing, never a crash.
 
@@ -26,6 +27,8 @@ struct QtRaster : RasterData {
 class QtIconRasterizer : public IconRasterizer {
 public:
     static constexpr int maxSourceSide = 4096;
+    // An image file is read only when it is a regular file no larger than this.
+    static constexpr std::size_t maxSourceBytes = 16 << 20;
     static inline const QString genericIconName = QStringLiteral("application-x-executable");
 
     // Without a desktop session the theme is bare hicolor and common icons are missing: this

@@ -37,7 +37,7 @@ namespace {
 QIcon iconFor(const Image& image) {
     if (image.isNull() || image.source().empty()) return {};
     QString source = QString::fromStdString(image.source());
-    if (source.startsWith(QLatin1Char('/'))) return QFileInfo::exists(source) ? QIcon(source) : QIcon();
+    if (source.startsWith(QLatin1Char('/'))) return QFileInfo(source).isFile() ? QIcon(source) : QIcon();
     return QIcon::fromTheme(source);
 }
 

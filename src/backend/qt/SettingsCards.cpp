@@ -99,7 +99,7 @@ QPixmap dot(const QColor& color, qreal dpr) {
 
 QIcon appIcon(const Image& image) {
     const QString source = qs(image.source());
-    if (source.startsWith(QLatin1Char('/')) && QFileInfo::exists(source)) return QIcon(source);
+    if (source.startsWith(QLatin1Char('/')) && QFileInfo(source).isFile()) return QIcon(source);
     QIcon generic = QIcon::fromTheme(QStringLiteral("application-x-executable"));
     return source.isEmpty() ? generic : QIcon::fromTheme(source, generic);
 }

@@ -82,6 +82,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePi
                        [&](const SeparatorRecord& sep) { paintCapsule(painter, sep.capsule, ink); },
                        [&](const SlotRecord& slot) {
                            paintIcon(painter, slot, devicePixelRatio, icons);
+                           paintCapsule(painter, markHalo(slot.mark, devicePixelRatio), haloColour(ink));
                            paintCapsule(painter, slot.mark, ink);
                        },
                    },

@@ -98,6 +98,7 @@ void RenderPainter::paint(const DisplayList& list, double ratio, xcb_render_pict
                        [&](const SeparatorRecord& sep) { paintCapsule(sep.capsule, ratio, target, foreground); },
                        [&](const SlotRecord& slot) {
                            paintIcon(slot, ratio, target);
+                           paintCapsule(markHalo(slot.mark, ratio), ratio, target, haloColour(foreground));
                            paintCapsule(slot.mark, ratio, target, foreground);
                        },
                    },
@@ -116,7 +117,7 @@ void RenderPainter::paintSymbols(const DisplayList& list, double ratio, xcb_rend
         std::visit(Overloaded{
                        [&](const AddButtonRecord& add) { paintAddButton(full(add), ratio, target, opaque); },
                        [&](const SeparatorRecord& sep) { paintCapsule(full(sep.capsule), ratio, target, opaque); },
-                       [&](const SlotRecord& slot) { paintCapsule(full(slot.mark), ratio, target, opaque); },
+                       [&](const SlotRecord& slot) { paintCapsule(full(markHalo(slot.mark, ratio)), ratio, target, opaque); },
                    },
                    record);
     }

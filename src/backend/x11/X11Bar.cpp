@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/SurfaceWidget.h"
@@ -38,11 +39,11 @@ X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11Event
     widget_->installEventFilter(this);
     button_ = std::make_unique<X11BarButton>(*widget_);
     QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
-        if (screen) QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
-        place();
+        if (screen) QObject::connect(screen, &QScreen::geometryChanged, this, [this] { screenChanged(); });
+        screenChanged();
     });
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        QObject::connect(screen, &QScreen::geometryChanged, this, [this] { place(); });
+        QObject::connect(screen, &QScreen::geometryChanged, this, [this] { screenChanged(); });
     dock_.watchPanels([this] { place(); });
 }
 
@@ -65,6 +66,22 @@ void X11Bar::setAutosaveName(const std::string& name) {
     place();
 }
 
+double X11Bar::maximumLength() const {
+    const QRect screen = x11::primaryScreenGeometry();
+    return screen.isEmpty() ? std::numeric_limits<double>::infinity() : double(screen.width());
+}
+
+Subscription X11Bar::observeMaximumLength(std::function<void()> changed) {
+    roomChanged_ = std::move(changed);
+    return Subscription([this] { roomChanged_ = nullptr; });
+}
+
+// The strip lays itself out again for the new room first, so the bar is placed once at its new length.
+void X11Bar::screenChanged() {
+    if (roomChanged_) roomChanged_();
+    place();
+}
+
 void X11Bar::setLength(double length) {
     length_ = length;
     place();
@@ -74,7 +91,9 @@ void X11Bar::setLength(double length) {
 // shown at all. A drag changes the span: each place has its own height.
 void X11Bar::place() {
     QRect screen = x11::primaryScreenGeometry();
-    int width = static_cast<int>(std::lround(length_));
+    // Clamped before rounding: a length past the screen (one laid out for a wider screen) would
+    // otherwise put the bar's left edge off screen, and past 32767 wrap X's 16-bit coordinates.
+    const int width = static_cast<int>(std::lround(std::clamp(length_, 0.0, double(std::max(0, screen.width())))));
     if (screen.isEmpty() || width < 1) {
         widget_->hide();
         return;

@@ -58,6 +58,9 @@ public:
     void setLength(double length) override;
     StatusButton* button() override { return button_.get(); }
     bool isShownOnScreen() const override;
+    // The primary screen's width: the bar never reaches past either of its ends.
+    double maximumLength() const override;
+    Subscription observeMaximumLength(std::function<void()> changed) override;
 
     // The bar's top-level widget, for menus placed relative to it.
     QWidget* window() const;
@@ -70,6 +73,7 @@ protected:
 
 private:
     void place();
+    void screenChanged();
     int placedOffset(const QRect& screen, int width) const;
     int placedTop(const QRect& screen, int left, int width) const;
     void applyWindowProperties();
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<SurfaceWidget> widget_;
     std::unique_ptr<X11BarButton> button_;
     double length_ = 0;
+    std::function<void()> roomChanged_;  // the strip, told when the screen's width changes
     double rightOffset_ = 0;  // preferred; placed as far as the screen allows
     std::string autosaveName_;
     struct Drag {

@@ -1,0 +1,84 @@
+#include "backend/posix/UnreadableNumbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
+namespace orrinet::posix {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isWordChar(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-' || c == '.';
+}
+
+// The power of ten of a JSON number's leading digit, roughly: enough to tell a number too large
+// for a double from one too small, which reads as 0.
+long decimalMagnitude(std::string_view number) {
+    std::size_t i = number.starts_with('-') ? 1 : 0;
+    long magnitude = 0;
+    bool seenNonZero = false;
+    for (; i < number.size() && isDigit(number[i]); ++i) {
+        seenNonZero = seenNonZero || number[i] != '0';
+        if (seenNonZero) ++magnitude;
+    }
+    if (i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && isDigit(number[i]); ++i) {
+            if (seenNonZero) break;
+            if (number[i] != '0') seenNonZero = true;
+            else --magnitude;
+        }
+        while (i < number.size() && isDigit(number[i])) ++i;
+    }
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        long exponent = 0;
+        const char* first = number.data() + i + 1;
+        if (first < number.data() + number.size() && *first == '+') ++first;
+        const auto [end, ec] = std::from_chars(first, number.data() + number.size(), exponent);
+        // An exponent past a long's range is far past a double's either way.
+        if (ec == std::errc::result_out_of_range) return number[i + 1] == '-' ? -1'000'000 : 1'000'000;
+        magnitude += exponent;
+    }
+    return magnitude;
+}
+
+bool isUnreadable(std::string_view word) {
+    for (std::string_view bad : {"NaN", "-NaN", "+NaN", "Infinity", "-Infinity", "+Infinity"})
+        if (word == bad) return true;
+    if (word.empty() || !(isDigit(word[0]) || word[0] == '-')) return false;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc::result_out_of_range && decimalMagnitude(word) > 0;
+}
+
+}  // namespace
+
+std::string nullUnreadableNumbers(std::string_view json) {
+    std::string out;
+    out.reserve(json.size());
+    std::size_t i = 0;
+    while (i < json.size()) {
+        const char c = json[i];
+        if (c == '"') {
+            // A string, escapes and all, is copied as it is.
+            std::size_t end = i + 1;
+            while (end < json.size() && json[end] != '"') end += json[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, json.size());
+            out.append(json.substr(i, end - i));
+            i = end;
+        } else if (isWordChar(c)) {
+            std::size_t end = i;
+            while (end < json.size() && isWordChar(json[end])) ++end;
+            const std::string_view word = json.substr(i, end - i);
+            out.append(isUnreadable(word) ? std::string_view("null") : word);
+            i = end;
+        } else {
+            out.push_back(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace orrinet::posix
