@@ -3,8 +3,11 @@
 //
 //   x_roundtrip --wm     asks the window manager for the frame extents of a new window and waits
 //                        for them (_NET_REQUEST_FRAME_EXTENTS)
+//   x_roundtrip --list-client WINDOW
+//                        adds WINDOW to the root's _NET_CLIENT_LIST, as a window manager that
+//                        lost track of a window would keep it there
 //
-// Exits 0 once answered, 1 when no answer came within ten seconds, 2 on bad arguments.
+// Exits 0 once answered (or done), 1 when no answer came within ten seconds, 2 on bad arguments.
 
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -74,11 +77,18 @@ bool askWindowManager(xcb_connection_t* c, const xcb_screen_t& screen) {
     });
 }
 
+void listClient(xcb_connection_t* c, const xcb_screen_t& screen, xcb_window_t window) {
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, screen.root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 32, 1,
+                        &window);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || std::string(argv[1]) != "--wm") {
-        std::fprintf(stderr, "usage: %s --wm\n", argv[0]);
+    const std::string command = argc >= 2 ? argv[1] : "";
+    if (!((argc == 2 && command == "--wm") || (argc == 3 && command == "--list-client"))) {
+        std::fprintf(stderr, "usage: %s --wm | --list-client WINDOW\n", argv[0]);
         return 2;
     }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -86,7 +96,10 @@ int main(int argc, char** argv) {
         xcb_disconnect(c);
         return 1;
     }
-    const bool answered = askWindowManager(c, *xcb_setup_roots_iterator(xcb_get_setup(c)).data);
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    bool done = true;
+    if (command == "--wm") done = askWindowManager(c, screen);
+    else listClient(c, screen, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     xcb_disconnect(c);
-    return answered ? 0 : 1;
+    return done ? 0 : 1;
 }
