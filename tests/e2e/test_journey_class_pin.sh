@@ -36,6 +36,8 @@ wait_for 10 bar_width_is 66 || fail "the bar is $WIDTH wide after Foo quit, not 
 bx=$X
 xterms() { xdotool search --onlyvisible --class XTerm 2>/dev/null | wc -l; }
 [ "$(xterms)" -eq 0 ] || fail "an xterm runs already"
+unmarked() { ! slot_marked "$1"; }
+wait_for 5 unmarked $((bx + 48)) || fail "the Foo slot keeps its running mark after Foo quit"
 xdotool mousemove $((bx + 48)) 12 click 1
 started() { [ "$(xterms)" -eq 1 ]; }
 wait_for 10 started || fail "the click on Foo did not start xterm"

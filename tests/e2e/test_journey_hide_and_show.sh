@@ -43,8 +43,10 @@ wait_for 10 all shown || fail "the click left windows hidden: $(states)"
 newest_active() { [ "$(($(active_window)))" -eq "${terms[2]}" ]; }
 wait_for 5 newest_active || fail "the active window is $(active_window), not the newest xterm ${terms[2]}"
 # The newest is also on top of the other two.
-top=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r w; do
-  for t in "${terms[@]}"; do [ "$((w))" -eq "$t" ] && echo "$t"; done; done | tail -1)
+top=""
+for w in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'); do
+  for t in "${terms[@]}"; do if [ "$((w))" -eq "$t" ]; then top=$t; fi; done
+done
 [ "$top" = "${terms[2]}" ] || fail "the topmost xterm is $top, not the newest ${terms[2]}"
 screenshot hide-and-show-shown
 orrinet_alive || fail "Orrinet died"

@@ -16,6 +16,7 @@ wait_for 10 bar_width_is 36 || fail "the bar is $WIDTH wide, not 36"
 bx=$X
 terminal() { local w; w=$(client_window XTerm); [ -n "$w" ] && echo "$w"; }
 terminal >/dev/null && fail "a terminal runs already"
+slot_marked $((bx + 18)) && fail "the Vim slot shows a running mark before it runs"
 
 xdotool mousemove $((bx + 18)) 12 click 1
 wait_for 10 terminal >/dev/null || fail "the click did not start vim in an xterm"

@@ -10,15 +10,14 @@ bar_width_is() { geometry_of "$(bar_window)" && [ "$WIDTH" -eq "$1" ]; }
 # One pinned slot: 1 * 30 - 10 + 16.
 wait_for 10 bar_width_is 36 || fail "the bar is $WIDTH wide, not 36"
 
-# An X Logo the window manager never sees (override-redirect), then listed as its client.
-xlogo -xrm '*overrideRedirect: true' -geometry 60x60+300+300 &
+# A window of class XLogo the window manager never sees, listed as its client all the same.
+"$X_ROUNDTRIP" --listed-unmanaged XLogo >"$E2E_ROOT/unmanaged" &
 logo=$!
 E2E_PIDS+=("$logo")
-logo_window() { local w; w=$(client_window XLogo); [ -n "$w" ] && echo "$w"; }
-wait_for 10 logo_window >/dev/null || fail "xlogo did not map"
-"$X_ROUNDTRIP" --list-client "$(logo_window)" || fail "could not list the window"
+listed() { [ -s "$E2E_ROOT/unmanaged" ] && xprop -root _NET_CLIENT_LIST | grep -q "$(printf '0x%x' "$(cat "$E2E_ROOT/unmanaged")")"; }
+wait_for 10 listed || fail "the unmanaged window was not listed"
 # The running X Logo adds a separator (10 + 1) and a slot (30).
-wait_for 10 bar_width_is 77 || fail "the listed xlogo did not show as running: the bar is $WIDTH wide, not 77"
+wait_for 10 bar_width_is 77 || fail "the listed window did not show as running: the bar is $WIDTH wide, not 77"
 
 # It dies; the list still holds it.
 list_before=$(xprop -root _NET_CLIENT_LIST)
