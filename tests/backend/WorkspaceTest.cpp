@@ -240,6 +240,37 @@ TEST_F(WorkspaceTest, AnApplicationWithoutDesktopFileIsItsClassAndProgram) {
 
 // One process with two windows: Hide iconifies both, and opening the hidden application
 // brings both back, the newer one active.
+// What Orrinet launches for an application is that application, whatever the class of its
+// windows: found by the launched process (a program started for a class-pinned identity) or by
+// the startup id of the launch (a launcher that hands over to another process and exits).
+TEST_F(WorkspaceTest, WindowsOfALaunchBelongToTheApplicationLaunched) {
+    fs::path program = x.root() / "bin" / backendtest::orphanProgramName;
+    fs::create_directories(program.parent_path());
+    fs::copy_file(selfProgram(), program, fs::copy_options::overwrite_existing);
+    auto stopAll = [&](const std::string& id) {
+        for (const auto& a : workspace.runningApplicationsWithBundleIdentifier(id))
+            ::kill(static_cast<pid_t>(a.processIdentifier), SIGTERM);
+        return waitGone(id);
+    };
+
+    const std::string pinnedAs = "wmclass:Pinned@" + program.string();
+    workspace.openApplication(program, pinnedAs);
+    ASSERT_TRUE(waitFor(pinnedAs));
+    auto app = workspace.runningApplicationsWithBundleIdentifier(pinnedAs).at(0);
+    EXPECT_EQ(app.bundleURL, program);
+    EXPECT_EQ(app.localizedName, "Pinned");
+    EXPECT_FALSE(hasId(workspace, "wmclass:Orphan@" + program.string()));
+    ASSERT_TRUE(stopAll(pinnedAs));
+
+    auto url = install("probe-handover.desktop", "[Desktop Entry]\nType=Application\nName=Handover\nExec=setsid -f " +
+                                                     program.string() + "\nStartupNotify=true\n");
+    ASSERT_TRUE(x.waitUntil([&] { return workspace.urlForApplication("probe-handover").has_value(); }));
+    workspace.openApplication(url, "probe-handover");
+    ASSERT_TRUE(waitFor("probe-handover"));
+    EXPECT_FALSE(hasId(workspace, "wmclass:Orphan@" + program.string()));
+    ASSERT_TRUE(stopAll("probe-handover"));
+}
+
 TEST_F(WorkspaceTest, AHiddenApplicationHidesAndComesBackWhole) {
     ScriptedXClient client;
     auto first = client.window("XClock", "a");

@@ -36,13 +36,14 @@ wait_for 10 bar_width_is 66 || fail "the bar is $WIDTH wide after Foo quit, not 
 bx=$X
 xterms() { xdotool search --onlyvisible --class XTerm 2>/dev/null | wc -l; }
 [ "$(xterms)" -eq 0 ] || fail "an xterm runs already"
+xdotool mousemove 600 500
 unmarked() { ! slot_marked "$1"; }
-wait_for 5 unmarked $((bx + 48)) || fail "the Foo slot keeps its running mark after Foo quit"
-xdotool mousemove $((bx + 48)) 12 click 1
+wait_for 5 unmarked 48 || fail "the Foo slot keeps its running mark after Foo quit"
+xdotool mousemove $((bx + 48)) 12 click 1 sleep 0.2 mousemove 600 500
 started() { [ "$(xterms)" -eq 1 ]; }
 wait_for 10 started || fail "the click on Foo did not start xterm"
 E2E_PIDS+=("$(xprop -id "$(client_window XTerm)" _NET_WM_PID | grep -o '[0-9]*$')")
-wait_for 10 slot_marked $((bx + 48)) || fail "the Foo slot has no running mark"
+wait_for 10 slot_marked 48 || fail "the Foo slot has no running mark"
 screenshot class-pin-running
 bar_width_is 66 || fail "the bar is $WIDTH wide, not 66: the started xterm got a slot of its own"
 orrinet_alive || fail "Orrinet died"

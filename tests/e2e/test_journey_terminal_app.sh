@@ -16,12 +16,12 @@ wait_for 10 bar_width_is 36 || fail "the bar is $WIDTH wide, not 36"
 bx=$X
 terminal() { local w; w=$(client_window XTerm); [ -n "$w" ] && echo "$w"; }
 terminal >/dev/null && fail "a terminal runs already"
-slot_marked $((bx + 18)) && fail "the Vim slot shows a running mark before it runs"
+slot_marked 18 && fail "the Vim slot shows a running mark before it runs"
 
-xdotool mousemove $((bx + 18)) 12 click 1
+xdotool mousemove $((bx + 18)) 12 click 1 sleep 0.2 mousemove 600 500
 wait_for 10 terminal >/dev/null || fail "the click did not start vim in an xterm"
 E2E_PIDS+=("$(xprop -id "$(terminal)" _NET_WM_PID | grep -o '[0-9]*$')")
-wait_for 10 slot_marked $((bx + 18)) || fail "the Vim slot has no running mark"
+wait_for 10 slot_marked 18 || fail "the Vim slot has no running mark"
 screenshot terminal-app-running
 bar_width_is 36 || fail "the bar is $WIDTH wide, not 36: the terminal got a slot of its own"
 
