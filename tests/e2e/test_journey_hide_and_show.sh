@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # An application with three windows (three xterms) hides whole from its context menu, and a click
-# on its slot brings every window back, the newest in front.
+# on its slot brings every window back, the newest in front; a window minimised on its own later
+# stays minimised at the next click.
 source "$(dirname "$0")/lib.sh"
 start_session
 store_json '{"pinnedApps": ["test-xterm"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": false}'
@@ -49,5 +50,15 @@ for w in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'); do
 done
 [ "$top" = "${terms[2]}" ] || fail "the topmost xterm is $top, not the newest ${terms[2]}"
 screenshot hide-and-show-shown
+
+# A window minimised on its own, beside shown ones, is the user's choice: a click leaves it be.
+xdotool windowminimize "${terms[0]}"
+wait_for 5 iconic "${terms[0]}" || fail "the first xterm did not minimise"
+xdotool mousemove $((bx + 18)) 12 click 1
+# Nothing is to change: time for Orrinet to ask, then for the window manager to answer.
+sleep 0.5
+handled_by_wm
+iconic "${terms[0]}" || fail "the click restored a window minimised on its own"
+newest_active || fail "the active window is $(active_window), not the newest xterm ${terms[2]}"
 orrinet_alive || fail "Orrinet died"
 echo PASS

@@ -196,10 +196,11 @@ void X11Workspace::openApplication(const Path& bundleURL, const std::string& id)
     if (s.tracker) {
         if (auto windows = s.windowsOf(bundleURL, id); !windows.empty()) {
             // A hidden application comes back whole, as it went, with its newest window in front.
+            // A window the user minimised on its own, beside shown ones, stays minimised.
             const TrackedWindow* newest = windows.back();
-            if (std::any_of(windows.begin(), windows.end(), [](const TrackedWindow* w) { return w->facts.hidden; }))
+            if (std::all_of(windows.begin(), windows.end(), [](const TrackedWindow* w) { return w->facts.hidden; }))
                 for (const TrackedWindow* w : windows)
-                    if (w != newest && w->facts.hidden) s.activate(w->id);
+                    if (w != newest) s.activate(w->id);
             s.activate(newest->id);
             xcb_flush(s.connection);
             return;
