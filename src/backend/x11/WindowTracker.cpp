@@ -34,7 +34,9 @@ bool WindowTracker::nativeEventFilter(const QByteArray& eventType, void* message
     if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
         // The window manager may keep listing a window it lost track of: we learn of it here.
         auto* destroyed = reinterpret_cast<xcb_destroy_notify_event_t*>(event);
-        if (destroyed->window != destroyed->event) return false;
+        if (destroyed->window != destroyed->event ||
+            std::none_of(windows_.begin(), windows_.end(), [&](const TrackedWindow& w) { return w.id == destroyed->window; }))
+            return false;
         destroyed_.insert(destroyed->window);
         refreshLater_.request();
         return false;
