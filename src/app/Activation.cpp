@@ -9,7 +9,7 @@ namespace orrinet {
 void StatusStrip::openApp(const DockApp& app) {
     if (!dock_->running->contains(app.id)) launches_->mark(app.id);
     // Opening a running application again brings it to the front.
-    platform_.workspace.openApplication(app.url);
+    platform_.workspace.openApplication(app.url, app.id);
 }
 
 void StatusStrip::openPinnedApp(long index) {

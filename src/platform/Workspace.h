@@ -41,8 +41,10 @@ public:
     // The handler runs on the main thread once per notification.
     virtual Subscription addObserver(WorkspaceNotification name, std::function<void()> handler) = 0;
 
-    // Launches, or brings forward a running application; returns at once, reports nothing.
-    virtual void openApplication(const Path& bundleURL) = 0;
+    // Launches, or brings forward a running application (all of its windows, when it was
+    // hidden); returns at once, reports nothing. What this launches runs as the application
+    // `bundleIdentifier`, whatever its windows say of themselves.
+    virtual void openApplication(const Path& bundleURL, const std::string& bundleIdentifier) = 0;
     virtual void activateFileViewerSelecting(const std::vector<Path>& urls) = 0;
     // Opens a file or folder in its default application; never runs it as a program.
     virtual void openURL(const Path& url) = 0;

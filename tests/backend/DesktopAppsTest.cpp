@@ -103,7 +103,7 @@ TEST(InstalledApplications, ExecLinesNeverReachAShell) {
     auto& x = XSession::get();
     installProbes();
     X11Workspace workspace;
-    workspace.openApplication(*workspace.urlForApplication("probe-meta"));
+    workspace.openApplication(*workspace.urlForApplication("probe-meta"), "probe-meta");
     // A shell would have run the substitutions before the command itself: nothing to wait for.
     ASSERT_TRUE(x.waitUntil([&] { return fs::exists(x.root() / "meta-ran"); }));
     EXPECT_FALSE(fs::exists(x.root() / "meta-shell"));

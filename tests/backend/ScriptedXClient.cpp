@@ -35,6 +35,10 @@ struct Client {
         setClass(w, instance, wmClass);
         uint32_t pid = static_cast<uint32_t>(::getpid());
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+        // As toolkits do for a launch with startup notification.
+        if (const char* id = std::getenv("DESKTOP_STARTUP_ID"))
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_STARTUP_ID"), atom("UTF8_STRING"), 8,
+                                static_cast<uint32_t>(std::strlen(id)), id);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                             static_cast<uint32_t>(wmClass.size()), wmClass.data());
         if (skip) {

@@ -10,6 +10,7 @@
 //
 // A copy of the test binary named "orphan-client" runs as a client that maps one window of
 // class "Orphan" and waits: a program without a .desktop file that can be started again.
+// Windows carry the startup id of the launch (DESKTOP_STARTUP_ID), as toolkits' windows do.
 
 #include <signal.h>
 #include <sys/prctl.h>

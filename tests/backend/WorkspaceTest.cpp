@@ -146,7 +146,7 @@ TEST_F(WorkspaceTest, LaunchesAreAnnouncedByStartupNotification) {
                        "[Desktop Entry]\nType=Application\nName=Started\nExec=xlogo\nStartupNotify=true\n"
                        "StartupWMClass=XLogo\n");
     ASSERT_TRUE(x.waitUntil([&] { return workspace.urlForApplication("probe-startup").has_value(); }));
-    workspace.openApplication(url);
+    workspace.openApplication(url, "probe-startup");
 
     std::string announced;
     ASSERT_TRUE(x.waitUntil([&] {
@@ -204,10 +204,10 @@ TEST_F(WorkspaceTest, FrontmostFollowsActivation) {
             return f && f->bundleIdentifier == id;
         });
     };
-    workspace.openApplication(applications() / "debian-xterm.desktop");
+    workspace.openApplication(applications() / "debian-xterm.desktop", "debian-xterm");
     ASSERT_TRUE(frontmostIs("debian-xterm"));
     told.clear();
-    workspace.openApplication(applications() / "xclock.desktop");
+    workspace.openApplication(applications() / "xclock.desktop", "xclock");
     ASSERT_TRUE(frontmostIs("xclock"));
     EXPECT_GE(told[WorkspaceNotification::didActivateApplication], 1);
     EXPECT_EQ(told[WorkspaceNotification::didLaunchApplication], 0);
@@ -232,13 +232,46 @@ TEST_F(WorkspaceTest, AnApplicationWithoutDesktopFileIsItsClassAndProgram) {
 
     X11Workspace afterRestart;
     EXPECT_EQ(afterRestart.urlForApplication(id), program);
-    afterRestart.openApplication(program);
+    afterRestart.openApplication(program, id);
     ASSERT_TRUE(waitFor(id));
     for (const auto& a : workspace.runningApplicationsWithBundleIdentifier(id)) ::kill(static_cast<pid_t>(a.processIdentifier), SIGTERM);
     ASSERT_TRUE(waitGone(id));
 }
 
-TEST_F(WorkspaceTest, HideIconifiesEveryWindowOfTheApplication) {
+// One process with two windows: Hide iconifies both, and opening the hidden application
+// brings both back, the newer one active.
+// What Orrinet launches for an application is that application, whatever the class of its
+// windows: found by the launched process (a program started for a class-pinned identity) or by
+// the startup id of the launch (a launcher that hands over to another process and exits).
+TEST_F(WorkspaceTest, WindowsOfALaunchBelongToTheApplicationLaunched) {
+    fs::path program = x.root() / "bin" / backendtest::orphanProgramName;
+    fs::create_directories(program.parent_path());
+    fs::copy_file(selfProgram(), program, fs::copy_options::overwrite_existing);
+    auto stopAll = [&](const std::string& id) {
+        for (const auto& a : workspace.runningApplicationsWithBundleIdentifier(id))
+            ::kill(static_cast<pid_t>(a.processIdentifier), SIGTERM);
+        return waitGone(id);
+    };
+
+    const std::string pinnedAs = "wmclass:Pinned@" + program.string();
+    workspace.openApplication(program, pinnedAs);
+    ASSERT_TRUE(waitFor(pinnedAs));
+    auto app = workspace.runningApplicationsWithBundleIdentifier(pinnedAs).at(0);
+    EXPECT_EQ(app.bundleURL, program);
+    EXPECT_EQ(app.localizedName, "Pinned");
+    EXPECT_FALSE(hasId(workspace, "wmclass:Orphan@" + program.string()));
+    ASSERT_TRUE(stopAll(pinnedAs));
+
+    auto url = install("probe-handover.desktop", "[Desktop Entry]\nType=Application\nName=Handover\nExec=setsid -f " +
+                                                     program.string() + "\nStartupNotify=true\n");
+    ASSERT_TRUE(x.waitUntil([&] { return workspace.urlForApplication("probe-handover").has_value(); }));
+    workspace.openApplication(url, "probe-handover");
+    ASSERT_TRUE(waitFor("probe-handover"));
+    EXPECT_FALSE(hasId(workspace, "wmclass:Orphan@" + program.string()));
+    ASSERT_TRUE(stopAll("probe-handover"));
+}
+
+TEST_F(WorkspaceTest, AHiddenApplicationHidesAndComesBackWhole) {
     ScriptedXClient client;
     auto first = client.window("XClock", "a");
     auto second = client.window("XClock", "b");
@@ -249,16 +282,27 @@ TEST_F(WorkspaceTest, HideIconifiesEveryWindowOfTheApplication) {
     for (const auto& app : workspace.runningApplicationsWithBundleIdentifier("xclock")) workspace.hide(app);
 
     xcb_connection_t* c = xcb_connect(x.display().c_str(), nullptr);
-    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 8, "WM_STATE"), nullptr);
-    xcb_atom_t wmState = r->atom;
-    std::free(r);
-    auto iconic = [&](xcb_window_t w) {
-        auto* p = xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 2), nullptr);
-        bool result = p && xcb_get_property_value_length(p) >= 4 && *static_cast<uint32_t*>(xcb_get_property_value(p)) == 3;
-        std::free(p);
-        return result;
+    auto atom = [&](const std::string& name) {
+        auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
+        xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+        return a;
     };
-    EXPECT_TRUE(x.waitUntil([&] { return iconic(first) && iconic(second); }));
+    const xcb_atom_t wmState = atom("WM_STATE"), activeWindow = atom("_NET_ACTIVE_WINDOW");
+    auto cardinal = [&](xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+        auto* p = xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 1), nullptr);
+        uint32_t value = p && xcb_get_property_value_length(p) >= 4 ? *static_cast<uint32_t*>(xcb_get_property_value(p)) : 0;
+        std::free(p);
+        return value;
+    };
+    auto state = [&](xcb_window_t w) { return cardinal(w, wmState, wmState); };  // 1 normal, 3 iconic
+    EXPECT_TRUE(x.waitUntil([&] { return state(first) == 3 && state(second) == 3; }));
+    x.sync();
+
+    workspace.openApplication(applications() / "xclock.desktop", "xclock");
+    EXPECT_TRUE(x.waitUntil([&] { return state(first) == 1 && state(second) == 1; }))
+        << "states " << state(first) << ", " << state(second);
+    EXPECT_TRUE(x.waitUntil([&] { return cardinal(xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, activeWindow, XCB_ATOM_WINDOW) == second; }));
     xcb_disconnect(c);
 }
 

@@ -225,3 +225,15 @@ open_settings() {
   xdotool key Down Return
   wait_for 10 settings_shown || fail "the settings window did not open"
 }
+
+# Whether the slot centred at x offset $1 within the bar shows its running (or frontmost) mark:
+# the bar's second row from the bottom, under the icon, differs from the bar's colour at its left
+# margin there. Move the pointer off the bar first: hovering magnifies the icons over the mark.
+slot_marked() {
+  local bar; bar=$(bar_window) || return 1
+  geometry_of "$bar"
+  local row=$((Y + HEIGHT - 2)) margin centre
+  margin=$(import -window root -crop "1x1+$((X + 2))+$row" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
+  centre=$(import -window root -crop "1x1+$((X + $1))+$row" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
+  [ -n "$margin" ] && [ -n "$centre" ] && [ "$margin" != "$centre" ]
+}

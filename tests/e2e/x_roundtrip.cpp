@@ -3,10 +3,16 @@
 //
 //   x_roundtrip --wm     asks the window manager for the frame extents of a new window and waits
 //                        for them (_NET_REQUEST_FRAME_EXTENTS)
+//   x_roundtrip --listed-unmanaged CLASS
+//                        maps a window of class CLASS that the window manager never sees
+//                        (override-redirect), adds it to the root's _NET_CLIENT_LIST as a window
+//                        manager that lost track of it would keep it there, prints its id and
+//                        keeps it until killed
 //
 // Exits 0 once answered, 1 when no answer came within ten seconds, 2 on bad arguments.
 
 #include <poll.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -74,11 +80,30 @@ bool askWindowManager(xcb_connection_t* c, const xcb_screen_t& screen) {
     });
 }
 
+[[noreturn]] void listUnmanaged(xcb_connection_t* c, const xcb_screen_t& screen, const std::string& wmClass) {
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t overrideRedirect = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen.root, 300, 300, 60, 60, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen.root_visual, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+    const std::string names = "unmanaged" + std::string(1, '\0') + wmClass + std::string(1, '\0');
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(names.size()), names.data());
+    xcb_map_window(c, window);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, screen.root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 32, 1,
+                        &window);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    std::printf("%u\n", window);
+    std::fflush(stdout);
+    // The server destroys the window when this process ends.
+    while (true) ::pause();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || std::string(argv[1]) != "--wm") {
-        std::fprintf(stderr, "usage: %s --wm\n", argv[0]);
+    const std::string command = argc >= 2 ? argv[1] : "";
+    if (!((argc == 2 && command == "--wm") || (argc == 3 && command == "--listed-unmanaged"))) {
+        std::fprintf(stderr, "usage: %s --wm | --listed-unmanaged CLASS\n", argv[0]);
         return 2;
     }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -86,7 +111,9 @@ int main(int argc, char** argv) {
         xcb_disconnect(c);
         return 1;
     }
-    const bool answered = askWindowManager(c, *xcb_setup_roots_iterator(xcb_get_setup(c)).data);
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (command == "--listed-unmanaged") listUnmanaged(c, screen, argv[2]);
+    const bool answered = askWindowManager(c, screen);
     xcb_disconnect(c);
     return answered ? 0 : 1;
 }

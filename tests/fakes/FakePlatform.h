@@ -82,7 +82,7 @@ public:
     Subscription addObserver(WorkspaceNotification name, std::function<void()> handler) override {
         return observers.add(name, std::move(handler));
     }
-    void openApplication(const Path& url) override { opened.push_back(url); }
+    void openApplication(const Path& url, const std::string&) override { opened.push_back(url); }
     void activateFileViewerSelecting(const std::vector<Path>& urls) override { revealed.push_back(urls); }
     void openURL(const Path& url) override { openedURLs.push_back(url); }
     std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(const std::string& id) override {
@@ -388,7 +388,7 @@ public:
         return commands;
     }
     void openTerminal() override {
-        if (auto url = workspace_.urlForApplication("com.apple.Terminal")) workspace_.openApplication(*url);
+        if (auto url = workspace_.urlForApplication("com.apple.Terminal")) workspace_.openApplication(*url, "com.apple.Terminal");
     }
 
 private:

@@ -32,25 +32,39 @@ void logLaunchFailure(const std::filesystem::path& what, const GError* error) {
     posix::logFailure("cannot open " + what.string() + ": " + (error ? error->message : "nothing there to run"));
 }
 
-void launchDesktopFile(const std::filesystem::path& file, const StartupAnnouncer& announce) {
+void reportLaunch(GAppLaunchContext*, GAppInfo*, GVariant* platformData, gpointer observer) {
+    gint32 pid = 0;
+    const char* startupId = nullptr;
+    g_variant_lookup(platformData, "pid", "i", &pid);
+    g_variant_lookup(platformData, "startup-notification-id", "&s", &startupId);
+    if (pid > 0 || startupId)
+        (*static_cast<const LaunchObserver*>(observer))(pid > 0 ? static_cast<std::uint32_t>(pid) : 0u, text(startupId));
+}
+
+void launchDesktopFile(const std::filesystem::path& file, const StartupAnnouncer& announce, const LaunchObserver& launched) {
     const auto app = desktopEntryAt(file);
     if (!app || !isUsable(app.get())) return logLaunchFailure(file, nullptr);
     auto context = launchContext(announce);
+    // GIO emits "launched" during the launch call, while `launched` still lives.
+    if (launched) g_signal_connect(context.get(), "launched", G_CALLBACK(reportLaunch), const_cast<LaunchObserver*>(&launched));
     GError* error = nullptr;
     if (!g_desktop_app_info_launch_uris_as_manager(app.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, nullptr,
                                                    nullptr, nullptr, nullptr, &error))
         logLaunchFailure(file, error);
     GErrorPtr owned(error);
+    if (launched) g_signal_handlers_disconnect_by_data(context.get(), const_cast<LaunchObserver*>(&launched));
 }
 
-void startProgram(const std::filesystem::path& program) {
+void startProgram(const std::filesystem::path& program, const LaunchObserver& launched) {
     gchar* argv[] = {const_cast<gchar*>(program.c_str()), nullptr};
     const char* home = g_get_home_dir();
     GError* error = nullptr;
+    GPid pid = 0;
     // No G_SPAWN_DO_NOT_REAP_CHILD: GLib reaps the child for us.
-    if (!g_spawn_async(home, argv, nullptr, G_SPAWN_STDIN_FROM_DEV_NULL, nullptr, nullptr, nullptr, &error))
-        logLaunchFailure(program, error);
+    const bool started = g_spawn_async(home, argv, nullptr, G_SPAWN_STDIN_FROM_DEV_NULL, nullptr, nullptr, &pid, &error);
+    if (!started) logLaunchFailure(program, error);
     GErrorPtr owned(error);
+    if (started && pid > 0 && launched) launched(static_cast<std::uint32_t>(pid), {});
 }
 
 void openParentFolder(const std::vector<std::filesystem::path>& paths, const StartupAnnouncer& announce) {
@@ -60,11 +74,11 @@ void openParentFolder(const std::vector<std::filesystem::path>& paths, const Sta
 
 }  // namespace
 
-void GioLauncher::launchApplication(const std::filesystem::path& url) const {
+void GioLauncher::launchApplication(const std::filesystem::path& url, const LaunchObserver& launched) const {
     if (url.extension() == ".desktop") {
-        launchDesktopFile(url, announce_);
+        launchDesktopFile(url, announce_, launched);
     } else if (isExecutableFile(url)) {
-        startProgram(url);
+        startProgram(url, launched);
     } else {
         logLaunchFailure(url, nullptr);
     }

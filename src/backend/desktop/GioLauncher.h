@@ -1,6 +1,7 @@
 #pragma once
 // Starting applications and opening files, through GIO and D-Bus; never through a shell.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@ namespace orrinet::desktop {
 
 // Tells the window manager of a launch by a startup-notification message ("new: ID=...").
 using StartupAnnouncer = std::function<void(const std::string& message)>;
+// Told of each process a launch started: its pid and the startup id handed to it (empty: none).
+using LaunchObserver = std::function<void(std::uint32_t pid, const std::string& startupId)>;
 
 class GioLauncher {
 public:
@@ -18,7 +21,8 @@ public:
 
     // A .desktop file is launched by GIO (which parses Exec itself and execs the program); any
     // other executable file is started directly with no arguments. Anything else does nothing.
-    void launchApplication(const std::filesystem::path& url) const;
+    // `launched` hears of the process started, before this returns.
+    void launchApplication(const std::filesystem::path& url, const LaunchObserver& launched = {}) const;
 
     // Opens a file or folder in the default application of its content type. A file that could
     // run as a program (anything with the executable bit, a .desktop file, a binary or Windows

@@ -25,6 +25,10 @@ std::optional<std::filesystem::path> InstalledApps::urlFor(const std::string& id
     return std::nullopt;
 }
 
+std::optional<AppIdentity> InstalledApps::applicationOf(const std::string& id) const {
+    return desktop::applicationOf(id);
+}
+
 std::optional<AppIdentity> InstalledApps::identify(const WindowFacts& window) const {
     return identifyWindow(window, *index_);
 }

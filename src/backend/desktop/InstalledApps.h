@@ -26,6 +26,9 @@ public:
     // The .desktop file of an installed application, the program of one known by its window
     // class; for Terminal's macOS identifier, the desktop's terminal emulator.
     std::optional<std::filesystem::path> urlFor(const std::string& id) const;
+    // The application an identity names, as a window of it would be identified; none for an
+    // identity that is neither installed nor a window class's.
+    std::optional<AppIdentity> applicationOf(const std::string& id) const;
     // See identifyWindow (WindowMatching.h).
     std::optional<AppIdentity> identify(const WindowFacts& window) const;
 

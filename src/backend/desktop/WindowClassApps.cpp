@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <string_view>
 
 #include "backend/posix/SafeFiles.h"
@@ -24,6 +25,12 @@ std::string windowClassIdentifier(const std::string& wmClass, const std::optiona
 }
 
 bool isWindowClassIdentifier(const std::string& id) { return id.starts_with(prefix); }
+
+std::string classOfIdentifier(const std::string& id) {
+    if (!isWindowClassIdentifier(id)) return {};
+    auto at = id.find(programMark, prefix.size());
+    return id.substr(prefix.size(), at == std::string::npos ? std::string::npos : at - prefix.size());
+}
 
 std::optional<std::filesystem::path> programOfIdentifier(const std::string& id) {
     if (!isWindowClassIdentifier(id)) return std::nullopt;
@@ -49,6 +56,24 @@ std::optional<std::filesystem::path> processProgram(std::uint32_t pid) {
     constexpr std::string_view deleted = " (deleted)";
     if (s.ends_with(deleted)) program = s.substr(0, s.size() - deleted.size());
     return program;
+}
+
+std::optional<std::uint64_t> processStartTime(std::uint32_t pid) {
+    if (pid == 0) return std::nullopt;
+    const std::string stat = posix::readSmallFile(procPath(pid, "stat"), 4096).contents;
+    // The program's name, in parentheses, may hold anything: the fields start after the last ')'.
+    auto close = stat.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    // Field 22 of the line; the name was field 2.
+    for (int i = 3; i <= 22; ++i)
+        if (!(fields >> field)) return std::nullopt;
+    try {
+        return std::stoull(field);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<std::filesystem::path> launchedDesktopFile(std::uint32_t pid) {

@@ -14,12 +14,17 @@ namespace orrinet::desktop {
 
 std::string windowClassIdentifier(const std::string& wmClass, const std::optional<std::filesystem::path>& program);
 bool isWindowClassIdentifier(const std::string& id);
+// The window class of such an identifier; empty for any other.
+std::string classOfIdentifier(const std::string& id);
 // The program of such an identifier, if it still is an executable file.
 std::optional<std::filesystem::path> programOfIdentifier(const std::string& id);
 
 bool isExecutableFile(const std::filesystem::path& path);
 // The program file a process runs (/proc/<pid>/exe), or none.
 std::optional<std::filesystem::path> processProgram(std::uint32_t pid);
+// When the process started (clock ticks after boot), which tells it from a later one that was
+// given the same pid; none when it no longer runs.
+std::optional<std::uint64_t> processStartTime(std::uint32_t pid);
 // The .desktop file GIO launched this very process from (GIO_LAUNCHED_DESKTOP_FILE), or none.
 std::optional<std::filesystem::path> launchedDesktopFile(std::uint32_t pid);
 

@@ -11,11 +11,13 @@ namespace orrinet::desktop {
 
 struct WindowFacts {
     bool regular = true;  // first window type normal or dialog (or none), not skip-taskbar
+    bool hidden = false;  // minimized (_NET_WM_STATE_HIDDEN)
     std::uint32_t pid = 0;  // _NET_WM_PID, else the local client's pid from the server; 0: not known
     std::string wmInstance;
     std::string wmClass;
     std::string gtkApplicationId;
     std::string kdeDesktopFile;
+    std::string startupId;  // _NET_STARTUP_ID: the launch that made the window
 };
 
 struct AppIdentity {

@@ -23,16 +23,21 @@ std::optional<std::string> kdeDesktopId(const std::string& value) {
 }  // namespace
 
 std::optional<AppIdentity> identifyWindow(const WindowFacts& w, const DesktopIndex& index) {
+    if (auto file = launchedDesktopFile(w.pid))
+        if (auto app = installed(installedIdForPath(*file))) return app;
     if (!w.gtkApplicationId.empty())
         if (auto app = installed(w.gtkApplicationId)) return app;
     if (auto app = installed(kdeDesktopId(w.kdeDesktopFile))) return app;
     if (auto app = installed(index.byStartupWMClass(w.wmClass, w.wmInstance))) return app;
     if (auto app = installed(index.byClassName(w.wmClass))) return app;
-    if (auto file = launchedDesktopFile(w.pid))
-        if (auto app = installed(installedIdForPath(*file))) return app;
     if (w.wmClass.empty()) return std::nullopt;
     auto program = processProgram(w.pid);
     return AppIdentity{windowClassIdentifier(w.wmClass, program), program, w.wmClass};
+}
+
+std::optional<AppIdentity> applicationOf(const std::string& id) {
+    if (!isWindowClassIdentifier(id)) return installed(id);
+    return AppIdentity{id, programOfIdentifier(id), classOfIdentifier(id)};
 }
 
 }  // namespace orrinet::desktop

@@ -75,7 +75,7 @@ void fillMissingPids(xcb_connection_t* c, const std::vector<xcb_window_t>& windo
 std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const Atoms& atoms,
                                                     const std::vector<xcb_window_t>& windows) {
     struct Cookies {
-        xcb_get_property_cookie_t type, state, pid, wmClass, gtk, kde;
+        xcb_get_property_cookie_t type, state, pid, wmClass, gtk, kde, startup;
     };
     std::vector<Cookies> cookies;
     cookies.reserve(windows.size());
@@ -83,7 +83,8 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
         cookies.push_back({get(c, w, atoms.windowType, XCB_ATOM_ATOM), get(c, w, atoms.state, XCB_ATOM_ATOM),
                            get(c, w, atoms.pid, XCB_ATOM_CARDINAL, 1), get(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING),
                            get(c, w, atoms.gtkApplicationId, atoms.utf8String),
-                           get(c, w, atoms.kdeDesktopFile, XCB_GET_PROPERTY_TYPE_ANY)});
+                           get(c, w, atoms.kdeDesktopFile, XCB_GET_PROPERTY_TYPE_ANY),
+                           get(c, w, atoms.startupId, XCB_GET_PROPERTY_TYPE_ANY)});
     }
     std::vector<std::optional<WindowFacts>> result;
     result.reserve(windows.size());
@@ -94,8 +95,9 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
         auto wmClass = reply(c, k.wmClass);
         auto gtk = reply(c, k.gtk);
         auto kde = reply(c, k.kde);
+        auto startup = reply(c, k.startup);
         // Every property request of a live window has a reply, even for an unset property.
-        if (!type || !state || !pid || !wmClass || !gtk || !kde) {
+        if (!type || !state || !pid || !wmClass || !gtk || !kde || !startup) {
             result.emplace_back();
             continue;
         }
@@ -104,6 +106,7 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
         if (!types.empty()) facts.regular = types.front() == atoms.typeNormal || types.front() == atoms.typeDialog;
         auto states = values<xcb_atom_t>(state);
         if (std::find(states.begin(), states.end(), atoms.skipTaskbar) != states.end()) facts.regular = false;
+        facts.hidden = std::find(states.begin(), states.end(), atoms.hidden) != states.end();
         if (auto pids = values<uint32_t>(pid); !pids.empty()) facts.pid = pids.front();
         // WM_CLASS is "instance\0class\0".
         std::string names = bytes(wmClass);
@@ -112,6 +115,7 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
         if (split != std::string::npos) facts.wmClass = names.substr(split + 1);
         facts.gtkApplicationId = bytes(gtk);
         facts.kdeDesktopFile = bytes(kde);
+        facts.startupId = bytes(startup);
         result.push_back(std::move(facts));
     }
     fillMissingPids(c, windows, result);
@@ -127,7 +131,9 @@ xcb_window_t readActiveWindow(xcb_connection_t* c, const Atoms& atoms, xcb_windo
     return windows.empty() ? xcb_window_t{XCB_WINDOW_NONE} : windows.front();
 }
 
-void watchProperties(xcb_connection_t* c, const std::vector<xcb_window_t>& windows) {
+namespace {
+
+void watch(xcb_connection_t* c, const std::vector<xcb_window_t>& windows, uint32_t events) {
     std::vector<xcb_get_window_attributes_cookie_t> cookies;
     cookies.reserve(windows.size());
     for (xcb_window_t w : windows) cookies.push_back(xcb_get_window_attributes(c, w));
@@ -137,11 +143,21 @@ void watchProperties(xcb_connection_t* c, const std::vector<xcb_window_t>& windo
             xcb_get_window_attributes_reply(c, cookies[i], &error));
         std::free(error);
         if (!attributes) continue;
-        uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        uint32_t mask = attributes->your_event_mask | events;
         if (mask == attributes->your_event_mask) continue;
         // Checked, then discarded: a window gone by now must not become an error event.
         xcb_discard_reply(c, xcb_change_window_attributes_checked(c, windows[i], XCB_CW_EVENT_MASK, &mask).sequence);
     }
+}
+
+}  // namespace
+
+void watchProperties(xcb_connection_t* c, const std::vector<xcb_window_t>& windows) {
+    watch(c, windows, XCB_EVENT_MASK_PROPERTY_CHANGE);
+}
+
+void watchPropertiesAndDestruction(xcb_connection_t* c, const std::vector<xcb_window_t>& windows) {
+    watch(c, windows, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
 }
 
 }  // namespace orrinet::x11

@@ -27,5 +27,8 @@ xcb_window_t readActiveWindow(xcb_connection_t* c, const Atoms& atoms, xcb_windo
 // Adds PropertyChange to this connection's event mask of each window, keeping what was there.
 // Windows that are already gone are ignored.
 void watchProperties(xcb_connection_t* c, const std::vector<xcb_window_t>& windows);
+// The same, and StructureNotify: the window's DestroyNotify reaches us whatever the window
+// manager makes of it.
+void watchPropertiesAndDestruction(xcb_connection_t* c, const std::vector<xcb_window_t>& windows);
 
 }  // namespace orrinet::x11

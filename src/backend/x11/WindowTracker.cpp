@@ -31,6 +31,16 @@ void WindowTracker::rematch() {
 bool WindowTracker::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+        // The window manager may keep listing a window it lost track of: we learn of it here.
+        auto* destroyed = reinterpret_cast<xcb_destroy_notify_event_t*>(event);
+        if (destroyed->window != destroyed->event ||
+            std::none_of(windows_.begin(), windows_.end(), [&](const TrackedWindow& w) { return w.id == destroyed->window; }))
+            return false;
+        destroyed_.insert(destroyed->window);
+        refreshLater_.request();
+        return false;
+    }
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
     if (notify->window == root_) {
@@ -40,7 +50,7 @@ bool WindowTracker::nativeEventFilter(const QByteArray& eventType, void* message
     } else {
         const xcb_atom_t a = notify->atom;
         if (a != XCB_ATOM_WM_CLASS && a != atoms_.windowType && a != atoms_.state && a != atoms_.pid &&
-            a != atoms_.gtkApplicationId && a != atoms_.kdeDesktopFile)
+            a != atoms_.gtkApplicationId && a != atoms_.kdeDesktopFile && a != atoms_.startupId)
             return false;
         dirtyWindows_.insert(notify->window);
     }
@@ -59,7 +69,10 @@ bool isOwnWindow(xcb_window_t window, std::uint32_t pid) {
 
 void WindowTracker::refresh(bool notify) {
     std::unordered_map<xcb_window_t, TrackedWindow> known;
-    for (auto& w : windows_) known.emplace(w.id, std::move(w));
+    for (auto& w : windows_)
+        if (!destroyed_.contains(w.id)) known.emplace(w.id, std::move(w));
+    // Still listed, a destroyed window is read as if new: its read fails and it stays out.
+    destroyed_.clear();
 
     std::vector<xcb_window_t> list;
     if (listDirty_) {
@@ -78,7 +91,7 @@ void WindowTracker::refresh(bool notify) {
         if (isNew && !isQtWindow(id)) toWatch.push_back(id);
     }
     dirtyWindows_.clear();
-    watchProperties(connection_, toWatch);
+    watchPropertiesAndDestruction(connection_, toWatch);
     auto facts = readWindows(connection_, atoms_, toRead);
     for (std::size_t i = 0; i < toRead.size(); ++i) {
         if (!facts[i]) {

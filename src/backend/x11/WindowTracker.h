@@ -1,7 +1,8 @@
 #pragma once
 // The top-level client windows and the active window, kept current from X events alone:
-// PropertyNotify of _NET_CLIENT_LIST and _NET_ACTIVE_WINDOW on the root, and of the class,
-// type and state properties on each client. Events of one batch are handled in one refresh.
+// PropertyNotify of _NET_CLIENT_LIST and _NET_ACTIVE_WINDOW on the root, of the class, type,
+// state, pid and startup-id properties on each client, and each client's DestroyNotify (a window
+// manager can keep a destroyed window in its list). Events of one batch are handled in one refresh.
 
 #include <xcb/xcb.h>
 
@@ -61,6 +62,7 @@ private:
     bool listDirty_ = true;
     bool activeDirty_ = true;
     std::unordered_set<xcb_window_t> dirtyWindows_;
+    std::unordered_set<xcb_window_t> destroyed_;
     QueuedOnce refreshLater_{[this] { refresh(); }};
 };
 

@@ -46,9 +46,11 @@ Atoms Atoms::intern(xcb_connection_t* connection) {
         {"_NET_WM_WINDOW_TYPE_DIALOG", &atoms.typeDialog},
         {"_NET_WM_STATE", &atoms.state},
         {"_NET_WM_STATE_SKIP_TASKBAR", &atoms.skipTaskbar},
+        {"_NET_WM_STATE_HIDDEN", &atoms.hidden},
         {"_NET_WM_PID", &atoms.pid},
         {"_GTK_APPLICATION_ID", &atoms.gtkApplicationId},
         {"_KDE_NET_WM_DESKTOP_FILE", &atoms.kdeDesktopFile},
+        {"_NET_STARTUP_ID", &atoms.startupId},
         {"UTF8_STRING", &atoms.utf8String},
         {"WM_CHANGE_STATE", &atoms.changeState},
     };

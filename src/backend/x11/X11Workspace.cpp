@@ -3,6 +3,7 @@
 #include "backend/desktop/AppIcons.h"
 #include "backend/desktop/GioLauncher.h"
 #include "backend/desktop/InstalledApps.h"
+#include "backend/desktop/LaunchRecords.h"
 #include "backend/x11/StartupMessages.h"
 #include "backend/x11/WindowTracker.h"
 #include "backend/x11/X11Support.h"
@@ -40,6 +41,7 @@ struct X11Workspace::State {
     xcb_window_t root = XCB_WINDOW_NONE;
     Atoms atoms;
     std::unique_ptr<InstalledApps> apps;
+    LaunchRecords launches;
     std::unique_ptr<WindowTracker> tracker;
     GioLauncher launcher;
     ThemeHas themeHas;
@@ -58,7 +60,8 @@ struct X11Workspace::State {
     std::optional<RunningApplication> frontmostOf(const std::vector<RunningApplication>& candidates) const;
     void update();
     void fire(WorkspaceNotification name) const;
-    const TrackedWindow* newestWindowOf(const Path& url) const;
+    std::vector<const TrackedWindow*> windowsOf(const Path& url, const std::string& id) const;
+    void activate(xcb_window_t window) const;
 };
 
 // One entry per application and process, in the order of each one's first window.
@@ -126,11 +129,18 @@ void X11Workspace::State::update() {
     if (frontChanged) fire(WorkspaceNotification::didActivateApplication);
 }
 
-const TrackedWindow* X11Workspace::State::newestWindowOf(const Path& url) const {
-    const TrackedWindow* newest = nullptr;
+// The regular windows of an application, oldest first. An application is known by its identity;
+// a .desktop file also by its location (Terminal's macOS identity leads to the terminal's file).
+std::vector<const TrackedWindow*> X11Workspace::State::windowsOf(const Path& url, const std::string& id) const {
+    std::vector<const TrackedWindow*> found;
     for (const auto& w : tracker->windows())
-        if (w.app && w.app->url == url && w.facts.regular && !w.ours) newest = &w;
-    return newest;
+        if (w.app && w.facts.regular && !w.ours && (w.app->id == id || (url.extension() == ".desktop" && w.app->url == url)))
+            found.push_back(&w);
+    return found;
+}
+
+void X11Workspace::State::activate(xcb_window_t window) const {
+    sendToRoot(connection, root, window, atoms.activeWindow, {sourceIndicationPager, XCB_CURRENT_TIME, tracker->activeWindow()});
 }
 
 X11Workspace::X11Workspace(ThemeHas themeHas) : state_(std::make_unique<State>()) {
@@ -145,7 +155,11 @@ X11Workspace::X11Workspace(ThemeHas themeHas) : state_(std::make_unique<State>()
     s.root = xcb_setup_roots_iterator(xcb_get_setup(s.connection)).data->root;
     s.atoms = Atoms::intern(s.connection);
     s.tracker = std::make_unique<WindowTracker>(
-        s.connection, s.root, [&s](const WindowFacts& facts) { return s.apps->identify(facts); },
+        s.connection, s.root,
+        [&s](const WindowFacts& facts) {
+            if (auto launched = s.launches.find(facts)) return launched;
+            return s.apps->identify(facts);
+        },
         [&s] { s.update(); });
     s.running = s.snapshot();
     s.frontmost = s.frontmostOf(s.running);
@@ -177,17 +191,25 @@ Subscription X11Workspace::addObserver(WorkspaceNotification name, std::function
     });
 }
 
-void X11Workspace::openApplication(const Path& bundleURL) {
+void X11Workspace::openApplication(const Path& bundleURL, const std::string& id) {
     State& s = *state_;
     if (s.tracker) {
-        if (const TrackedWindow* w = s.newestWindowOf(bundleURL)) {
-            sendToRoot(s.connection, s.root, w->id, s.atoms.activeWindow,
-                       {sourceIndicationPager, XCB_CURRENT_TIME, s.tracker->activeWindow()});
+        if (auto windows = s.windowsOf(bundleURL, id); !windows.empty()) {
+            // A hidden application comes back whole, as it went, with its newest window in front.
+            // A window the user minimised on its own, beside shown ones, stays minimised.
+            const TrackedWindow* newest = windows.back();
+            if (std::all_of(windows.begin(), windows.end(), [](const TrackedWindow* w) { return w->facts.hidden; }))
+                for (const TrackedWindow* w : windows)
+                    if (w != newest) s.activate(w->id);
+            s.activate(newest->id);
             xcb_flush(s.connection);
             return;
         }
     }
-    s.launcher.launchApplication(bundleURL);
+    AppIdentity app = s.apps->applicationOf(id).value_or(AppIdentity{id, bundleURL, bundleURL.stem().string()});
+    s.launcher.launchApplication(bundleURL, [&s, &app](std::uint32_t pid, const std::string& startupId) {
+        s.launches.add(pid, startupId, app);
+    });
 }
 
 void X11Workspace::activateFileViewerSelecting(const std::vector<Path>& urls) {

@@ -3,7 +3,8 @@
 // ones are the clients of _NET_CLIENT_LIST grouped by application and process; the frontmost
 // is the owner of _NET_ACTIVE_WINDOW. Launch, termination and activation notifications come
 // from X property events, never from polling. Applications without a .desktop file are known
-// by their window class and program (see WindowClassApps.h).
+// by their window class and program (see WindowClassApps.h). Windows of what Orrinet launched
+// belong to the application it was launched for, before any matching (see LaunchRecords.h).
 //
 // Construct after the QApplication, on Qt's xcb platform: it uses Qt's own X connection and
 // Qt's event loop. Not copyable; keep it for the life of the process.
@@ -34,7 +35,7 @@ public:
     std::vector<RunningApplication> runningApplications() override;
     std::optional<RunningApplication> frontmostApplication() override;
     Subscription addObserver(WorkspaceNotification name, std::function<void()> handler) override;
-    void openApplication(const Path& bundleURL) override;
+    void openApplication(const Path& bundleURL, const std::string& bundleIdentifier) override;
     void activateFileViewerSelecting(const std::vector<Path>& urls) override;
     void openURL(const Path& url) override;
     std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(const std::string& bundleIdentifier) override;

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# `xterm -class Foo`, kept in Orrinet from its context menu, quits; a click on its slot starts
+# xterm again, and that window runs as Foo: the slot gets the running mark and no XTerm slot
+# appears beside it.
+source "$(dirname "$0")/lib.sh"
+start_session
+store_json '{"pinnedApps": ["test-xlogo"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": false}'
+start_orrinet
+
+bar_width_is() { geometry_of "$(bar_window)" && [ "$WIDTH" -eq "$1" ]; }
+xterm -class Foo &
+foo=$!
+E2E_PIDS+=("$foo")
+# One pinned slot (30 - 10 + 16), a separator (10 + 1) and Foo's slot (30).
+wait_for 10 bar_width_is 77 || fail "xterm -class Foo got no slot: the bar is $WIDTH wide, not 77"
+bx=$X
+
+# Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
+xdotool mousemove 600 500 click 1
+handled_by_wm
+# Foo's slot: margin 8, X Logo's 20 and a gap of 10, the separator (1 and a gap of 10), half a slot.
+xdotool mousemove $((bx + 59)) 12
+sleep 0.2
+xdotool click 3
+wait_for 5 menu_window >/dev/null || fail "no context menu"
+sleep 0.3
+# "Show Foo", then "Keep in Orrinet".
+xdotool key Down Down Return
+pinned() { jq -c .pinnedApps "$(store_file)" 2>/dev/null; }
+kept() { [ "$(pinned)" = '["test-xlogo","wmclass:Foo@/usr/bin/xterm"]' ]; }
+wait_for 5 kept || fail "Foo was not kept: $(pinned)"
+
+kill "$foo"
+# Two pinned slots: 2 * 30 - 10 + 16.
+wait_for 10 bar_width_is 66 || fail "the bar is $WIDTH wide after Foo quit, not 66"
+bx=$X
+xterms() { xdotool search --onlyvisible --class XTerm 2>/dev/null | wc -l; }
+[ "$(xterms)" -eq 0 ] || fail "an xterm runs already"
+xdotool mousemove 600 500
+unmarked() { ! slot_marked "$1"; }
+wait_for 5 unmarked 48 || fail "the Foo slot keeps its running mark after Foo quit"
+xdotool mousemove $((bx + 48)) 12 click 1 sleep 0.2 mousemove 600 500
+started() { [ "$(xterms)" -eq 1 ]; }
+wait_for 10 started || fail "the click on Foo did not start xterm"
+E2E_PIDS+=("$(xprop -id "$(client_window XTerm)" _NET_WM_PID | grep -o '[0-9]*$')")
+wait_for 10 slot_marked 48 || fail "the Foo slot has no running mark"
+screenshot class-pin-running
+bar_width_is 66 || fail "the bar is $WIDTH wide, not 66: the started xterm got a slot of its own"
+orrinet_alive || fail "Orrinet died"
+echo PASS
