@@ -18,6 +18,7 @@ bar_inside() {
   [ "$X" -ge 0 ] && [ "$WIDTH" -gt 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ "$Y" -eq 0 ]
 }
 xlogo_count() { { xdotool search --onlyvisible --class XLogo 2>/dev/null || true; } | wc -l; }
+no_xlogos() { [ "$(xlogo_count)" -eq 0 ]; }
 more_xlogos_than() { [ "$(xlogo_count)" -gt "$1" ]; }
 
 for count in 40 1000; do
@@ -43,6 +44,9 @@ for count in 40 1000; do
   orrinet_alive || fail "$count pins: Orrinet died"
   kill "$ORRINET_PID"
   wait "$ORRINET_PID" || true
+  # The next round's click must start the app anew, not bring this one forward.
+  for w in $(xdotool search --class XLogo 2>/dev/null); do xdotool windowkill "$w" 2>/dev/null || true; done
+  wait_for 5 no_xlogos || fail "the xlogos of $count pins stayed"
 done
 
 # Started on a narrower screen that then grows, the strip takes the new room: its overflow slot
