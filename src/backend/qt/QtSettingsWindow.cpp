@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "backend/qt/SettingsAccessibility.h"
 #include "backend/qt/SettingsCards.h"
 #include "platform/Menu.h"
 
@@ -46,6 +47,7 @@ void activateLayoutsInsideOut(QWidget* widget) {
 SettingsWindowWidget::SettingsWindowWidget(const SettingsWindowStyle& style, std::shared_ptr<PreferencesView> content)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       content_(std::move(content)) {
+    installSettingsAccessibility();
     setWindowTitle(QString::fromStdString(style.title));
     QFont f = font();
     f.setPixelSize(14);
