@@ -113,6 +113,8 @@ public:
     explicit RemoveButton(QWidget* parent) : QToolButton(parent) {
         setAutoRaise(true);
         setCursor(Qt::ArrowCursor);
+        // Not a Tab stop: the list moves among its rows, and Delete removes the selected one.
+        setFocusPolicy(Qt::NoFocus);
         setIconSize(QSize(15, 15));
         setHovering(false);
     }
