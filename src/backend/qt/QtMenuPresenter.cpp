@@ -41,15 +41,19 @@ QIcon iconFor(const Image& image) {
     return QIcon::fromTheme(source);
 }
 
-// An open menu grabs the keyboard, so the shortcuts it shows reach nothing else: it answers them
-// itself, and a matching key chooses its item as a click would.
-class ShownShortcuts : public QObject {
+// The item an open menu chose, however it was chosen. An open menu grabs the keyboard, so the
+// shortcuts it shows reach nothing else (Qt matches a popup's action shortcuts to no window): it
+// answers them itself. An item triggered without the pointer or the menu's keys (a screen
+// reader's "press") does not end exec(): it is chosen here, and the menu closed, as a click would.
+class MenuChoice : public QObject {
 public:
-    explicit ShownShortcuts(QMenu& menu) : menu_(menu) { menu.installEventFilter(this); }
-    void add(QAction* action, const QString& shortcut) {
-        shortcuts_.push_back({action, QKeySequence::fromString(shortcut, QKeySequence::PortableText)});
-    }
+    explicit MenuChoice(QMenu& menu) : menu_(menu) { menu.installEventFilter(this); }
+    void addShortcut(QAction* action) { shortcuts_.push_back({action, action->shortcut()}); }
     QAction* chosen() const { return chosen_; }
+    void choose(QAction* action) {
+        chosen_ = action;
+        menu_.close();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -58,8 +62,7 @@ protected:
         const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
         for (const auto& [action, sequence] : shortcuts_) {
             if (!action->isEnabled() || sequence != pressed) continue;
-            chosen_ = action;
-            menu_.close();
+            choose(action);
             return true;
         }
         return false;
@@ -76,7 +79,7 @@ private:
 std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacement placement) {
     QMenu qmenu;
     qmenu.setToolTipsVisible(false);
-    ShownShortcuts shortcuts(qmenu);
+    MenuChoice choice(qmenu);
     std::vector<QAction*> actions(menu.items.size(), nullptr);
     for (std::size_t i = 0; i < menu.items.size(); ++i) {
         const MenuItem& item = menu.items[i];
@@ -91,10 +94,11 @@ std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacemen
         QAction* action = qmenu.addAction(literalTitle(item.title));
         action->setEnabled(item.enabled);
         if (QIcon icon = iconFor(item.image); !icon.isNull()) action->setIcon(icon);
-        // Shown, and answered while the menu is open; the core performs the chosen item.
+        // Set as the action's shortcut, not after a tab in its text: it shows in the same column,
+        // and assistive technology reads it as the key binding instead of as part of the name.
         if (QString shortcut = shortcutText(item); !shortcut.isEmpty()) {
-            action->setText(action->text() + QLatin1Char('\t') + shortcut);
-            shortcuts.add(action, shortcut);
+            action->setShortcut(QKeySequence::fromString(shortcut, QKeySequence::PortableText));
+            choice.addShortcut(action);
         }
         actions[i] = action;
     }
@@ -107,8 +111,9 @@ std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacemen
     } else {
         at = x11::fromCore(placement.location).toPoint();
     }
+    QObject::connect(&qmenu, &QMenu::triggered, &qmenu, [&choice](QAction* action) { choice.choose(action); });
     QAction* chosen = qmenu.exec(at);
-    if (shortcuts.chosen()) chosen = shortcuts.chosen();
+    if (choice.chosen()) chosen = choice.chosen();
     if (!chosen) return std::nullopt;
     auto it = std::find(actions.begin(), actions.end(), chosen);
     if (it == actions.end()) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // Pops up the core's menus as QMenu: titles shown literally, key equivalents as shortcut text
-// (Control+Option+digit as Ctrl+Alt+digit, Command as Ctrl), group headings as sections.
+// (Control+Option+digit as Ctrl+Alt+digit, Command as Ctrl), group headings as sections. An item
+// activated through assistive technology is performed and closes the menu as a click does.
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "backend/qt/QtSettingsWindow.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QCloseEvent>
@@ -9,7 +10,11 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "backend/qt/SettingsAccessibility.h"
 #include "backend/qt/SettingsCards.h"
 #include "platform/Menu.h"
 
@@ -41,11 +46,32 @@ void activateLayoutsInsideOut(QWidget* widget) {
     if (QLayout* layout = widget->layout()) layout->activate();
 }
 
+// Rows built after the window (the Dock card's) would otherwise come last in the Tab chain, after
+// the footer: Tab goes top to bottom, left to right, as the controls are shown. A list moves
+// among its own rows.
+void orderTabsAsShown(QWidget* window) {
+    std::vector<QWidget*> stops;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window)) continue;
+        bool inList = false;
+        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            inList = inList || qobject_cast<QAbstractItemView*>(p) != nullptr;
+        if (!inList) stops.push_back(w);
+    }
+    auto place = [window](const QWidget* w) {
+        const QPoint at = w->mapTo(window, QPoint(0, 0));
+        return std::pair(at.y(), at.x());
+    };
+    std::stable_sort(stops.begin(), stops.end(), [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
 }  // namespace
 
 SettingsWindowWidget::SettingsWindowWidget(const SettingsWindowStyle& style, std::shared_ptr<PreferencesView> content)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       content_(std::move(content)) {
+    installSettingsAccessibility();
     setWindowTitle(QString::fromStdString(style.title));
     QFont f = font();
     f.setPixelSize(14);
@@ -110,6 +136,7 @@ void SettingsWindowWidget::refresh() {
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
                                                      : layout()->totalSizeHint().height();
     setFixedHeight(height);
+    orderTabsAsShown(this);
 }
 
 void SettingsWindowWidget::keyPressEvent(QKeyEvent* event) {

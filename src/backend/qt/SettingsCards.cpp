@@ -1,5 +1,6 @@
 #include "backend/qt/SettingsCards.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QDrag>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orrinet {
 
@@ -110,6 +113,8 @@ public:
     explicit RemoveButton(QWidget* parent) : QToolButton(parent) {
         setAutoRaise(true);
         setCursor(Qt::ArrowCursor);
+        // Not a Tab stop: the list moves among its rows, and Delete removes the selected one.
+        setFocusPolicy(Qt::NoFocus);
         setIconSize(QSize(15, 15));
         setHovering(false);
     }
@@ -327,6 +332,28 @@ void AppsListWidget::dropEvent(QDropEvent* event) {
     if (onMove && !offsets.empty()) onMove(offsets, destination);
 }
 
+void AppsListWidget::keyPressEvent(QKeyEvent* event) {
+    const int row = currentRow();
+    const bool alt = event->modifiers() == Qt::AltModifier;
+    if (row >= 0 && alt && event->key() == Qt::Key_Up) {
+        if (row > 0 && onMove) onMove({std::size_t(row)}, std::size_t(row - 1));
+        event->accept();
+        return;
+    }
+    if (row >= 0 && alt && event->key() == Qt::Key_Down) {
+        if (row + 1 < count() && onMove) onMove({std::size_t(row)}, std::size_t(row + 2));
+        event->accept();
+        return;
+    }
+    if (row >= 0 && event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
+        if (onRemove) onRemove(std::size_t(row));
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
 AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
     : SettingsSectionWidget(QStringLiteral("Apps"), addButton, parent), add_(addButton) {
     add_->setObjectName(QStringLiteral("addButton"));
@@ -352,6 +379,11 @@ AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
     empty_->setMinimumHeight(int(AppsSection::emptyNoteMinHeight));
     cardLayout()->addWidget(list_);
     cardLayout()->addWidget(empty_);
+    list_->onRemove = [this](std::size_t row) {
+        if (row >= removes_.size() || !removes_[row]) return;
+        removedRow_ = row;
+        removes_[row]();
+    };
 }
 
 QToolButton* AppsCard::removeButton(int row) const {
@@ -404,12 +436,42 @@ void AppsCard::refresh(const AppsSection& section) {
     shownNames_ = names;
     shownRunning_ = running;
 
+    // The selected app stays selected where it moved; after a removal its neighbour is selected
+    // and the list keeps the focus, which the removed row's button would otherwise take with it.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusInList = focus && (focus == list_ || list_->isAncestorOf(focus));
+    const QListWidgetItem* current = list_->currentItem();
+    const QString selectedId = current ? current->data(Qt::UserRole).toString() : QString();
+    const std::optional<std::size_t> removed = std::exchange(removedRow_, std::nullopt);
+    rebuildRows(section);
+    int select = -1;
+    if (removed) {
+        select = std::min(int(*removed), list_->count() - 1);
+    } else {
+        for (int i = 0; i < list_->count(); ++i)
+            if (!selectedId.isEmpty() && list_->item(i)->data(Qt::UserRole).toString() == selectedId) select = i;
+    }
+    if (select >= 0) list_->setCurrentRow(select);
+    if (removed || focusInList) {
+        if (list_->count() > 0)
+            list_->setFocus(Qt::OtherFocusReason);
+        else
+            add_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void AppsCard::rebuildRows(const AppsSection& section) {
     list_->clear();
+    removes_.clear();
     const qreal dpr = devicePixelRatioF();
     for (const auto& row : section.rows) {
         auto* item = new QListWidgetItem(list_);
         item->setSizeHint(QSize(0, int(AppsSection::rowHeight)));
+        item->setData(Qt::UserRole, qs(row.app.id));
         item->setData(Qt::AccessibleTextRole, qs(row.app.name));
+        // Read with the row, so that a move from the keyboard is heard as the new position.
+        item->setData(Qt::AccessibleDescriptionRole,
+                      QStringLiteral("%1 of %2").arg(list_->count()).arg(section.rows.size()));
         auto* widget = new QWidget;
         auto* layout = new QHBoxLayout(widget);
         layout->setContentsMargins(8, 1, 8, 1);
@@ -435,10 +497,9 @@ void AppsCard::refresh(const AppsSection& section) {
         remove->setObjectName(QStringLiteral("removeButton"));
         remove->setToolTip(literalToolTip(row.removeTooltip()));
         remove->setAccessibleName(qs(row.removeTooltip()));
-        auto onRemove = row.onRemove;
-        QObject::connect(remove, &QToolButton::clicked, remove, [onRemove] {
-            if (onRemove) onRemove();
-        });
+        const std::size_t index = removes_.size();
+        removes_.push_back(row.onRemove);
+        QObject::connect(remove, &QToolButton::clicked, list_, [this, index] { list_->onRemove(index); });
         layout->addWidget(remove);
         list_->setItemWidget(item, widget);
     }
@@ -487,6 +548,8 @@ void DockCard::refresh(const DockSection& section) {
             setSmallControl(button);
             button->setObjectName(QStringLiteral("copyButton"));
             button->setToolTip(literalToolTip(row->command));
+            // Both buttons read "Copy": the command tells them apart.
+            button->setAccessibleDescription(qs(row->command));
             const QFontMetrics fm(button->font());
             button->setFixedWidth(std::max(fm.horizontalAdvance(qs(CommandRow::copyTitle)),
                                            fm.horizontalAdvance(qs(CommandRow::copiedTitle))) +

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -52,6 +53,7 @@ public:
     static constexpr int ticks = 1000;
     explicit SliderRowWidget(QWidget* parent);
     void refresh(const SliderRow& row);
+    const SliderRow& row() const { return row_; }
     QSlider* slider() const { return slider_; }
     QLabel* readout() const { return readout_; }
 
@@ -79,12 +81,14 @@ private:
     std::function<void(bool)> writeSwitch_;
 };
 
-// Rows reorder by dragging; a drop reports the dragged rows and the destination row instead of
-// moving items itself, and the list is rebuilt from the catalogue afterwards.
+// Rows reorder by dragging, or from the keyboard with Alt+Up and Alt+Down on the selected row; a
+// move reports the moved rows and the destination row instead of moving items itself, and the
+// list is rebuilt from the catalogue afterwards. Delete removes the selected row.
 class AppsListWidget : public QListWidget {
 public:
     explicit AppsListWidget(QWidget* parent);
     std::function<void(const std::set<std::size_t>&, std::size_t)> onMove;
+    std::function<void(std::size_t)> onRemove;
     // The row a drop at `position` (viewport coordinates) goes before.
     std::size_t destinationRow(QPoint position) const;
 
@@ -93,6 +97,7 @@ protected:
     // row's widget as shown.
     void startDrag(Qt::DropActions supportedActions) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class AppsCard : public SettingsSectionWidget {
@@ -107,10 +112,15 @@ public:
     std::function<void(const std::set<std::size_t>&, std::size_t)>& onMove() { return list_->onMove; }
 
 private:
+    void rebuildRows(const AppsSection& section);
+
     QToolButton* add_;
     QMenu* menu_;
     AppsListWidget* list_;
     QLabel* empty_;
+    std::vector<std::function<void()>> removes_;
+    // The row just removed: its neighbour takes the selection and the focus once the list is rebuilt.
+    std::optional<std::size_t> removedRow_;
     std::vector<std::string> shownIDs_;
     std::vector<bool> shownRunning_;
     std::vector<std::string> shownNames_;

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Reads Orrinet's settings window as a screen reader does (AT-SPI), one JSON line per object:
+{"depth", "role", "name", "description", "focused", and for objects with a value "value": [current,
+minimum, maximum, step]}.
+
+Usage: a11y_settings.py tree     every object of the window, in tree order
+       a11y_settings.py focused  only the object that has the keyboard focus
+Exits 1 when the window is not there (or, for "focused", nothing in it has the focus).
+Reads one property at a time: no Properties.GetAll."""
+import json
+import sys
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# The interface getters are marked deprecated in favour of ones this version lacks.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+WINDOW_PREFIX = "Orrinet Settings"
+
+
+def settings_window():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is None:
+            continue
+        for j in range(app.get_child_count()):
+            window = app.get_child_at_index(j)
+            if window is not None and (window.get_name() or "").startswith(WINDOW_PREFIX):
+                return window
+    return None
+
+
+def describe(obj, depth, parent_focused):
+    states = obj.get_state_set()
+    role = obj.get_role_name()
+    focused = states.contains(Atspi.StateType.FOCUSED)
+    # Qt marks a list's current row focused even while the focus is elsewhere.
+    if role == "list item":
+        focused = focused and parent_focused
+    line = {"depth": depth, "role": role, "name": obj.get_name(),
+            "description": obj.get_description(), "focused": focused}
+    value = obj.get_value_iface()
+    if value is not None:
+        line["value"] = [value.get_current_value(), value.get_minimum_value(), value.get_maximum_value(),
+                         value.get_minimum_increment()]
+    return line
+
+
+def walk(obj, depth=0, parent_focused=False):
+    line = describe(obj, depth, parent_focused)
+    yield line
+    for i in range(obj.get_child_count()):
+        child = obj.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child, depth + 1, line["focused"])
+
+
+def main(mode):
+    window = settings_window()
+    if window is None:
+        return 1
+    found = False
+    for line in walk(window):
+        if mode == "tree" or line["focused"]:
+            print(json.dumps(line, ensure_ascii=False))
+            found = True
+    return 0 if found else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
