@@ -56,6 +56,8 @@ public:
     void hotKeyPressed(HotKeyID id);
     // A left press, move or release over the flat strip, in its own points.
     void pointerOverStrip(const PointerEvent& event);
+    // A click on `slot` at `where`, in the strip's points.
+    void activate(const Slot& slot, Point where);
 
     // The right-click menu at `where` in the strip's points, and the action of a chosen item.
     void showContextMenu(Point where);
@@ -80,8 +82,6 @@ private:
     SlotMetrics slotMetrics() const;
     // The slots as they are now, laid out into the reused hitLayout_.
     const SlotLayout& currentSlots();
-    // A click on `slot` at `where`, in the strip's points.
-    void activate(const Slot& slot, Point where);
     void moveApp(const DockApp& app, int step);
     void hideApp(const DockApp& app);
     void openURL(const MenuItem& sender);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Accessibility.h"
 #include "platform/Geometry.h"
 #include "platform/Surface.h"
 
@@ -21,6 +22,8 @@ public:
     // Shows the content filling the button and sends the pointer events over it to `events`.
     virtual void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) = 0;
     virtual void setAcceptsMouseMovedEvents(bool accepts) = 0;
+    // The parts of the hosted content, for assistive technologies; frames in the button's bounds.
+    virtual void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) = 0;
 };
 
 class StatusItem {

@@ -135,6 +135,7 @@ public:
     std::shared_ptr<SurfaceContent> content;
     std::shared_ptr<PointerEventSink> events;
     bool acceptsMouseMoved = false;
+    std::shared_ptr<AccessibleParts> accessibleParts;
 
     Rect bounds() const override { return boundsRect; }
     bool hasWindow() const override { return screen.has_value(); }
@@ -144,6 +145,7 @@ public:
         events = std::move(e);
     }
     void setAcceptsMouseMovedEvents(bool accepts) override { acceptsMouseMoved = accepts; }
+    void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override { accessibleParts = std::move(parts); }
 };
 
 class FakeStatusItem : public StatusItem {

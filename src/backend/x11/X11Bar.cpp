@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/qt/AccessibleParts.h"
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/SurfaceWidget.h"
 
@@ -24,6 +25,10 @@ void X11BarButton::host(std::shared_ptr<SurfaceContent> content, std::shared_ptr
 
 void X11BarButton::setAcceptsMouseMovedEvents(bool accepts) { widget_.setMouseTracking(accepts); }
 
+void X11BarButton::setAccessibleParts(std::shared_ptr<AccessibleParts> parts) {
+    orrinet::setAccessibleParts(widget_, std::move(parts));
+}
+
 X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                              std::function<double()> menuBarHeight)
     : defaults_(defaults),
@@ -34,6 +39,7 @@ X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11Event
     widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     widget_->setAttribute(Qt::WA_ShowWithoutActivating);
     widget_->setWindowTitle(QStringLiteral("Orrinet"));
+    prepareAccessibleParts(*widget_);
     widget_->setAutoFillBackground(true);
     widget_->installEventFilter(this);
     button_ = std::make_unique<X11BarButton>(*widget_);

@@ -42,6 +42,7 @@ public:
     std::optional<Rect> screenRect() const override;
     void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) override;
     void setAcceptsMouseMovedEvents(bool accepts) override;
+    void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override;
 
 private:
     SurfaceWidget& widget_;
