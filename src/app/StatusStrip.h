@@ -12,6 +12,7 @@
 
 #include "model/DockModel.h"
 #include "model/StripSettings.h"
+#include "platform/NavigationKey.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "strip/SlotLayout.h"
@@ -59,6 +60,12 @@ public:
     // A click on `slot` at `where`, in the strip's points.
     void activate(const Slot& slot, Point where);
 
+    // The keyboard in the strip (Control+Option+0): the focused slot's index, none while the
+    // strip does not have the keyboard. The magnification follows the focused slot.
+    void focusStrip();
+    void stripKey(NavigationKey key);
+    const Published<std::optional<std::size_t>>& keyboardFocus() const { return focus_; }
+
     // The right-click menu at `where` in the strip's points, and the action of a chosen item.
     void showContextMenu(Point where);
     void perform(const MenuItem& item);
@@ -85,6 +92,8 @@ private:
     void moveApp(const DockApp& app, int step);
     void hideApp(const DockApp& app);
     void openURL(const MenuItem& sender);
+    // The hover follows the focused slot, and ends with the focus.
+    void followFocus();
 
     Platform platform_;
     Path downloadsFolder_;
@@ -101,6 +110,8 @@ private:
     Subscription edgeMonitor_;
     std::vector<Subscription> cancellables_;
     std::vector<std::unique_ptr<HotKeyRegistration>> hotKeys_;
+    std::unique_ptr<HotKeyRegistration> focusHotKey_;
+    Published<std::optional<std::size_t>> focus_;
     Subscription hotKeyHandler_;
 };
 

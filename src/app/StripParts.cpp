@@ -31,6 +31,7 @@ StripParts::StripParts(std::weak_ptr<StatusStrip> strip) : strip_(std::move(stri
     subscriptions_.push_back(dock.running.subscribe(announce));
     subscriptions_.push_back(dock.frontmost.subscribe(announce));
     subscriptions_.push_back(s->launches().ids().subscribe(announce));
+    subscriptions_.push_back(s->keyboardFocus().subscribe(announce));
 }
 
 std::vector<AccessiblePart> StripParts::parts() const {
@@ -41,7 +42,8 @@ std::vector<AccessiblePart> StripParts::parts() const {
     std::vector<AccessiblePart> parts;
     parts.reserve(layout.slots.size());
     for (const Slot& slot : layout.slots) {
-        AccessiblePart part{nameOf(slot), {}, false, slot.frame};
+        AccessiblePart part{nameOf(slot), {}, false, false, slot.frame};
+        part.focused = *s->keyboardFocus() == parts.size();
         if (slot.kind == Slot::Kind::app) {
             const std::string id(slot.id);
             part.active = *dock.frontmost == id;

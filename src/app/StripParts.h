@@ -1,9 +1,9 @@
 #pragma once
 // The strip's slots as an assistive technology finds them in the bar: each slot named after its
 // application (or "Downloads", or the add button), its running and frontmost state in words, its
-// frame, and the two things a pointer does to it: a click and a right-click. Read from the
-// controller on each question, so they are never stale; changes are announced as the catalogue
-// and the launch marks change.
+// frame, whether it has the keyboard focus, and the two things a pointer does to it: a click and
+// a right-click. Read from the controller on each question, so they are never stale; changes are
+// announced as the catalogue, the launch marks and the keyboard focus change.
 
 #include <memory>
 #include <vector>

@@ -16,6 +16,7 @@ struct AccessiblePart {
     std::string name;         // what is read out: the application's name
     std::string description;  // its state in words, empty when there is nothing to say
     bool active = false;      // the frontmost application
+    bool focused = false;     // has the keyboard focus
     Rect frame;               // in the view's own coordinates
 
     friend bool operator==(const AccessiblePart&, const AccessiblePart&) = default;

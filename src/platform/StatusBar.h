@@ -7,6 +7,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Geometry.h"
+#include "platform/NavigationKey.h"
 #include "platform/Surface.h"
 
 namespace orrinet {
@@ -24,6 +25,10 @@ public:
     virtual void setAcceptsMouseMovedEvents(bool accepts) = 0;
     // The parts of the hosted content, for assistive technologies; frames in the button's bounds.
     virtual void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) = 0;
+    // Every key pressed goes to `keys` until releaseKeyboard(), whichever window has the focus;
+    // that window keeps it, and gets the keys back on release.
+    virtual void takeKeyboard(std::function<void(NavigationKey)> keys) = 0;
+    virtual void releaseKeyboard() = 0;
 };
 
 class StatusItem {

@@ -146,6 +146,10 @@ public:
     }
     void setAcceptsMouseMovedEvents(bool accepts) override { acceptsMouseMoved = accepts; }
     void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override { accessibleParts = std::move(parts); }
+    // Set while the button has the keyboard.
+    std::function<void(NavigationKey)> keys;
+    void takeKeyboard(std::function<void(NavigationKey)> k) override { keys = std::move(k); }
+    void releaseKeyboard() override { keys = nullptr; }
 };
 
 class FakeStatusItem : public StatusItem {

@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace orrinet {
@@ -79,6 +81,8 @@ public:
         const auto part = current();
         state.invisible = !part || !widget_ || !widget_->isVisible();
         state.active = part && part->active;
+        state.focusable = true;
+        state.focused = part && part->focused;
         return state;
     }
 
@@ -188,15 +192,31 @@ public:
                 QAccessibleEvent event(part, type);
                 QAccessible::updateAccessibility(&event);
             }
-            QAccessible::State active;
-            active.active = true;
-            QAccessibleStateChangeEvent stateChange(part, active);
+            QAccessible::State changed;
+            changed.active = true;
+            changed.focused = true;
+            QAccessibleStateChangeEvent stateChange(part, changed);
             QAccessible::updateAccessibility(&stateChange);
         }
+        const auto parts = partsOf(widget());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (!parts[i].focused || focused_ == i) continue;
+            focused_ = i;
+            QAccessibleEvent focus(child(int(i)), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+            return;
+        }
+        if (std::none_of(parts.begin(), parts.end(), [](const AccessiblePart& p) { return p.focused; }))
+            focused_.reset();
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        return focused_ ? child(int(*focused_)) : QAccessibleWidget::focusChild();
     }
 
 private:
     std::vector<QAccessible::Id> children_;
+    std::optional<std::size_t> focused_;  // the part last announced as focused
 };
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {

@@ -29,6 +29,17 @@ void X11BarButton::setAccessibleParts(std::shared_ptr<AccessibleParts> parts) {
     orrinet::setAccessibleParts(widget_, std::move(parts));
 }
 
+// A grab rather than the focus: the bar never takes the focus, so the window that has it keeps it.
+void X11BarButton::takeKeyboard(std::function<void(NavigationKey)> keys) {
+    widget_.setKeys(std::move(keys));
+    widget_.grabKeyboard();
+}
+
+void X11BarButton::releaseKeyboard() {
+    widget_.releaseKeyboard();
+    widget_.setKeys({});
+}
+
 X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                              std::function<double()> menuBarHeight)
     : defaults_(defaults),

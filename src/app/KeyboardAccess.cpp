@@ -1,0 +1,51 @@
+// The strip under the keyboard: Control+Option+0 gives it the keyboard, the keys move the focus
+// between the slots (strip/KeyboardFocus) and open a slot or its menu; Escape gives the keyboard
+// back.
+
+#include "app/StatusStrip.h"
+#include "strip/KeyboardFocus.h"
+
+namespace orrinet {
+
+void StatusStrip::focusStrip() {
+    StatusButton* button = item_->button();
+    if (!button || focus_->has_value()) return;
+    const auto first = initialFocus(currentSlots().slots.size());
+    if (!first) return;
+    button->takeKeyboard([weak = weak_from_this()](NavigationKey key) {
+        if (auto s = weak.lock()) s->stripKey(key);
+    });
+    focus_.set(first);
+    followFocus();
+}
+
+void StatusStrip::stripKey(NavigationKey key) {
+    const SlotLayout& slots = currentSlots();
+    const FocusStep step = stepFocus(*focus_, key, slots.slots.size());
+    if (step.focused != *focus_) focus_.set(step.focused);
+    followFocus();
+    if (!step.focused) {
+        if (StatusButton* button = item_->button()) button->releaseKeyboard();
+        return;
+    }
+    const Slot slot = currentSlots().slots[*step.focused];
+    const Point centre{slot.centre, slot.frame.midY()};
+    switch (step.command) {
+        case FocusStep::Command::press: activate(slot, centre); break;
+        case FocusStep::Command::menu: showContextMenu(centre); break;
+        case FocusStep::Command::none:
+        case FocusStep::Command::leave: break;
+    }
+}
+
+void StatusStrip::followFocus() {
+    const SlotLayout& slots = currentSlots();
+    if (focus_->has_value() && **focus_ < slots.slots.size()) {
+        hover_.pointerMoved(slots.slots[**focus_].centre);
+    } else if (hover_.isHovering()) {
+        // Left through the bottom edge: the hover ends.
+        hover_.pointerLeft({0, slots.metrics.barHeight + 1});
+    }
+}
+
+}  // namespace orrinet
