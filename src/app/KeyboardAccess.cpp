@@ -12,11 +12,15 @@ void StatusStrip::focusStrip() {
     if (!button || focus_->has_value()) return;
     const auto first = initialFocus(currentSlots().slots.size());
     if (!first) return;
-    button->takeKeyboard([weak = weak_from_this()](NavigationKey key) {
-        if (auto s = weak.lock()) s->stripKey(key);
-    });
+    takeKeyboard(*button);
     focus_.set(first);
     followFocus();
+}
+
+void StatusStrip::takeKeyboard(StatusButton& button) {
+    button.takeKeyboard([weak = weak_from_this()](NavigationKey key) {
+        if (auto s = weak.lock()) s->stripKey(key);
+    });
 }
 
 void StatusStrip::stripKey(NavigationKey key) {
@@ -28,14 +32,20 @@ void StatusStrip::stripKey(NavigationKey key) {
         if (StatusButton* button = item_->button()) button->releaseKeyboard();
         return;
     }
+    if (step.command == FocusStep::Command::none) return;
     const Slot slot = currentSlots().slots[*step.focused];
     const Point centre{slot.centre, slot.frame.midY()};
+    // A menu (the slot's, or the Downloads one) reads the keys while it is open: the strip lends
+    // it the keyboard and takes it back when it closes.
+    StatusButton* button = item_->button();
+    if (button) button->releaseKeyboard();
     switch (step.command) {
         case FocusStep::Command::press: activate(slot, centre); break;
         case FocusStep::Command::menu: showContextMenu(centre); break;
         case FocusStep::Command::none:
         case FocusStep::Command::leave: break;
     }
+    if (button && focus_->has_value()) takeKeyboard(*button);
 }
 
 void StatusStrip::followFocus() {

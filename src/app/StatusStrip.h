@@ -94,6 +94,7 @@ private:
     void openURL(const MenuItem& sender);
     // The hover follows the focused slot, and ends with the focus.
     void followFocus();
+    void takeKeyboard(StatusButton& button);
 
     Platform platform_;
     Path downloadsFolder_;

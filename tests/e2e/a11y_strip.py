@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads the strip's slots of a running Orrinet (pid argv[1]) through the accessibility bus, as a
 screen reader does, and prints one line per slot, left to right:
-    name<TAB>description<TAB>active|-<TAB>x y width height
+    name<TAB>description<TAB>states (active, focused or -)<TAB>x y width height
 With "press NAME" or "menu NAME" after the pid it performs that action of the slot named NAME."""
 import sys
 
@@ -10,6 +10,7 @@ import dbus
 ATSPI = "org.a11y.atspi."
 PROPS = "org.freedesktop.DBus.Properties"
 STATE_ACTIVE = 1
+STATE_FOCUSED = 12
 
 
 def bus():
@@ -53,9 +54,9 @@ def main():
             return 0
         description = str(slot.Get(ATSPI + "Accessible", "Description", dbus_interface=PROPS))
         states = slot.GetState(dbus_interface=ATSPI + "Accessible")
-        active = "active" if states[0] & (1 << STATE_ACTIVE) else "-"
+        marks = [n for n, bit in (("active", STATE_ACTIVE), ("focused", STATE_FOCUSED)) if states[0] & (1 << bit)]
         x, y, w, h = slot.GetExtents(dbus.UInt32(0), dbus_interface=ATSPI + "Component")
-        print(f"{label}\t{description}\t{active}\t{int(x)} {int(y)} {int(w)} {int(h)}")
+        print(f"{label}\t{description}\t{','.join(marks) or '-'}\t{int(x)} {int(y)} {int(w)} {int(h)}")
     return 1 if len(sys.argv) > 3 else 0
 
 
