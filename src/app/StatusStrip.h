@@ -64,7 +64,7 @@ public:
     // strip does not have the keyboard. The magnification follows the focused slot.
     void focusStrip();
     void stripKey(NavigationKey key);
-    const Published<std::optional<std::size_t>>& keyboardFocus() const { return focus_; }
+    const Published<std::optional<std::size_t>>& keyboardFocus() const override { return focus_; }
 
     // The right-click menu at `where` in the strip's points, and the action of a chosen item.
     void showContextMenu(Point where);

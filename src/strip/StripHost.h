@@ -1,9 +1,13 @@
 #pragma once
 // What the strip's views read from the controller that hosts them, besides the catalogue and
-// the settings: the hover, the launch marks, the press and the Downloads icon. Read only: the
+// the settings: the hover, the launch marks, the press, the Downloads icon and the keyboard focus. Read only: the
 // views draw; the controller feeds every piece.
 
+#include <cstddef>
+#include <optional>
+
 #include "platform/Image.h"
+#include "platform/Published.h"
 #include "strip/HoverState.h"
 #include "strip/LaunchMarks.h"
 #include "strip/PressState.h"
@@ -17,6 +21,8 @@ public:
     virtual const LaunchMarks& launches() const = 0;
     virtual const PressState& press() const = 0;
     virtual const Image& downloadsIcon() const = 0;
+    // The slot with the keyboard focus, by its place in the strip; none without the keyboard.
+    virtual const Published<std::optional<std::size_t>>& keyboardFocus() const = 0;
 };
 
 }  // namespace orrinet

@@ -53,6 +53,13 @@ struct KeyboardStrip : ::testing::Test {
         button().keys(key);
     }
     std::optional<std::size_t> focused() const { return *world.strip->keyboardFocus(); }
+    // The ids of the slots the bar draws as focused.
+    std::vector<std::string> drawnFocused() {
+        std::vector<std::string> ids;
+        for (const auto& record : button().content->displayList(world.fp.queue.now()).records)
+            if (auto* slot = std::get_if<SlotRecord>(&record); slot && slot->focused) ids.push_back(slot->id);
+        return ids;
+    }
     std::vector<bool> focusedParts() {
         std::vector<bool> out;
         for (const auto& part : button().accessibleParts->parts()) out.push_back(part.focused);
@@ -67,18 +74,21 @@ TEST_F(KeyboardStrip, TheHotKeyTakesTheKeyboardAndTheMagnificationFollowsTheFocu
     const SlotLayout layout = world.strip->layout();
     EXPECT_EQ(*world.strip->hover().mouseX(), layout.slots[0].centre);
     EXPECT_EQ(focusedParts(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(drawnFocused(), std::vector<std::string>{"a"});
 
     press(NavigationKey::right);
     press(NavigationKey::right);
     EXPECT_EQ(focused(), std::optional<std::size_t>(2));
     EXPECT_EQ(*world.strip->hover().mouseX(), layout.slots[2].centre);
     EXPECT_EQ(focusedParts(), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(drawnFocused(), std::vector<std::string>{"c"});
 
     press(NavigationKey::escape);
     EXPECT_FALSE(button().keys);  // the keyboard goes back
     EXPECT_EQ(focused(), std::nullopt);
     EXPECT_FALSE(world.strip->hover().isHovering());
     EXPECT_EQ(focusedParts(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(drawnFocused().empty());
 }
 
 TEST_F(KeyboardStrip, ReturnOpensTheFocusedAppAndTheMenuKeyItsMenu) {
