@@ -41,9 +41,14 @@ void StatusStrip::registerHotKeys() {
     // A failed registration keeps its (empty) place so the others still line up with their ids.
     for (std::uint32_t id = 1; id <= hotKeyCodes.size(); ++id)
         hotKeys_.push_back(keys.registerHotKey(hotKeyCodes[id - 1], hotKeyModifiers, HotKeyID{hotKeySignature, id}));
+    focusHotKey_ = keys.registerHotKey(focusHotKeyCode, hotKeyModifiers, HotKeyID{hotKeySignature, focusHotKeyID});
 }
 
 void StatusStrip::hotKeyPressed(HotKeyID id) {
+    if (id.id == focusHotKeyID) {
+        focusStrip();
+        return;
+    }
     // Signed, so an id of 0 gives -1 and opens nothing.
     openPinnedApp(static_cast<long>(id.id) - 1);
 }

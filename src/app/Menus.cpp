@@ -108,6 +108,9 @@ void StatusStrip::perform(const MenuItem& item) {
     case MenuAction::appHide:
         if (app) hideApp(*app);
         break;
+    case MenuAction::focusStrip:
+        focusStrip();
+        break;
     case MenuAction::openSettings:
         openSettings();
         break;

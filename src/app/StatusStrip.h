@@ -12,6 +12,7 @@
 
 #include "model/DockModel.h"
 #include "model/StripSettings.h"
+#include "platform/NavigationKey.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "strip/SlotLayout.h"
@@ -58,6 +59,14 @@ public:
     void hotKeyPressed(HotKeyID id);
     // A left press, move or release over the flat strip, in its own points.
     void pointerOverStrip(const PointerEvent& event);
+    // A click on `slot` at `where`, in the strip's points.
+    void activate(const Slot& slot, Point where);
+
+    // The keyboard in the strip (Control+Option+0): the focused slot's index, none while the
+    // strip does not have the keyboard. The magnification follows the focused slot.
+    void focusStrip();
+    void stripKey(NavigationKey key);
+    const Published<std::optional<std::size_t>>& keyboardFocus() const override { return focus_; }
 
     // The right-click menu at `where` in the strip's points, and the action of a chosen item.
     void showContextMenu(Point where);
@@ -84,11 +93,12 @@ private:
     SlotMetrics slotMetrics() const;
     // The slots as they are now, laid out into the reused hitLayout_.
     const SlotLayout& currentSlots();
-    // A click on `slot` at `where`, in the strip's points.
-    void activate(const Slot& slot, Point where);
     void moveApp(const DockApp& app, int step);
     void hideApp(const DockApp& app);
     void openURL(const MenuItem& sender);
+    // The hover follows the focused slot, and ends with the focus.
+    void followFocus();
+    void takeKeyboard(StatusButton& button);
 
     Platform platform_;
     Path downloadsFolder_;
@@ -106,6 +116,8 @@ private:
     Subscription edgeMonitor_;
     std::vector<Subscription> cancellables_;
     std::vector<std::unique_ptr<HotKeyRegistration>> hotKeys_;
+    std::unique_ptr<HotKeyRegistration> focusHotKey_;
+    Published<std::optional<std::size_t>> focus_;
     Subscription hotKeyHandler_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/HoverBridge.h"
 #include "app/StatusStrip.h"
+#include "app/StripParts.h"
 #include "platform/Debouncer.h"
 #include "strip/StatusStripView.h"
 
@@ -19,7 +20,8 @@ constexpr auto activationQuietTime = std::chrono::milliseconds(400);
 
 }  // namespace
 
-// Stage A: the flat strip fills the button; the bridge feeds the hover, the press and the menu.
+// Stage A: the flat strip fills the button; the bridge feeds the hover, the press and the menu;
+// assistive technologies find its slots as the button's parts.
 void StatusStrip::hostFlatStrip(StatusButton& button) {
     std::weak_ptr<StatusStrip> weak = shared_from_this();
     auto view = std::make_shared<StatusStripView>(weak, dock_, settings_, false);
@@ -39,6 +41,7 @@ void StatusStrip::hostFlatStrip(StatusButton& button) {
         if (auto s = weak.lock()) s->pointerOverStrip(event);
     };
     button.host(view, bridge);
+    button.setAccessibleParts(std::make_shared<StripParts>(weak));
     if (button.hasWindow()) button.setAcceptsMouseMovedEvents(true);
 }
 

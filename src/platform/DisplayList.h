@@ -39,6 +39,7 @@ struct SlotRecord {
     double scale = 1;    // magnification
     bool isLaunching = false;
     bool pressed = false;  // the press look is on (or on its way)
+    bool focused = false;  // has the keyboard focus: drawn with a ring
 
     Image icon;
     Rect iconFrame;

@@ -24,6 +24,7 @@ enum class MenuAction {
     appHide,
     openSettings,
     terminate,
+    focusStrip,
     openURL,
     custom,  // runs the item's `run` closure (settings window menus)
 };

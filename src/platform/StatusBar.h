@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/Accessibility.h"
 #include "platform/Geometry.h"
+#include "platform/NavigationKey.h"
 #include "platform/Subscription.h"
 #include "platform/Surface.h"
 
@@ -24,6 +26,12 @@ public:
     // Shows the content filling the button and sends the pointer events over it to `events`.
     virtual void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) = 0;
     virtual void setAcceptsMouseMovedEvents(bool accepts) = 0;
+    // The parts of the hosted content, for assistive technologies; frames in the button's bounds.
+    virtual void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) = 0;
+    // Every key pressed goes to `keys` until releaseKeyboard(), whichever window has the focus;
+    // that window keeps it, and gets the keys back on release.
+    virtual void takeKeyboard(std::function<void(NavigationKey)> keys) = 0;
+    virtual void releaseKeyboard() = 0;
 };
 
 class StatusItem {

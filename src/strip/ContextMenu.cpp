@@ -66,6 +66,10 @@ Menu contextMenu(const ContextMenuState& state, const std::optional<StripEntry>&
         menu.addItem(MenuItem::separatorItem());
     }
     menu.addItem(stripItem("Settings…", MenuAction::openSettings, ","));
+    // Shows the global hot key that gives the strip the keyboard, next to the apps' own.
+    MenuItem focus = stripItem("Focus the Strip", MenuAction::focusStrip, "0");
+    focus.modifierMask = modifier::control | modifier::option;
+    menu.addItem(std::move(focus));
     menu.addItem(MenuItem::separatorItem());
     menu.addItem(stripItem("Quit Orrinet", MenuAction::terminate, "q"));
     return menu;

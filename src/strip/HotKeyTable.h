@@ -21,5 +21,8 @@ constexpr std::uint32_t hotKeySignature = fourCharCode("ORN1");
 constexpr std::uint32_t hotKeyModifiers = hotKeyModifier::control | hotKeyModifier::option;
 // hotKeyCodes[id - 1] is the key of digit id, for the hot-key ids 1 to 9.
 constexpr std::array<std::uint32_t, 9> hotKeyCodes = {18, 19, 20, 21, 23, 22, 26, 28, 25};
+// Control+Option+0 gives the strip the keyboard; its id follows the digits'.
+constexpr std::uint32_t focusHotKeyCode = 29;
+constexpr std::uint32_t focusHotKeyID = 10;
 
 }  // namespace orrinet

@@ -46,6 +46,7 @@ StatusStripView::StatusStripView(std::weak_ptr<const StripHost> host, std::share
         subscriptions_.push_back(owner->hover().barHeightOnScreen().subscribe(changed));
         subscriptions_.push_back(owner->launches().ids().subscribe(changed));
         subscriptions_.push_back(owner->press().current().subscribe(changed));
+        subscriptions_.push_back(owner->keyboardFocus().subscribe(changed));
     }
     subscriptions_.push_back(dock_->apps.subscribe(changed));
     subscriptions_.push_back(dock_->running.subscribe(changed));
@@ -204,7 +205,9 @@ DisplayList StatusStripView::displayList(TimePoint now) {
             list.records.push_back(AddButtonRecord{scaledAbout(symbol, {symbol.midX(), symbol.midY()}, look.scale),
                                                    floating_ ? 0.0 : 1.0, look.brightness});
         } else {
-            list.records.push_back(slotRecord(it->first, state, originX, s, m, top, now));
+            SlotRecord record = slotRecord(it->first, state, originX, s, m, top, now);
+            record.focused = *host->keyboardFocus() == static_cast<std::size_t>(&target - wanted.data());
+            list.records.push_back(std::move(record));
         }
     }
     runningSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Slot& t) { return t.group == 1; });

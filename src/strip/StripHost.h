@@ -1,10 +1,14 @@
 #pragma once
 // What the strip's views read from the controller that hosts them, besides the catalogue and
-// the settings: the hover, the launch marks, the press, the Downloads and overflow icons and the
-// room the strip has. Read only: the
-// views draw; the controller feeds every piece.
+// the settings: the hover, the launch marks, the press, the Downloads and overflow icons, the
+// room the strip has and the keyboard focus. Read only: the views draw; the controller feeds
+// every piece.
+
+#include <cstddef>
+#include <optional>
 
 #include "platform/Image.h"
+#include "platform/Published.h"
 #include "strip/HoverState.h"
 #include "strip/LaunchMarks.h"
 #include "strip/PressState.h"
@@ -21,6 +25,8 @@ public:
     virtual const Image& overflowIcon() const = 0;
     // The room the strip may take on its screen (see StatusItem::maximumLength).
     virtual double maximumLength() const = 0;
+    // The slot with the keyboard focus, by its place in the strip; none without the keyboard.
+    virtual const Published<std::optional<std::size_t>>& keyboardFocus() const = 0;
 };
 
 }  // namespace orrinet

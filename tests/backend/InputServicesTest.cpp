@@ -30,7 +30,8 @@ constexpr std::uint32_t ctrlAlt = hotKeyModifier::control | hotKeyModifier::opti
 TEST(HotKeys, DigitKeyCodesMapToTheDigitsInTableOrder) {
     std::vector<std::uint32_t> codes{18, 19, 20, 21, 23, 22, 26, 28, 25};
     for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(X11HotKeys::keysymForKeyCode(codes[i]), 0x31 + i);
-    EXPECT_EQ(X11HotKeys::keysymForKeyCode(29), 0u) << "0 is not a hot key";
+    EXPECT_EQ(X11HotKeys::keysymForKeyCode(29), 0x30u) << "0 gives the strip the keyboard";
+    EXPECT_EQ(X11HotKeys::keysymForKeyCode(30), 0u) << "no other key is a hot key";
 }
 
 TEST(HotKeys, CtrlAltDigitReachesTheHandlerWhateverTheLockKeys) {

@@ -59,11 +59,11 @@ TEST(OpenPinnedApp, OnlyExistingPinnedIndexesOpen) {
     EXPECT_EQ(world.fp.workspace.opened, std::vector<Path>{appPath("c")});
 }
 
-TEST(HotKeys, NineDigitKeysWithControlOptionAndTheOrrinetSignature) {
+TEST(HotKeys, TenDigitKeysWithControlOptionAndTheOrrinetSignature) {
     StripWorld world;
     const auto& hk = world.fp.hotKeys;
     EXPECT_EQ(hk.handlersInstalled, 1);
-    ASSERT_EQ(hk.registered.size(), 9u);
+    ASSERT_EQ(hk.registered.size(), 10u);
     const std::uint32_t codes[] = {18, 19, 20, 21, 23, 22, 26, 28, 25};
     for (std::uint32_t i = 0; i < 9; ++i) {
         EXPECT_EQ(hk.registered[i].keyCode, codes[i]);
@@ -71,6 +71,10 @@ TEST(HotKeys, NineDigitKeysWithControlOptionAndTheOrrinetSignature) {
         EXPECT_EQ(hk.registered[i].id, (HotKeyID{0x4F524E31, i + 1}));  // 'O' 'R' 'N' '1'
     }
     EXPECT_EQ(world.strip->hotKeys().size(), 9u);
+    // The tenth, 0, takes the keyboard into the strip.
+    EXPECT_EQ(hk.registered[9].keyCode, 29u);
+    EXPECT_EQ(hk.registered[9].modifiers, 0x1800u);
+    EXPECT_EQ(hk.registered[9].id, (HotKeyID{0x4F524E31, 10}));
 }
 
 TEST(HotKeys, FailedRegistrationLeavesItsSlotEmptyAndTheOthersWorking) {

@@ -31,7 +31,8 @@ std::vector<std::string> lines(const Menu& menu) {
     return out;
 }
 
-const std::vector<std::string> stripItems = {"Settings… [cmd+,]", "—", "Quit Orrinet [cmd+q]"};
+const std::vector<std::string> stripItems = {"Settings… [cmd+,]", "Focus the Strip [ctrl+opt+0]", "—",
+                                             "Quit Orrinet [cmd+q]"};
 
 std::vector<std::string> then(std::vector<std::string> appItems) {
     appItems.push_back("—");

@@ -195,7 +195,7 @@ TEST(WiringWithoutButton, NothingIsWiredButTheHotKeysAreRegistered) {
     EXPECT_TRUE(fp.statusBar.last->lengths.empty());
     fp.queue.runUntilIdle();
     EXPECT_TRUE(fp.statusBar.last->lengths.empty());
-    EXPECT_EQ(fp.hotKeys.registered.size(), 9u);
+    EXPECT_EQ(fp.hotKeys.registered.size(), 10u);
 }
 
 // Run under the sanitizers too: nothing may reach the freed controller.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints "x y width height" (screen pixels) of the first accessible object of a running Qt
-program whose name equals argv[1], read through the accessibility bus (AT-SPI)."""
+program whose name equals argv[1], read through the accessibility bus (AT-SPI). With argv[2], only
+inside the object (a window) of that name."""
 import sys
 
 import dbus
@@ -8,7 +9,7 @@ import dbus
 ACC = "org.a11y.atspi.Accessible"
 
 
-def main(name):
+def main(name, within=None):
     session = dbus.SessionBus()
     address = session.get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(dbus_interface="org.a11y.Bus")
     bus = dbus.bus.BusConnection(address)
@@ -27,6 +28,13 @@ def main(name):
         ref = stack.pop(0)
         seen += 1
         try:
+            if within is not None:
+                if accessible_name(ref) == within:
+                    stack = list(children(ref))
+                    within = None
+                else:
+                    stack.extend(children(ref))
+                continue
             if accessible_name(ref) == name:
                 obj = bus.get_object(ref[0], ref[1])
                 x, y, w, h = obj.GetExtents(dbus.UInt32(0), dbus_interface="org.a11y.atspi.Component")
@@ -39,4 +47,4 @@ def main(name):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(*sys.argv[1:3]))

@@ -57,7 +57,7 @@ geometry_of "$(bar_window)"
 
 # Remove "X Logo" with its row's button, at the right end of its row (the row is found through the
 # accessibility bus; the button itself lives inside the list's row and is not listed there).
-read -r rx ry rw rh < <(/usr/bin/python3 "$(dirname "$0")/a11y_find.py" "X Logo") || fail "no row for X Logo"
+read -r rx ry rw rh < <(/usr/bin/python3 "$(dirname "$0")/a11y_find.py" "X Logo" "Orrinet Settings") || fail "no row for X Logo"
 xdotool mousemove $((rx + rw - 18)) $((ry + rh / 2))
 sleep 0.3
 screenshot_window remove-button-hovered

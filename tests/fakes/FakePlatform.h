@@ -136,6 +136,7 @@ public:
     std::shared_ptr<SurfaceContent> content;
     std::shared_ptr<PointerEventSink> events;
     bool acceptsMouseMoved = false;
+    std::shared_ptr<AccessibleParts> accessibleParts;
 
     Rect bounds() const override { return boundsRect; }
     bool hasWindow() const override { return screen.has_value(); }
@@ -145,6 +146,11 @@ public:
         events = std::move(e);
     }
     void setAcceptsMouseMovedEvents(bool accepts) override { acceptsMouseMoved = accepts; }
+    void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override { accessibleParts = std::move(parts); }
+    // Set while the button has the keyboard.
+    std::function<void(NavigationKey)> keys;
+    void takeKeyboard(std::function<void(NavigationKey)> k) override { keys = std::move(k); }
+    void releaseKeyboard() override { keys = nullptr; }
 };
 
 class FakeStatusItem : public StatusItem {

@@ -15,6 +15,15 @@ namespace {
 
 QRectF toQt(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// The keyboard focus, in the desktop's highlight colour around the icon.
+void paintFocusRing(QPainter& painter, const Rect& icon) {
+    painter.save();
+    painter.setPen(QPen(QGuiApplication::palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(icon.x - 1.5, icon.y - 1.5, icon.width + 3, icon.height + 3), 4, 4);
+    painter.restore();
+}
+
 void paintCapsule(QPainter& painter, const CapsuleRecord& capsule, const QColor& foreground) {
     if (capsule.opacity <= 0 || capsule.frame.width <= 0 || capsule.frame.height <= 0) return;
     const QRectF r = toQt(capsule.frame);
@@ -84,6 +93,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePi
                            paintIcon(painter, slot, devicePixelRatio, icons);
                            paintCapsule(painter, markHalo(slot.mark, devicePixelRatio), haloColour(ink));
                            paintCapsule(painter, slot.mark, ink);
+                           if (slot.focused) paintFocusRing(painter, slot.iconFrame);
                        },
                    },
                    record);

@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -151,6 +152,38 @@ void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (!sink_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     send(pointerEvent(PointerEvent::Kind::leftUp, event->position(), event->modifiers()));
+}
+
+namespace {
+
+NavigationKey navigationKey(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Left: return NavigationKey::left;
+        case Qt::Key_Right: return NavigationKey::right;
+        case Qt::Key_Home: return NavigationKey::home;
+        case Qt::Key_End: return NavigationKey::end;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: return NavigationKey::activate;
+        case Qt::Key_Menu: return NavigationKey::menu;
+        case Qt::Key_F10:
+            return event.modifiers() & Qt::ShiftModifier ? NavigationKey::menu : NavigationKey::other;
+        case Qt::Key_Escape: return NavigationKey::escape;
+        default: return NavigationKey::other;
+    }
+}
+
+}  // namespace
+
+void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
+    if (!keys_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A copy: the key may end the grab and clear the handler.
+    auto keys = keys_;
+    keys(navigationKey(*event));
 }
 
 void SurfaceWidget::wheelEvent(QWheelEvent* event) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "backend/qt/FramePacer.h"
+#include "platform/NavigationKey.h"
 #include "platform/Surface.h"
 
 namespace orrinet {
@@ -36,6 +37,9 @@ public:
     // moves. Stands in for Qt's moves where the window does not take them.
     void pointerMovedTo(QPointF local);
 
+    // While set, the widget's key presses go here; it gets them while it grabs the keyboard.
+    void setKeys(std::function<void(NavigationKey)> keys) { keys_ = std::move(keys); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -44,6 +48,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void invalidate();
@@ -64,6 +69,7 @@ private:
     std::optional<Frame> pending_;
     QRegion shown_;  // what the widget shows of its painted lists, in widget coordinates
     std::optional<QPointF> lastMove_;
+    std::function<void(NavigationKey)> keys_;
 };
 
 }  // namespace orrinet

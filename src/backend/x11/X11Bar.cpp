@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "backend/qt/AccessibleParts.h"
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/SurfaceWidget.h"
 
@@ -25,6 +26,21 @@ void X11BarButton::host(std::shared_ptr<SurfaceContent> content, std::shared_ptr
 
 void X11BarButton::setAcceptsMouseMovedEvents(bool accepts) { widget_.setMouseTracking(accepts); }
 
+void X11BarButton::setAccessibleParts(std::shared_ptr<AccessibleParts> parts) {
+    orrinet::setAccessibleParts(widget_, std::move(parts));
+}
+
+// A grab rather than the focus: the bar never takes the focus, so the window that has it keeps it.
+void X11BarButton::takeKeyboard(std::function<void(NavigationKey)> keys) {
+    widget_.setKeys(std::move(keys));
+    widget_.grabKeyboard();
+}
+
+void X11BarButton::releaseKeyboard() {
+    widget_.releaseKeyboard();
+    widget_.setKeys({});
+}
+
 X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                              std::function<double()> menuBarHeight)
     : defaults_(defaults),
@@ -35,6 +51,7 @@ X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11Event
     widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     widget_->setAttribute(Qt::WA_ShowWithoutActivating);
     widget_->setWindowTitle(QStringLiteral("Orrinet"));
+    prepareAccessibleParts(*widget_);
     widget_->setAutoFillBackground(true);
     widget_->installEventFilter(this);
     button_ = std::make_unique<X11BarButton>(*widget_);

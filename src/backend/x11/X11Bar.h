@@ -42,6 +42,9 @@ public:
     std::optional<Rect> screenRect() const override;
     void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) override;
     void setAcceptsMouseMovedEvents(bool accepts) override;
+    void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override;
+    void takeKeyboard(std::function<void(NavigationKey)> keys) override;
+    void releaseKeyboard() override;
 
 private:
     SurfaceWidget& widget_;

@@ -32,8 +32,9 @@ private:
 
 namespace {
 
-// The digit keys' virtual key codes of an ANSI keyboard, 1 to 9.
+// The digit keys' virtual key codes of an ANSI keyboard, 1 to 9, and 0.
 constexpr std::array<std::uint32_t, 9> digitKeyCodes{18, 19, 20, 21, 23, 22, 26, 28, 25};
+constexpr std::uint32_t zeroKeyCode = 29;
 
 template <class F>
 void forEachLockVariant(std::uint16_t numLock, F&& f) {
@@ -45,6 +46,7 @@ void forEachLockVariant(std::uint16_t numLock, F&& f) {
 }  // namespace
 
 std::uint32_t X11HotKeys::keysymForKeyCode(std::uint32_t keyCode) {
+    if (keyCode == zeroKeyCode) return XK_0;
     auto it = std::find(digitKeyCodes.begin(), digitKeyCodes.end(), keyCode);
     return it == digitKeyCodes.end() ? 0 : XK_1 + static_cast<std::uint32_t>(it - digitKeyCodes.begin());
 }

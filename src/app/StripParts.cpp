@@ -1,0 +1,84 @@
+#include "app/StripParts.h"
+
+#include "app/StatusStrip.h"
+
+namespace orrinet {
+
+namespace {
+
+std::string nameOf(const Slot& slot) {
+    switch (slot.kind) {
+        case Slot::Kind::add: return "Add Apps";
+        case Slot::Kind::downloads: return "Downloads";
+        case Slot::Kind::overflow: return "More Apps";
+        case Slot::Kind::app: return slot.app->name;
+    }
+    return {};
+}
+
+}  // namespace
+
+StripParts::StripParts(std::weak_ptr<StatusStrip> strip) : strip_(std::move(strip)) {
+    auto s = strip_.lock();
+    if (!s) return;
+    // Each list and mark is published on its own: one announcement per change of any of them.
+    std::weak_ptr<std::function<void()>> changed = changed_;
+    auto announce = [changed](const auto&) {
+        if (auto c = changed.lock(); c && *c) (*c)();
+    };
+    const DockModel& dock = *s->dock();
+    subscriptions_.push_back(dock.apps.subscribe(announce));
+    subscriptions_.push_back(dock.runningOthers.subscribe(announce));
+    subscriptions_.push_back(dock.running.subscribe(announce));
+    subscriptions_.push_back(dock.frontmost.subscribe(announce));
+    subscriptions_.push_back(s->launches().ids().subscribe(announce));
+    subscriptions_.push_back(s->keyboardFocus().subscribe(announce));
+}
+
+std::vector<AccessiblePart> StripParts::parts() const {
+    auto s = strip_.lock();
+    if (!s) return {};
+    const DockModel& dock = *s->dock();
+    const SlotLayout layout = s->layout();
+    std::vector<AccessiblePart> parts;
+    parts.reserve(layout.slots.size());
+    for (const Slot& slot : layout.slots) {
+        AccessiblePart part{nameOf(slot), {}, false, false, slot.frame};
+        part.focused = *s->keyboardFocus() == parts.size();
+        if (slot.kind == Slot::Kind::app) {
+            const std::string id(slot.id);
+            part.active = *dock.frontmost == id;
+            if (part.active) {
+                part.description = "running, frontmost";
+            } else if (dock.running->contains(id)) {
+                part.description = "running";
+            } else if (s->launches().ids()->contains(id)) {
+                part.description = "opening";
+            }
+        }
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+void StripParts::press(std::size_t index) {
+    auto s = strip_.lock();
+    if (!s) return;
+    const SlotLayout layout = s->layout();
+    if (index >= layout.slots.size()) return;
+    const Slot& slot = layout.slots[index];
+    s->activate(slot, {slot.centre, slot.frame.midY()});
+}
+
+void StripParts::showMenu(std::size_t index) {
+    auto s = strip_.lock();
+    if (!s) return;
+    const SlotLayout layout = s->layout();
+    if (index >= layout.slots.size()) return;
+    const Slot& slot = layout.slots[index];
+    s->showContextMenu({slot.centre, slot.frame.midY()});
+}
+
+void StripParts::setChanged(std::function<void()> changed) { *changed_ = std::move(changed); }
+
+}  // namespace orrinet

@@ -1,0 +1,154 @@
+#include "backend/qt/AtSpiGuard.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include "backend/qt/AtSpiProperties.h"
+
+namespace orrinet {
+
+namespace {
+
+// Where Qt's bridge serves every accessible object, and the connection it serves them on.
+const QString bridgePath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString busName = QStringLiteral("a11y");
+const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+QString signatureOf(const QDBusMessage& message) { return message.signature(); }
+
+void replyError(const QDBusMessage& message, const QDBusConnection& connection, const QString& text) {
+    connection.send(message.createErrorReply(QDBusError::InvalidArgs, text));
+}
+
+// Each method's input signature, read from the bridge's introspection (a run of interface
+// elements), under "interface.member"; each interface read also goes in under its own name.
+void readSignatures(const QString& xml, QHash<QString, QString>& into) {
+    QXmlStreamReader reader(QStringLiteral("<node>") + xml + QStringLiteral("</node>"));
+    QString interface, method, signature;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const auto name = reader.name();
+            const auto attributes = reader.attributes();
+            if (name == QLatin1String("interface")) {
+                interface = attributes.value(QLatin1String("name")).toString();
+                into.insert(interface, QString());
+            } else if (name == QLatin1String("method")) {
+                method = attributes.value(QLatin1String("name")).toString();
+                signature.clear();
+            } else if (name == QLatin1String("arg") && !method.isEmpty() &&
+                       attributes.value(QLatin1String("direction")) != QLatin1String("out")) {
+                signature += attributes.value(QLatin1String("type")).toString();
+            }
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("method")) {
+            into.insert(interface + QLatin1Char('.') + method, signature);
+            method.clear();
+        }
+    }
+}
+
+// Whether a Table call's row, column or cell index names a cell of the table: the bridge
+// dereferences the cell it looks up without checking that there is one.
+bool inTable(const QString& member, const QList<QVariant>& arguments, const QString& path) {
+    QAccessibleInterface* object = accessibleAtPath(path);
+    QAccessibleTableInterface* table = object ? object->tableInterface() : nullptr;
+    if (!table) return false;
+    auto within = [&arguments](qsizetype at, int count) {
+        const int value = arguments.at(at).toInt();
+        return value >= 0 && value < count;
+    };
+    if (member.endsWith(QLatin1String("AtIndex"))) return within(0, object->childCount());
+    if (arguments.size() == 2) return within(0, table->rowCount()) && within(1, table->columnCount());
+    if (member.contains(QLatin1String("Row"))) return within(0, table->rowCount());
+    if (member.contains(QLatin1String("Column"))) return within(0, table->columnCount());
+    return true;
+}
+
+}  // namespace
+
+AtSpiGuard::AtSpiGuard() {
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive()) accessibilityActiveChanged(true);
+}
+
+AtSpiGuard::~AtSpiGuard() {
+    QAccessible::removeActivationObserver(this);
+    if (!bridge_) return;
+    // The bridge gets its place back for whatever it still has to say on the way out.
+    QDBusConnection bus(busName);
+    bus.unregisterObject(bridgePath);
+    bus.registerVirtualObject(bridgePath, bridge_, QDBusConnection::SubPath);
+}
+
+// The bridge registers its object right after announcing that accessibility is on.
+void AtSpiGuard::accessibilityActiveChanged(bool active) {
+    if (active) QTimer::singleShot(0, this, [this] { standInFront(); });
+}
+
+void AtSpiGuard::standInFront() {
+    QDBusConnection bus(busName);
+    if (!bus.isConnected()) return;
+    QObject* registered = bus.objectRegisteredAt(bridgePath);
+    if (!registered || registered == this) return;
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(registered);
+    if (!bridge) return;
+    bus.unregisterObject(bridgePath);
+    if (bus.registerVirtualObject(bridgePath, this, QDBusConnection::SubPath)) {
+        bridge_ = bridge;
+        signatures_.clear();
+    } else {
+        bus.registerVirtualObject(bridgePath, bridge, QDBusConnection::SubPath);
+    }
+}
+
+bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+    if (!bridge_) return false;
+    const QString interface = message.interface();
+    const QString member = message.member();
+    if (interface == properties) {
+        const QString signature = signatureOf(message);
+        if (member == QLatin1String("GetAll") && signature == QLatin1String("s")) {
+            QAccessibleInterface* object = accessibleAtPath(message.path());
+            const QString asked = message.arguments().constFirst().toString();
+            auto values = object ? atSpiProperties(*object, asked, connection) : std::nullopt;
+            if (!values) {
+                replyError(message, connection, QStringLiteral("No such interface: ") + asked);
+            } else {
+                connection.send(message.createReply(QVariant::fromValue(*values)));
+            }
+            return true;
+        }
+        const bool wellFormed = (member == QLatin1String("Get") && signature == QLatin1String("ss")) ||
+                                (member == QLatin1String("Set") && signature == QLatin1String("ssv"));
+        if (!wellFormed) {
+            replyError(message, connection, QStringLiteral("Unexpected arguments to ") + member);
+            return true;
+        }
+        return bridge_->handleMessage(message, connection);
+    }
+    // The bridge reads arguments by position without checking that they are there.
+    const QString expected = expectedSignature(message.path(), interface, member);
+    if (!expected.isNull() && expected != signatureOf(message)) {
+        replyError(message, connection, QStringLiteral("%1 takes (%2)").arg(member, expected));
+        return true;
+    }
+    if (interface == QLatin1String("org.a11y.atspi.Table") && !expected.isEmpty() &&
+        !inTable(member, message.arguments(), message.path())) {
+        replyError(message, connection, QStringLiteral("No such cell"));
+        return true;
+    }
+    return bridge_->handleMessage(message, connection);
+}
+
+QString AtSpiGuard::introspect(const QString& path) const { return bridge_ ? bridge_->introspect(path) : QString(); }
+
+QString AtSpiGuard::expectedSignature(const QString& path, const QString& interface, const QString& member) {
+    if (!signatures_.contains(interface)) readSignatures(introspect(path), signatures_);
+    const auto found = signatures_.constFind(interface + QLatin1Char('.') + member);
+    return found != signatures_.constEnd() ? *found : QString();
+}
+
+}  // namespace orrinet

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A keyboard user works the strip without a pointer: Ctrl+Alt+0 puts the focus on its first slot
+# (a screen reader hears it as focused), Right moves it, Return opens the focused app, Shift+F10
+# opens the slot's context menu, and Escape hands the keyboard back to the window that had it.
+source "$(dirname "$0")/lib.sh"
+
+start_session
+# Accessibility needs a session bus and the accessibility bus launcher of at-spi2-core.
+eval "$(dbus-launch --sh-syntax)"
+E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
+XDG_DATA_DIRS=/usr/share /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+store_json '{"pinnedApps": ["test-xlogo", "test-xclock"]}'
+start_orrinet
+
+focused_slot() {
+  /usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" |
+    awk -F'\t' '$3 ~ /focused/ { print $1 }'
+}
+focus_is() { [ "$(focused_slot)" = "$1" ]; }
+
+# The user is typing in a terminal.
+xterm -fn fixed &
+E2E_PIDS+=($!)
+wait_for 10 client_window XTerm >/dev/null || fail "xterm did not start"
+terminal=$(client_window XTerm)
+xdotool windowactivate --sync "$terminal"
+terminal_active() { [ "$(active_window)" = "$(printf '0x%x' "$terminal")" ]; }
+wait_for 5 terminal_active || fail "the terminal is not the active window"
+
+xdotool key ctrl+alt+0
+wait_for 5 focus_is "X Logo" || fail "Ctrl+Alt+0 focused '$(focused_slot)', not X Logo"
+xdotool key Right
+wait_for 5 focus_is "Clock" || fail "Right focused '$(focused_slot)', not Clock"
+screenshot strip-keyboard-focus
+
+xdotool key Return
+wait_for 10 client_window XClock >/dev/null || fail "Return did not open Clock"
+
+xdotool key shift+F10
+wait_for 5 menu_window >/dev/null || fail "Shift+F10 opened no context menu"
+sleep 0.2
+xdotool key Escape
+no_menu() { ! menu_window >/dev/null; }
+wait_for 5 no_menu || fail "Escape did not close the context menu"
+focus_is "Clock" || fail "the focus is on '$(focused_slot)' after the menu, not on Clock"
+
+# Escape gives the keyboard back: no slot is focused and the terminal is still the active window.
+xdotool key Escape
+wait_for 5 focus_is "" || fail "Escape left '$(focused_slot)' focused"
+terminal_active || fail "the terminal lost the focus"
