@@ -181,10 +181,11 @@ start_a11y() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-# "x y width height" on screen of Orrinet's accessible object named exactly $1.
-a11y_extents() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_find.py" "$1"; }
+# "x y width height" on screen of Orrinet's accessible object named exactly $1, inside the window
+# named $2, the settings window unless told: the bar's slots carry apps' names too.
+a11y_extents() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_find.py" "$1" "${2:-Orrinet Settings}"; }
 
-# Clicks the middle of Orrinet's accessible object named $1.
+# Clicks the middle of the settings window's accessible object named $1.
 click_named() {
   local found x y w h
   found=$(wait_for 10 a11y_extents "$1") || fail "nothing named \"$1\""

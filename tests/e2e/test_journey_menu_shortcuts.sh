@@ -2,7 +2,7 @@
 # Every shortcut a menu shows works while that menu is open (the open menu holds the keyboard, so
 # nothing else would see it): the menu on a pinned slot (Ctrl+Alt+1 opens the app, Ctrl+, the
 # settings window, Ctrl+Q quits), the menu on a running slot and the one on the strip's margin
-# (Ctrl+, and Ctrl+Q). The Downloads menu shows no shortcut, and Ctrl+Q in it quits nothing.
+# (Ctrl+, and Ctrl+Q), and Ctrl+Alt+0, which hands the keyboard to the strip. The Downloads menu shows no shortcut, and Ctrl+Q in it quits nothing.
 source "$(dirname "$0")/lib.sh"
 start_session
 mkdir -p "$HOME/Downloads"
@@ -45,6 +45,18 @@ wait_for 5 no_menu || fail "the pinned slot's menu stayed open"
 settings_by_key $pinned_x "a pinned slot"
 settings_by_key $running_x "a running slot"
 settings_by_key $margin_x "the margin"
+
+# Ctrl+Alt+0 in a menu hands the keyboard to the strip once the menu closes: Return then opens
+# the first slot, X Logo, from behind the clock.
+xdotool windowactivate --sync "$(client_window XClock)"
+open_context_menu_at $margin_x
+xdotool key ctrl+alt+0
+wait_for 5 no_menu || fail "the menu stayed open after Ctrl+Alt+0"
+sleep 0.3
+xdotool key Return
+xlogo_active() { [ "$(active_window)" = "$(printf '0x%x' "$(client_window XLogo)")" ]; }
+wait_for 5 xlogo_active || fail "after Ctrl+Alt+0 in the menu, Return did not bring X Logo forward"
+xdotool key Escape
 
 # The Downloads slot is last, after a separator: the right end of the strip.
 geometry_of "$(bar_window)"

@@ -45,7 +45,7 @@ wait_for 5 pinned_is "test-xclock test-xlogo" || fail "Move Left again: $(pinned
 
 # Quit from the strip's menu and start again.
 open_context_menu_at 2
-xdotool key Down Down Return
+xdotool key Down Down Down Return  # "Settings…", "Focus the Strip", then "Quit Orrinet"
 wait_for 10 orrinet_ended || fail "Orrinet did not quit"
 start_orrinet
 pinned_is "test-xclock test-xlogo" || fail "the order after the restart: $(pinned)"

@@ -18,8 +18,8 @@ for round in $(seq 1 20); do
   0)
     how="the strip's menu"
     open_context_menu_at 2
-    # "Settings…", then "Quit Orrinet".
-    xdotool key Down Down Return
+    # "Settings…", "Focus the Strip", then "Quit Orrinet".
+    xdotool key Down Down Down Return
     ;;
   1)
     how="the settings window's button"
