@@ -11,6 +11,7 @@
 #include "XvfbFixture.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/qt/QtIconRasterizer.h"
+#include "backend/qt/PaintHelpers.h"
 #include "backend/qt/QtMainQueue.h"
 #include "backend/x11/RenderPainter.h"
 #include "backend/qt/StripPainter.h"
@@ -71,9 +72,13 @@ TEST_F(OverlayDrawing, DrawsWhatTheWidgetPainterDraws) {
     list.records.push_back(faded);
     list.records.push_back(SeparatorRecord{CapsuleRecord{{132.5, 6, 1.5, 28}, 1, 0}});
     list.records.push_back(AddButtonRecord{{140, 8, 22, 22}, 1, 0});
+    SlotRecord focused = slot({184.3, 6.6, 33, 33}, 44, false);  // magnified 1.5 times, with its ring
+    focused.scale = 1.5;
+    focused.focused = true;
+    list.records.push_back(focused);
 
     for (double ratio : {1.0, 2.0}) {
-        const int w = int(170 * ratio), h = int(48 * ratio);
+        const int w = int(230 * ratio), h = int(48 * ratio);
         QImage expected(w, h, QImage::Format_ARGB32_Premultiplied);
         expected.setDevicePixelRatio(ratio);
         expected.fill(Qt::transparent);
@@ -96,11 +101,19 @@ TEST_F(OverlayDrawing, DrawsWhatTheWidgetPainterDraws) {
         ASSERT_FALSE(drawn.isNull());
 
         // Inside what is drawn, the two agree; the edges of scaled shapes are antialiased by
-        // different rasterizers, so there only what is at least half covered is compared.
+        // different rasterizers, over transparency or over an icon (the ring's inner corners), so
+        // there only what is at least half covered is compared.
+        auto differ = [](QRgb a, QRgb b) {
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                             std::abs(qAlpha(a) - qAlpha(b))}) > 24;
+        };
         auto solid = [&](int x, int y) {
+            const QRgb centre = expected.pixel(x, y);
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (qAlpha(expected.pixel(std::clamp(x + dx, 0, w - 1), std::clamp(y + dy, 0, h - 1))) < 255) return false;
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb near = expected.pixel(std::clamp(x + dx, 0, w - 1), std::clamp(y + dy, 0, h - 1));
+                    if (qAlpha(near) < 255 || differ(near, centre)) return false;
+                }
             return true;
         };
         int inside = 0, off = 0;
@@ -108,9 +121,7 @@ TEST_F(OverlayDrawing, DrawsWhatTheWidgetPainterDraws) {
             for (int x = 0; x < w; ++x) {
                 if (!solid(x, y)) continue;
                 ++inside;
-                const QRgb a = expected.pixel(x, y), b = drawn.pixel(x, y);
-                off += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))}) > 24;
+                off += differ(expected.pixel(x, y), drawn.pixel(x, y));
             }
         EXPECT_GT(inside, 0);
         EXPECT_EQ(off, 0) << "at " << ratio << "x, " << off << " of " << inside << " inner pixels differ";
@@ -122,13 +133,17 @@ TEST_F(OverlayDrawing, DrawsWhatTheWidgetPainterDraws) {
             return bounds;
         };
         // Column ranges of each record, in points.
-        for (auto [from, to] : {std::pair{0, 45}, {45, 97}, {97, 130}, {130, 139}, {139, 170}}) {
+        for (auto [from, to] : {std::pair{0, 45}, {45, 97}, {97, 130}, {130, 139}, {139, 170}, {170, 230}}) {
             const QRect a = halfCovered(expected, int(from * ratio), int(to * ratio));
             const QRect b = halfCovered(drawn, int(from * ratio), int(to * ratio));
             EXPECT_FALSE(a.isEmpty());
             EXPECT_LE((a.topLeft() - b.topLeft()).manhattanLength(), 1) << from << " at " << ratio << "x";
             EXPECT_LE((a.bottomRight() - b.bottomRight()).manhattanLength(), 1) << from << " at " << ratio << "x";
         }
+        // The ring grows with its icon: 2.5 points around the bar's icon are 3.75 at 1.5 times.
+        const QRect ring = halfCovered(drawn, int(170 * ratio), w);
+        EXPECT_NEAR(ring.left(), (184.3 - 3.75) * ratio, 1) << ratio << "x";
+        EXPECT_NEAR(ring.right() + 1, (184.3 + 33 + 3.75) * ratio, 1) << ratio << "x";
         const QRect sharp(int(10 * ratio), int(4 * ratio), int(30 * ratio), int(30 * ratio));
         EXPECT_EQ(drawn.copy(sharp), expected.copy(sharp)) << "a 1:1 icon is its raster, pixel for pixel";
         xcb_render_free_picture(c, picture);
@@ -244,6 +259,52 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
 
     panel->orderOut();
     EXPECT_TRUE(x.waitUntil([&] { return !mapped() && blank(150); })) << "hidden";
+}
+
+TEST_F(OverlayDrawing, ShowsTheFocusRingAroundTheMagnifiedIconAndClearsItWhenItMoves) {
+    auto& x = backendtest::XSession::get();
+    QtMainQueue clock;
+    x11::OwnConnection own;
+    X11OverlayFactory factory(clock, icons, own);
+    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
+    auto content = std::make_shared<MovingIcon>();
+    // At 1.5 times the ring's left side runs from x = 16.25 to 19.25, outside the icon's clear half.
+    content->record = slot({20, 8, 30, 30}, 44, false);
+    content->record.scale = 1.5;
+    content->record.focused = true;
+    panel->setContent(content);
+    panel->setFrame({300, 450, 200, 50}, true);  // the window is at (300, 300)
+    panel->orderFrontRegardless();
+    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible(); }));
+
+    const std::uint32_t highlight = focusRingColour().rgb() & 0xffffff;
+    const std::uint32_t background = screenPixels(300 + 190, 300 + 45, 1, 1).at(0);
+    ASSERT_NE(highlight, background);
+    auto ringAt = [&](int left) {
+        auto side = screenPixels(300 + left - 3, 300 + 14, 2, 18);
+        return !side.empty() && std::all_of(side.begin(), side.end(), [&](std::uint32_t p) { return p == highlight; });
+    };
+    EXPECT_TRUE(x.waitUntil([&] { return ringAt(20); })) << "the ring's left side in the highlight colour";
+
+    xcb_connection_t* c = x11::connection();
+    const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
+    x11::Reply<xcb_shape_get_rectangles_reply_t> shape(xcb_shape_get_rectangles_reply(
+        c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr));
+    ASSERT_TRUE(shape);
+    QRegion region;
+    auto* rects = xcb_shape_get_rectangles_rectangles(shape.get());
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(shape.get()); ++i)
+        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    EXPECT_TRUE(region.contains(QRect(17, 12, 2, 26))) << "the ring's left side is in the shape";
+    EXPECT_FALSE(region.contains(QRect(21, 20, 1, 1))) << "the icon's clear half is not";
+
+    content->record.iconFrame.x = 100;
+    content->invalidate();
+    EXPECT_TRUE(x.waitUntil([&] {
+        auto old = screenPixels(300 + 16, 300 + 4, 6, 38);
+        return ringAt(100) && !old.empty() && std::all_of(old.begin(), old.end(), [&](std::uint32_t p) { return p == background; });
+    })) << "the ring moved with its icon and left nothing behind";
+    panel->orderOut();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A keyboard user works the strip without a pointer: Ctrl+Alt+0 puts the focus on its first slot
-# (a screen reader hears it as focused), Right moves it, Return opens the focused app, Shift+F10
-# opens the slot's context menu, and Escape hands the keyboard back to the window that had it.
+# (a screen reader hears it as focused), Right moves it and the magnified slot wears the focus
+# ring, Return opens the focused app, Shift+F10 opens the slot's context menu, and Escape hands
+# the keyboard back to the window that had it.
 source "$(dirname "$0")/lib.sh"
 
 start_session
@@ -34,6 +35,20 @@ wait_for 5 focus_is "X Logo" || fail "Ctrl+Alt+0 focused '$(focused_slot)', not 
 xdotool key Right
 wait_for 5 focus_is "Clock" || fail "Right focused '$(focused_slot)', not Clock"
 screenshot strip-keyboard-focus
+
+# The magnification follows the focus, and the magnified Clock wears the ring too: below the bar,
+# where only the overlay draws, the ring shows in the highlight colour (Qt's own, with no desktop
+# theme here).
+read -r sx sy sw sh < <(/usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" |
+  awk -F'\t' '$1 == "Clock" { print $4 }')
+[ -n "$sh" ] || fail "the Clock slot has no extents"
+ring_pixels() {
+  import -window root -crop $((sw + 40))x40+$((sx - 20))+$((sy + sh + 3)) +repage "$E2E_ROOT/ring.png"
+  convert "$E2E_ROOT/ring.png" -fuzz 3% -fill black +opaque '#308cc6' -fill white -opaque '#308cc6' \
+    -colorspace gray -format '%[fx:int(mean*w*h)]' info:
+}
+magnified_ring() { [ "$(ring_pixels)" -ge 40 ]; }
+wait_for 5 magnified_ring || fail "no focus ring around the magnified Clock ($(ring_pixels) ring pixels below the bar)"
 
 xdotool key Return
 wait_for 10 client_window XClock >/dev/null || fail "Return did not open Clock"

@@ -1,5 +1,7 @@
 #include "backend/qt/PaintHelpers.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -41,6 +43,22 @@ CapsuleRecord markHalo(const CapsuleRecord& mark, double ratio) {
 
 QColor haloColour(const QColor& ink) { return ink.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black); }
 
+FocusRing focusRing(const SlotRecord& slot) {
+    FocusRing ring;
+    const Rect& icon = slot.iconFrame;
+    if (!slot.focused || slot.iconOpacity <= 0 || icon.width <= 0 || icon.height <= 0) return ring;
+    // In the bar (magnification 1): a 2-point stroke whose inner edge is half a point off the icon.
+    const double k = slot.scale > 0 ? slot.scale : 1;
+    const double gap = 1.5 * k;
+    ring.frame = {icon.x - gap, icon.y - gap, icon.width + 2 * gap, icon.height + 2 * gap};
+    ring.width = 2 * k;
+    ring.radius = std::min({4 * k, ring.frame.width / 2, ring.frame.height / 2});
+    ring.opacity = slot.iconOpacity;
+    return ring;
+}
+
+QColor focusRingColour() { return QGuiApplication::palette().color(QPalette::Highlight); }
+
 QRect pixelRect(const Rect& r, double ratio) {
     auto px = [ratio](double v) { return static_cast<int>(std::floor(v * ratio)); };
     auto pxEnd = [ratio](double v) { return static_cast<int>(std::ceil(v * ratio)); };
@@ -57,6 +75,10 @@ QRegion paintedRegion(const DisplayList& list, double ratio) {
             add(slot->iconFrame, slot->iconOpacity);
             const CapsuleRecord halo = markHalo(slot->mark, ratio);
             add(halo.frame, halo.opacity);
+            const FocusRing ring = focusRing(*slot);
+            const double out = ring.width / 2;
+            add({ring.frame.x - out, ring.frame.y - out, ring.frame.width + 2 * out, ring.frame.height + 2 * out},
+                ring.opacity);
         } else if (auto* separator = std::get_if<SeparatorRecord>(&record)) {
             add(separator->capsule.frame, separator->capsule.opacity);
         } else if (auto* button = std::get_if<AddButtonRecord>(&record)) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the QPainter painter (StripPainter) and the XRender painter (RenderPainter) share, so that
-// both paint the same pixels: brightened colours and icons, and the device pixels a display
-// list's records touch.
+// both paint the same pixels: brightened colours and icons, the marks' edges, the focus ring, and
+// the device pixels a display list's records touch.
 
 #include <QColor>
 #include <QImage>
@@ -23,6 +23,19 @@ QImage brightened(const QImage& source, double brightness);
 CapsuleRecord markHalo(const CapsuleRecord& mark, double ratio);
 // White under a dark ink, black under a light one.
 QColor haloColour(const QColor& ink);
+
+// The keyboard focus: a rounded rectangle stroked around a slot's icon, in focusRingColour().
+struct FocusRing {
+    Rect frame;          // the stroke's centre line
+    double width = 0;    // of the stroke
+    double radius = 0;   // of the corners, on the centre line, at most half the frame's shorter side
+    double opacity = 0;  // 0: nothing to draw
+};
+// The ring of `slot` when it has the keyboard focus. It grows with the slot's magnification, so
+// the overlay's magnified copy wears the bar's ring scaled with its icon, and fades with the icon.
+FocusRing focusRing(const SlotRecord& slot);
+// The desktop's highlight colour.
+QColor focusRingColour();
 
 // The pixels `r` touches, rounded outwards, at `ratio` pixels per point.
 QRect pixelRect(const Rect& r, double ratio);

@@ -15,12 +15,13 @@ namespace {
 
 QRectF toQt(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-// The keyboard focus, in the desktop's highlight colour around the icon.
-void paintFocusRing(QPainter& painter, const Rect& icon) {
+void paintFocusRing(QPainter& painter, const FocusRing& ring) {
+    if (ring.opacity <= 0) return;
     painter.save();
-    painter.setPen(QPen(QGuiApplication::palette().color(QPalette::Highlight), 2));
+    painter.setOpacity(ring.opacity);
+    painter.setPen(QPen(focusRingColour(), ring.width));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(icon.x - 1.5, icon.y - 1.5, icon.width + 3, icon.height + 3), 4, 4);
+    painter.drawRoundedRect(toQt(ring.frame), ring.radius, ring.radius);
     painter.restore();
 }
 
@@ -93,7 +94,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePi
                            paintIcon(painter, slot, devicePixelRatio, icons);
                            paintCapsule(painter, markHalo(slot.mark, devicePixelRatio), haloColour(ink));
                            paintCapsule(painter, slot.mark, ink);
-                           if (slot.focused) paintFocusRing(painter, slot.iconFrame);
+                           paintFocusRing(painter, focusRing(slot));
                        },
                    },
                    record);

@@ -39,6 +39,29 @@ std::vector<xcb_render_pointfix_t> capsuleOutline(double x, double y, double w, 
     return points;
 }
 
+// A stroke of `width` along a rounded rectangle's centre line, as a closed strip of outer and
+// inner points. Its edges are the centre line's corners offset both ways, as QPainter strokes it.
+std::vector<xcb_render_pointfix_t> roundedRing(double x, double y, double w, double h, double radius, double width) {
+    constexpr int steps = 8;  // per corner
+    const double r = std::min({radius, w / 2, h / 2});
+    const double outer = r + width / 2, inner = std::max(0.0, r - width / 2);
+    // Corner centres clockwise on screen from the top right, each with the angle its arc starts at.
+    const double corners[4][3] = {{x + w - r, y + r, -std::numbers::pi / 2},
+                                  {x + w - r, y + h - r, 0},
+                                  {x + r, y + h - r, std::numbers::pi / 2},
+                                  {x + r, y + r, std::numbers::pi}};
+    std::vector<xcb_render_pointfix_t> strip;
+    for (const auto& [cx, cy, start] : corners)
+        for (int i = 0; i <= steps; ++i) {
+            const double t = start + std::numbers::pi / 2 * i / steps;
+            strip.push_back(point(cx + outer * std::cos(t), cy + outer * std::sin(t)));
+            strip.push_back(point(cx + inner * std::cos(t), cy + inner * std::sin(t)));
+        }
+    strip.push_back(strip[0]);
+    strip.push_back(strip[1]);
+    return strip;
+}
+
 }  // namespace
 
 RenderPainter::RenderPainter(xcb_connection_t* connection, xcb_drawable_t drawable, SharpIcons& icons)
@@ -100,6 +123,7 @@ void RenderPainter::paint(const DisplayList& list, double ratio, xcb_render_pict
                            paintIcon(slot, ratio, target);
                            paintCapsule(markHalo(slot.mark, ratio), ratio, target, haloColour(foreground));
                            paintCapsule(slot.mark, ratio, target, foreground);
+                           paintFocusRing(slot, ratio, target);
                        },
                    },
                    record);
@@ -275,6 +299,16 @@ void RenderPainter::paintAddButton(const AddButtonRecord& add, double ratio, xcb
         xcb_render_tri_fan(c_, XCB_RENDER_PICT_OP_OVER, source, target, a8_, 0, 0,
                            static_cast<std::uint32_t>(stroked.size()), stroked.data());
     }
+}
+
+void RenderPainter::paintFocusRing(const SlotRecord& slot, double ratio, xcb_render_picture_t target) {
+    const FocusRing ring = focusRing(slot);
+    if (ring.opacity <= 0) return;
+    const Rect& f = ring.frame;
+    auto strip = roundedRing(f.x * ratio, f.y * ratio, f.width * ratio, f.height * ratio, ring.radius * ratio,
+                             ring.width * ratio);
+    xcb_render_tri_strip(c_, XCB_RENDER_PICT_OP_OVER, solid(focusRingColour(), ring.opacity), target, a8_, 0, 0,
+                         static_cast<std::uint32_t>(strip.size()), strip.data());
 }
 
 }  // namespace orrinet::x11

@@ -1,7 +1,8 @@
 #pragma once
 // Paints a strip's display list on the X server with XRender, for a surface that repaints on
 // every pointer move: each icon is uploaded once and then only composited, scaled by the
-// server; capsules and the add symbol are antialiased triangles. Looks as StripPainter does.
+// server; capsules, the add symbol and the focus ring are antialiased triangles. Looks as
+// StripPainter does.
 
 #include <xcb/render.h>
 
@@ -34,7 +35,8 @@ public:
     // Draws `list`, in points, over `target` at `ratio` pixels per point.
     void paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground);
     // Draws the marks, separators and add symbol of `list` fully opaque, however faint they are:
-    // for a shape mask, which keeps only what is at least half opaque.
+    // for a shape mask, which keeps only what is at least half opaque. The focus ring is not among
+    // them: it fades with its icon, and is cut where the icon is.
     void paintSymbols(const DisplayList& list, double ratio, xcb_render_picture_t target);
     // Fills `rects` of `target` with transparency.
     void clear(xcb_render_picture_t target, const std::vector<xcb_rectangle_t>& rects);
@@ -43,6 +45,7 @@ private:
     void paintIcon(const SlotRecord& slot, double ratio, xcb_render_picture_t target);
     void paintCapsule(const CapsuleRecord& capsule, double ratio, xcb_render_picture_t target, const QColor& ink);
     void paintAddButton(const AddButtonRecord& add, double ratio, xcb_render_picture_t target, const QColor& ink);
+    void paintFocusRing(const SlotRecord& slot, double ratio, xcb_render_picture_t target);
     xcb_render_picture_t upload(const QImage& image);
     xcb_render_picture_t iconPicture(const Raster& raster);
     xcb_render_picture_t solid(QColor color, double opacity);
