@@ -172,7 +172,8 @@ hover_bar_at() {
   sleep 0.3
 }
 
-# The accessibility bus, for reading Orrinet's windows through AT-SPI. Call before start_orrinet.
+# The accessibility bus, for reading Orrinet's windows through AT-SPI: a session bus and at-spi2-core's
+# bus launcher. Call before start_orrinet.
 start_a11y() {
   eval "$(dbus-launch --sh-syntax)"
   E2E_PIDS+=("$DBUS_SESSION_BUS_PID")

@@ -6,12 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_session
-# Accessibility needs a session bus and the accessibility bus launcher of at-spi2-core.
-eval "$(dbus-launch --sh-syntax)"
-E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
-XDG_DATA_DIRS=/usr/share /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_a11y
 store_json '{"pinnedApps": ["test-xlogo", "test-xclock"]}'
 start_orrinet
 
