@@ -165,6 +165,19 @@ std::vector<std::uint32_t> screenPixels(int x, int y, int w, int h) {
     return pixels;
 }
 
+// A window's bounding shape as the X server holds it; empty when it cannot be read.
+QRegion boundingShape(xcb_window_t window) {
+    xcb_connection_t* c = x11::connection();
+    x11::Reply<xcb_shape_get_rectangles_reply_t> shape(xcb_shape_get_rectangles_reply(
+        c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr));
+    QRegion region;
+    if (!shape) return region;
+    auto* rects = xcb_shape_get_rectangles_rectangles(shape.get());
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(shape.get()); ++i)
+        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    return region;
+}
+
 class MovingIcon : public SurfaceContent {
 public:
     SlotRecord record;
@@ -209,13 +222,8 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     // The shape is the icon's opaque half, and the mark.
     xcb_connection_t* c = x11::connection();
     const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
-    x11::Reply<xcb_shape_get_rectangles_reply_t> shape(xcb_shape_get_rectangles_reply(
-        c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr));
-    ASSERT_TRUE(shape);
-    QRegion region;
-    auto* rects = xcb_shape_get_rectangles_rectangles(shape.get());
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(shape.get()); ++i)
-        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    const QRegion region = boundingShape(window);
+    ASSERT_FALSE(region.isEmpty());
     EXPECT_EQ(region & QRect(0, 0, 200, 40), QRegion(25, 10, 15, 30)) << "the icon's opaque half";
     EXPECT_TRUE(region.contains(QRect(17, 42, 16, 3))) << "the mark";
     EXPECT_EQ((region - QRect(0, 0, 200, 40)).boundingRect(), QRect(14, 41, 22, 5)) << "the mark and its edge";
@@ -286,15 +294,8 @@ TEST_F(OverlayDrawing, ShowsTheFocusRingAroundTheMagnifiedIconAndClearsItWhenItM
     };
     EXPECT_TRUE(x.waitUntil([&] { return ringAt(20); })) << "the ring's left side in the highlight colour";
 
-    xcb_connection_t* c = x11::connection();
-    const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
-    x11::Reply<xcb_shape_get_rectangles_reply_t> shape(xcb_shape_get_rectangles_reply(
-        c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr));
-    ASSERT_TRUE(shape);
-    QRegion region;
-    auto* rects = xcb_shape_get_rectangles_rectangles(shape.get());
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(shape.get()); ++i)
-        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    const QRegion region = boundingShape(static_cast<X11Overlay&>(*panel).window());
+    ASSERT_FALSE(region.isEmpty());
     EXPECT_TRUE(region.contains(QRect(17, 12, 2, 26))) << "the ring's left side is in the shape";
     EXPECT_FALSE(region.contains(QRect(21, 20, 1, 1))) << "the icon's clear half is not";
 

@@ -203,7 +203,7 @@ orrinet_ended() {
   [[ -z "$state" || "$state" == Z* ]]
 }
 
-settings_window() { xdotool search --onlyvisible --name '^Orrinet Settings' 2>/dev/null | head -1; }
+settings_window() { xdotool search --onlyvisible --name '^Orrinet Settings$' 2>/dev/null | head -1; }
 settings_shown() { [ -n "$(settings_window)" ]; }
 settings_hidden() { ! settings_shown; }
 no_menu() { ! menu_window >/dev/null; }
@@ -221,9 +221,10 @@ open_context_menu_at() {
   sleep 0.3
 }
 
-# Opens the settings window with "Settings…", the first item of the menu on the strip's margin.
+# Opens the settings window with "Settings…", the first item of the menu opened $1 pixels from the
+# strip's left edge: its margin unless told.
 open_settings() {
-  open_context_menu_at 2
+  open_context_menu_at "${1:-2}"
   xdotool key Down Return
   wait_for 10 settings_shown || fail "the settings window did not open"
 }

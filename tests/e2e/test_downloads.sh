@@ -28,7 +28,6 @@ geometry_of "$menu"
 [ $((X - cx)) -ge -2 ] && [ $((X - cx)) -le 2 ] || fail "menu's left edge at $X, click at $cx"
 [ "$Y" -ge $((by + bh / 2)) ] && [ "$Y" -le $((by + bh + 8)) ] || fail "menu top at $Y, bar at $by+$bh"
 xdotool key Escape
-no_menu() { ! menu_window >/dev/null; }
 wait_for 5 no_menu || fail "the menu did not close"
 orrinet_alive || fail "Orrinet died"
 echo PASS

@@ -19,11 +19,7 @@ bx=$X
 xdotool mousemove 600 500 click 1
 handled_by_wm
 # Foo's slot: margin 8, X Logo's 20 and a gap of 10, the separator (1 and a gap of 10), half a slot.
-xdotool mousemove $((bx + 59)) 12
-sleep 0.2
-xdotool click 3
-wait_for 5 menu_window >/dev/null || fail "no context menu"
-sleep 0.3
+open_context_menu_at 59
 # "Show Foo", then "Keep in Orrinet".
 xdotool key Down Down Return
 pinned() { jq -c .pinnedApps "$(store_file)" 2>/dev/null; }

@@ -30,11 +30,7 @@ xdotool mousemove 600 500 click 1
 handled_by_wm
 
 # "Show XTerm", "Remove from Orrinet", "Show in ...", then "Hide".
-xdotool mousemove $((bx + 18)) 12
-sleep 0.2
-xdotool click 3
-wait_for 5 menu_window >/dev/null || fail "no context menu"
-sleep 0.3
+open_context_menu_at 18
 xdotool key Down Down Down Down Return
 wait_for 10 all iconic || fail "Hide left windows shown: $(states)"
 screenshot hide-and-show-hidden

@@ -10,21 +10,13 @@ start_a11y
 store_json '{"pinnedApps": ["test-xlogo", "test-xclock"]}'
 start_orrinet
 
-settings_shown() { xdotool search --onlyvisible --name '^Orrinet Settings$' >/dev/null 2>&1; }
-
 # Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
 xdotool mousemove 600 500 click 1
 handled_by_wm
 
 # The settings window, from the Downloads slot's menu.
 geometry_of "$(bar_window)"
-xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT / 2))
-sleep 0.2
-xdotool click 3
-wait_for 5 menu_window >/dev/null || fail "no context menu"
-sleep 0.3
-xdotool key Down Return
-wait_for 10 settings_shown || fail "the settings window did not open"
+open_settings $((WIDTH - 3))
 
 # A pinned app's context menu stays open while the walk runs: the walker opens it itself, to hear
 # it announce itself (pop-up menus are not children of the application object).

@@ -55,7 +55,6 @@ read_slots menu "Clock" || fail "no menu action on Clock"
 wait_for 5 menu_window >/dev/null || fail "the menu action opened no context menu"
 sleep 0.2
 xdotool key Escape
-no_menu() { ! menu_window >/dev/null; }
 wait_for 5 no_menu || fail "the context menu stayed open"
 
 # When the app quits its slot goes.

@@ -52,7 +52,6 @@ xdotool key shift+F10
 wait_for 5 menu_window >/dev/null || fail "Shift+F10 opened no context menu"
 sleep 0.2
 xdotool key Escape
-no_menu() { ! menu_window >/dev/null; }
 wait_for 5 no_menu || fail "Escape did not close the context menu"
 focus_is "Clock" || fail "the focus is on '$(focused_slot)' after the menu, not on Clock"
 

@@ -10,30 +10,19 @@ start_a11y
 store_json '{"pinnedApps": ["test-xlogo", "test-xclock"]}'
 start_orrinet
 
-settings_window() { xdotool search --onlyvisible --name '^Orrinet Settings$' 2>/dev/null | head -1; }
-settings_shown() { [ -n "$(settings_window)" ]; }
 stored() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))' "$(store_file)" "$1" 2>/dev/null; }
-
 
 # Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
 xdotool mousemove 600 500 click 1
 handled_by_wm
 
-open_settings() {
-  local bar
-  bar=$(bar_window) || fail "no bar"
-  geometry_of "$bar"
-  # The right end of the strip is the Downloads slot: its menu holds "Settings…" first.
-  xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT / 2))
-  sleep 0.2
-  xdotool click 3
-  wait_for 5 menu_window >/dev/null || fail "no context menu"
-  sleep 0.3
-  xdotool key Down Return
-  wait_for 10 settings_shown || fail "the settings window did not open"
+# The right end of the strip is the Downloads slot: its menu holds "Settings…" first.
+open_settings_from_downloads() {
+  geometry_of "$(bar_window)"
+  open_settings $((WIDTH - 3))
 }
 
-open_settings
+open_settings_from_downloads
 window=$(settings_window)
 geometry_of "$window"
 [ "$WIDTH" -eq 380 ] || fail "the window is $WIDTH wide"
@@ -63,9 +52,8 @@ wait_for 5 only_clock_pinned || fail "X Logo was not removed: $(stored pinnedApp
 # Escape closes (hides) it; "Settings…" brings back the same window. Alt+Q before it is no
 # shortcut: had it quit, nothing after would answer.
 xdotool windowactivate --sync "$window" key alt+q Escape
-settings_hidden() { ! settings_shown; }
 wait_for 5 settings_hidden || fail "Escape did not close"
-open_settings
+open_settings_from_downloads
 [ "$(settings_window)" = "$window" ] || fail "a new window was made: $window, now $(xdotool search --name "^Orrinet Settings$" | tr "\n" " ")"
 orrinet_alive || fail "orrinet died"
 
