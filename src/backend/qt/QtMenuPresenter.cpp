@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "backend/qt/CoreCoordinates.h"
@@ -48,7 +47,6 @@ QIcon iconFor(const Image& image) {
 class MenuChoice : public QObject {
 public:
     explicit MenuChoice(QMenu& menu) : menu_(menu) { menu.installEventFilter(this); }
-    void addShortcut(QAction* action) { shortcuts_.push_back({action, action->shortcut()}); }
     QAction* chosen() const { return chosen_; }
     void choose(QAction* action) {
         chosen_ = action;
@@ -60,8 +58,8 @@ protected:
         if (watched != &menu_ || event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-        for (const auto& [action, sequence] : shortcuts_) {
-            if (!action->isEnabled() || sequence != pressed) continue;
+        for (QAction* action : menu_.actions()) {
+            if (!action->isEnabled() || action->shortcut().isEmpty() || action->shortcut() != pressed) continue;
             choose(action);
             return true;
         }
@@ -70,7 +68,6 @@ protected:
 
 private:
     QMenu& menu_;
-    std::vector<std::pair<QAction*, QKeySequence>> shortcuts_;
     QAction* chosen_ = nullptr;
 };
 
@@ -96,10 +93,8 @@ std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacemen
         if (QIcon icon = iconFor(item.image); !icon.isNull()) action->setIcon(icon);
         // Set as the action's shortcut, not after a tab in its text: it shows in the same column,
         // and assistive technology reads it as the key binding instead of as part of the name.
-        if (QString shortcut = shortcutText(item); !shortcut.isEmpty()) {
+        if (QString shortcut = shortcutText(item); !shortcut.isEmpty())
             action->setShortcut(QKeySequence::fromString(shortcut, QKeySequence::PortableText));
-            choice.addShortcut(action);
-        }
         actions[i] = action;
     }
 
