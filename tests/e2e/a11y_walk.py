@@ -8,10 +8,12 @@ application).
 
 Usage: a11y_walk.py PID [command that opens something ...]
 Prints one line per object visited and exits 0 once every object has answered (an error reply is
-an answer; a call left without one means the program is gone)."""
+an answer; a call left without one means the program is gone). GetAll must answer every property
+the object's introspection lists for the interface, with the value Get gives for it."""
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 import dbus
 from dbus.mainloop.glib import DBusGMainLoop
@@ -107,6 +109,14 @@ CALLS = {
 }
 
 
+def listed_properties(introspection):
+    """The property names of each interface in an introspection document."""
+    if not introspection:
+        return {}
+    return {interface.get("name"): [p.get("name") for p in interface.findall("property")]
+            for interface in ElementTree.fromstring(str(introspection)).findall("interface")}
+
+
 class Walker:
     def __init__(self, pid):
         self.pid = pid
@@ -117,6 +127,7 @@ class Walker:
         self.shown = set()
         self.visited = set()
         self.calls = 0
+        self.faults = []
 
     def alive(self):
         try:
@@ -160,7 +171,7 @@ class Walker:
     def ask(self, obj, interface, method, args):
         self.calls += 1
         try:
-            getattr(obj, method)(*args, dbus_interface=interface, timeout=10)
+            return getattr(obj, method)(*args, dbus_interface=interface, timeout=10)
         except dbus.DBusException as error:
             if error.get_dbus_name() in ("org.freedesktop.DBus.Error.NoReply",
                                          "org.freedesktop.DBus.Error.ServiceUnknown"):
@@ -168,6 +179,21 @@ class Walker:
                     raise SystemExit(f"the program died answering {interface}.{method}{tuple(args)} "
                                      f"on {obj.object_path}")
                 raise SystemExit(f"no answer to {interface}.{method}{tuple(args)} on {obj.object_path}")
+            return None
+
+    def check_all_properties(self, obj, interface, listed):
+        """GetAll holds each listed property, as Get reads it."""
+        everything = self.ask(obj, PROPS, "GetAll", (interface,))
+        if everything is None:
+            return
+        for name in listed:
+            if name not in everything:
+                self.faults.append(f"{obj.object_path}: GetAll({interface}) lacks {name}")
+                continue
+            one = self.ask(obj, PROPS, "Get", (interface, name))
+            if one is not None and one != everything[name]:
+                self.faults.append(f"{obj.object_path}: GetAll({interface}) has {name} = {everything[name]!r}, "
+                                   f"Get says {one!r}")
 
     def visit(self, sender, path):
         if (sender, path) in self.visited or path == "/org/a11y/atspi/null":
@@ -185,8 +211,9 @@ class Walker:
         except dbus.DBusException:
             name = "?"
         print(f"{path} {name!r} {' '.join(i.replace(ATSPI, '') for i in interfaces)}", flush=True)
+        listed = listed_properties(self.ask(obj, "org.freedesktop.DBus.Introspectable", "Introspect", ()))
         for interface in interfaces:
-            self.ask(obj, PROPS, "GetAll", (interface,))
+            self.check_all_properties(obj, interface, listed.get(interface, []))
             self.ask(obj, PROPS, "Get", (interface,))  # the property's name left out
             for method, argument_lists in CALLS.get(interface.replace(ATSPI, ""), []):
                 for args in argument_lists:
@@ -208,6 +235,8 @@ class Walker:
             if not self.alive():
                 raise SystemExit("the program died")
         print(f"{len(self.visited)} objects, {self.calls} calls", flush=True)
+        for fault in sorted(set(self.faults)):
+            print(f"FAULT {fault}", flush=True)
 
 
 def main():
@@ -216,7 +245,7 @@ def main():
     if len(sys.argv) > 2:
         walker.listen_for_shown(sys.argv[2:])
     walker.walk()
-    return 0 if walker.alive() else 1
+    return 0 if walker.alive() and not walker.faults else 1
 
 
 if __name__ == "__main__":

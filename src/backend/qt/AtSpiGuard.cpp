@@ -113,7 +113,7 @@ bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnectio
         if (member == QLatin1String("GetAll") && signature == QLatin1String("s")) {
             QAccessibleInterface* object = accessibleAtPath(message.path());
             const QString asked = message.arguments().constFirst().toString();
-            auto values = object ? atSpiProperties(*object, asked, connection) : std::nullopt;
+            auto values = object ? atSpiProperties(*object, asked, connection, applicationId_) : std::nullopt;
             if (!values) {
                 replyError(message, connection, QStringLiteral("No such interface: ") + asked);
             } else {
@@ -127,6 +127,11 @@ bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnectio
             replyError(message, connection, QStringLiteral("Unexpected arguments to ") + member);
             return true;
         }
+        // The registry names the application when it joins; GetAll answers with that name too.
+        const QList<QVariant> arguments = message.arguments();
+        if (member == QLatin1String("Set") && arguments.at(0).toString() == QLatin1String("org.a11y.atspi.Application") &&
+            arguments.at(1).toString() == QLatin1String("Id"))
+            applicationId_ = qvariant_cast<QDBusVariant>(arguments.at(2)).variant().toInt();
         return bridge_->handleMessage(message, connection);
     }
     // The bridge reads arguments by position without checking that they are there.

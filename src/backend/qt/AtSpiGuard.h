@@ -38,6 +38,7 @@ private:
 
     QPointer<QDBusVirtualObject> bridge_;
     QHash<QString, QString> signatures_;  // "interface.member" -> input signature
+    int applicationId_ = 0;               // as the registry last set it
 };
 
 }  // namespace orrinet

@@ -70,12 +70,24 @@ QVariantMap accessibleProperties(QAccessibleInterface& object, const QDBusConnec
     };
 }
 
-QVariantMap applicationProperties() {
+QVariantMap applicationProperties(int id) {
     return {
         {QStringLiteral("ToolkitName"), QStringLiteral("Qt")},
         {QStringLiteral("Version"), QString::fromLatin1(qVersion())},
         {QStringLiteral("AtspiVersion"), QStringLiteral("2.1")},
+        {QStringLiteral("Id"), id},
     };
+}
+
+// The bridge offers a value's increase and decrease as actions of their own.
+int actionCount(QAccessibleInterface& object) {
+    QAccessibleActionInterface* actions = object.actionInterface();
+    QStringList names = actions ? actions->actionNames() : QStringList();
+    if (object.valueInterface()) {
+        for (const QString& name : {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()})
+            if (!names.contains(name)) names << name;
+    }
+    return int(names.size());
 }
 
 std::optional<QVariantMap> valueProperties(QAccessibleInterface& object) {
@@ -123,23 +135,22 @@ QAccessibleInterface* accessibleAtPath(const QString& path) {
 }
 
 std::optional<QVariantMap> atSpiProperties(QAccessibleInterface& object, const QString& interface,
-                                           const QDBusConnection& bus) {
+                                           const QDBusConnection& bus, int applicationId) {
     if (!interface.startsWith(prefix)) return std::nullopt;
     const QString name = interface.mid(prefix.size());
     const bool application = object.role() == QAccessible::Application;
     if (name == QLatin1String("Accessible")) return accessibleProperties(object, bus);
     if (name == QLatin1String("Application")) {
         if (!application) return std::nullopt;
-        return applicationProperties();
+        return applicationProperties(applicationId);
     }
     if (name == QLatin1String("Component")) {
         if (application) return std::nullopt;
         return QVariantMap{};
     }
     if (name == QLatin1String("Action")) {
-        QAccessibleActionInterface* actions = object.actionInterface();
-        if (!actions) return std::nullopt;
-        return QVariantMap{{QStringLiteral("NActions"), int(actions->actionNames().size())}};
+        if (!object.actionInterface() && !object.valueInterface()) return std::nullopt;
+        return QVariantMap{{QStringLiteral("NActions"), actionCount(object)}};
     }
     if (name == QLatin1String("Value")) return valueProperties(object);
     if (name == QLatin1String("Text")) return textProperties(object);

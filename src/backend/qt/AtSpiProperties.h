@@ -15,8 +15,9 @@ namespace orrinet {
 QAccessibleInterface* accessibleAtPath(const QString& path);
 
 // The properties of `object` on `interface` (a name such as "org.a11y.atspi.Accessible"); none
-// when the object does not implement that interface. `bus` names this process in references.
+// when the object does not implement that interface. `bus` names this process in references;
+// `applicationId` is the id the registry gave the application object.
 std::optional<QVariantMap> atSpiProperties(QAccessibleInterface& object, const QString& interface,
-                                           const QDBusConnection& bus);
+                                           const QDBusConnection& bus, int applicationId);
 
 }  // namespace orrinet
