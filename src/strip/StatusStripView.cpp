@@ -41,8 +41,16 @@ StatusStripView::StatusStripView(std::weak_ptr<const StripHost> host, std::share
     // The tokens die with the view, so the observers never outlive it.
     const auto changed = [this](const auto&) { invalidate(); };
     if (auto owner = host_.lock()) {
-        // The flat copy never magnifies: a pointer move must not repaint the bar.
-        if (floating_) subscriptions_.push_back(owner->hover().mouseX().subscribe(changed));
+        // The flat copy never magnifies: a pointer move must not repaint the bar, unless it moves
+        // the focus ring between the bar and the overlay.
+        if (floating_) {
+            subscriptions_.push_back(owner->hover().mouseX().subscribe(changed));
+        } else {
+            subscriptions_.push_back(owner->hover().mouseX().subscribe([this](const auto&) {
+                auto strip = host_.lock();
+                if (strip && overlayMagnifiesFocus(*strip) != ringUnderOverlay_) invalidate();
+            }));
+        }
         subscriptions_.push_back(owner->hover().barHeightOnScreen().subscribe(changed));
         subscriptions_.push_back(owner->launches().ids().subscribe(changed));
         subscriptions_.push_back(owner->press().current().subscribe(changed));
@@ -62,6 +70,16 @@ void StatusStripView::setInvalidate(std::function<void()> invalidate) { invalida
 
 void StatusStripView::invalidate() const {
     if (invalidate_) invalidate_();
+}
+
+bool StatusStripView::overlayMagnifiesFocus(const StripHost& host) const {
+    const auto& focus = *host.keyboardFocus();
+    if (floating_ || !focus || *focus >= layout_.slots.size()) return false;
+    const Slot& slot = layout_.slots[*focus];
+    if (slot.kind == Kind::add) return false;
+    const StatusIcon magnified{.scale = iconScale(slot.centre, *host.hover().mouseX(), *settings_->magnification(),
+                                                  layout_.metrics.iconSize, layout_.metrics.spacing, true)};
+    return magnified.magnified();
 }
 
 StatusIcon StatusStripView::iconFor(const StripHost& host, const Slot& slot) const {
@@ -148,6 +166,8 @@ DisplayList StatusStripView::displayList(TimePoint now) {
                                        : idsChanged ? std::optional(slotsSpring) : std::nullopt};
     lastIDs_ = std::move(ids);
     lastMouseX_ = mouseX;
+    // The magnified copy wears the ring; the bar's own would show through its icon's clear corners.
+    ringUnderOverlay_ = overlayMagnifiesFocus(*host);
 
     const auto& wanted = layout_.slots;
     std::unordered_set<std::string_view> wantedIDs;
@@ -206,7 +226,8 @@ DisplayList StatusStripView::displayList(TimePoint now) {
                                                    floating_ ? 0.0 : 1.0, look.brightness});
         } else {
             SlotRecord record = slotRecord(it->first, state, originX, s, m, top, now);
-            record.focused = *host->keyboardFocus() == static_cast<std::size_t>(&target - wanted.data());
+            record.focused = *host->keyboardFocus() == static_cast<std::size_t>(&target - wanted.data()) &&
+                             !ringUnderOverlay_;
             list.records.push_back(std::move(record));
         }
     }

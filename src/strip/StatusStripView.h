@@ -73,6 +73,8 @@ private:
     SlotRecord slotRecord(const std::string& id, const SlotState& state, double originX, double s, double m, double top,
                           TimePoint now) const;
     void invalidate() const;
+    // Whether the overlay shows the keyboard-focused slot magnified; false in the overlay.
+    bool overlayMagnifiesFocus(const StripHost& host) const;
 
     std::weak_ptr<const StripHost> host_;
     std::shared_ptr<DockModel> dock_;
@@ -86,6 +88,7 @@ private:
     bool rendered_ = false;
     std::vector<std::string> lastIDs_;
     std::optional<double> lastMouseX_;
+    bool ringUnderOverlay_ = false;  // the flat copy left the focus ring to the overlay
 
     // Looked up by the layout's identifiers without copying them.
     struct IDHash {

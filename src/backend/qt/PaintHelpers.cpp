@@ -49,9 +49,11 @@ FocusRing focusRing(const SlotRecord& slot) {
     if (!slot.focused || slot.iconOpacity <= 0 || icon.width <= 0 || icon.height <= 0) return ring;
     // In the bar (magnification 1): a 2-point stroke whose inner edge is half a point off the icon.
     const double k = slot.scale > 0 ? slot.scale : 1;
-    const double gap = 1.5 * k;
-    ring.frame = {icon.x - gap, icon.y - gap, icon.width + 2 * gap, icon.height + 2 * gap};
     ring.width = 2 * k;
+    // The view's top edge is the bar's, often the screen's: where the ring would cross it, it
+    // closes in on the icon (over its edge if need be) and stays whole.
+    const double gap = std::max(std::min(1.5 * k, icon.y - ring.width / 2), -icon.width / 4);
+    ring.frame = {icon.x - gap, icon.y - gap, icon.width + 2 * gap, icon.height + 2 * gap};
     ring.radius = std::min({4 * k, ring.frame.width / 2, ring.frame.height / 2});
     ring.opacity = slot.iconOpacity;
     return ring;

@@ -33,6 +33,7 @@ struct FocusRing {
 };
 // The ring of `slot` when it has the keyboard focus. It grows with the slot's magnification, so
 // the overlay's magnified copy wears the bar's ring scaled with its icon, and fades with the icon.
+// It keeps below the view's top edge (y = 0), moving closer to the icon where it must.
 FocusRing focusRing(const SlotRecord& slot);
 // The desktop's highlight colour.
 QColor focusRingColour();
