@@ -21,7 +21,10 @@ struct AppRow {
     bool isRunning = false;
     std::function<void()> onRemove;
 
-    std::string removeTooltip() const { return "Remove " + app.name; }
+    std::string removeTooltip() const {
+        std::string sentence = "Remove %1";
+        return sentence.replace(sentence.find("%1"), 2, app.name);
+    }
 };
 
 struct AppsSection {

@@ -3,9 +3,11 @@
 {"depth", "role", "name", "description", "focused", and for objects with a value "value": [current,
 minimum, maximum, step]}.
 
-Usage: a11y_settings.py tree     every object of the window, in tree order
-       a11y_settings.py focused  only the object that has the keyboard focus
-Exits 1 when the window is not there (or, for "focused", nothing in it has the focus).
+Usage: a11y_settings.py tree        every object of the window, in tree order
+       a11y_settings.py focused     only the object that has the keyboard focus
+       a11y_settings.py press NAME  does the first action of the object named NAME
+Exits 1 when the window is not there (or, for "focused", nothing in it has the focus; for
+"press", nothing has that name or its action is refused).
 Reads one property at a time: no Properties.GetAll."""
 import json
 import sys
@@ -59,10 +61,25 @@ def walk(obj, depth=0, parent_focused=False):
             yield from walk(child, depth + 1, line["focused"])
 
 
-def main(mode):
+def find(obj, name):
+    if obj.get_name() == name:
+        return obj
+    for i in range(obj.get_child_count()):
+        child = obj.get_child_at_index(i)
+        found = find(child, name) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def main(mode, name=None):
     window = settings_window()
     if window is None:
         return 1
+    if mode == "press":
+        target = find(window, name)
+        action = target.get_action_iface() if target is not None else None
+        return 0 if action is not None and action.get_n_actions() > 0 and action.do_action(0) else 1
     found = False
     for line in walk(window):
         if mode == "tree" or line["focused"]:
@@ -72,4 +89,4 @@ def main(mode):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(*sys.argv[1:3]))

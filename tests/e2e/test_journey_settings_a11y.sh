@@ -3,7 +3,8 @@
 # dialog; each slider is named after its row and reads the setting's own value, range, step and
 # read-out, also after a key moves it; the two "Copy" buttons are told apart by their commands;
 # Tab walks the controls in the order they are shown; Alt+Down and Alt+Up move the selected app
-# and its new position is read with it; Delete removes it and the focus stays in the list.
+# and its new position is read with it, with the keys that move and remove it; Delete removes it
+# and the focus stays in the list.
 source "$(dirname "$0")/lib.sh"
 start_session
 start_a11y
@@ -46,6 +47,7 @@ copies=$(jq -r 'select(.role == "push button" and (.name | startswith("Copy"))) 
   fail "the two Copy buttons are not told apart: descriptions \"$copies\""
 copy1=$(sed -n 1p <<<"$copies") copy2=$(sed -n 2p <<<"$copies")
 
+KEYS=". Alt+Up and Alt+Down move the app; Delete removes it."
 # Tab from the first control walks them as shown, top to bottom, and back round.
 expect_focus "slider|Icon size|20 pt" "on opening"
 xdotool key Left
@@ -53,7 +55,7 @@ expect_focus "slider|Icon size|19 pt" "after Left on the icon size"
 [ "$(focused | jq -c .value)" = "[19,14,22,1]" ] || fail "the icon size reads $(focused) after Left"
 wait_for 5 test "$(stored iconSize)" = 19.0 || fail "Left on the slider stored iconSize $(stored iconSize)"
 for expected in "slider|Spacing|10 pt" "slider|Magnification|100%" "check box|Downloads folder|" "push button|Add|" \
-  "list item|X Logo|1 of 3" "push button|Copy & Open Terminal|$copy1" "push button|Copy & Open Terminal|$copy2" \
+  "list item|X Logo|1 of 3$KEYS" "push button|Copy & Open Terminal|$copy1" "push button|Copy & Open Terminal|$copy2" \
   "push button|Restore Defaults|" "push button|Quit Orrinet|" "slider|Icon size|19 pt"; do
   xdotool key Tab
   expect_focus "$expected" "Tab"
@@ -61,25 +63,25 @@ done
 
 # Back to the list: the selected row moves with Alt+Down and Alt+Up, its new place read with it.
 for _ in 1 2 3 4 5; do xdotool key Tab; done
-expect_focus "list item|X Logo|1 of 3" "Tab to the list"
+expect_focus "list item|X Logo|1 of 3$KEYS" "Tab to the list"
 xdotool key alt+Down
-expect_focus "list item|X Logo|2 of 3" "Alt+Down"
+expect_focus "list item|X Logo|2 of 3$KEYS" "Alt+Down"
 wait_for 5 test "$(stored pinnedApps)" = "['test-xclock', 'test-xlogo', 'test-xterm']" ||
   fail "Alt+Down stored pinnedApps $(stored pinnedApps)"
 xdotool key alt+Down
-expect_focus "list item|X Logo|3 of 3" "Alt+Down again"
+expect_focus "list item|X Logo|3 of 3$KEYS" "Alt+Down again"
 xdotool key alt+Down
-expect_focus "list item|X Logo|3 of 3" "Alt+Down on the last row"
+expect_focus "list item|X Logo|3 of 3$KEYS" "Alt+Down on the last row"
 xdotool key alt+Up
-expect_focus "list item|X Logo|2 of 3" "Alt+Up"
+expect_focus "list item|X Logo|2 of 3$KEYS" "Alt+Up"
 wait_for 5 test "$(stored pinnedApps)" = "['test-xclock', 'test-xlogo', 'test-xterm']" ||
   fail "Alt+Up stored pinnedApps $(stored pinnedApps)"
 
 # Delete removes the selected app; its neighbour takes the focus, in the list.
 xdotool key Delete
-expect_focus "list item|XTerm|2 of 2" "Delete"
+expect_focus "list item|XTerm|2 of 2$KEYS" "Delete"
 wait_for 5 test "$(stored pinnedApps)" = "['test-xclock', 'test-xterm']" || fail "Delete stored pinnedApps $(stored pinnedApps)"
 xdotool key Delete
-expect_focus "list item|Clock|1 of 1" "Delete of the last row"
+expect_focus "list item|Clock|1 of 1$KEYS" "Delete of the last row"
 orrinet_alive || fail "Orrinet ended"
 echo PASS

@@ -3,7 +3,9 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QSlider>
+#include <QToolButton>
 
+#include "backend/qt/AppsListAccessible.h"
 #include "backend/qt/QtSettingsWindow.h"
 #include "backend/qt/SettingsCards.h"
 
@@ -54,6 +56,10 @@ QAccessibleInterface* settingsInterface(const QString&, QObject* object) {
     if (auto* slider = dynamic_cast<QSlider*>(object))
         if (auto* row = dynamic_cast<SliderRowWidget*>(slider->parentWidget()))
             return new RowSliderAccessible(slider, *row);
+    if (auto* list = dynamic_cast<AppsListWidget*>(object)) return appsListAccessible(list);
+    if (auto* button = dynamic_cast<QToolButton*>(object); button && button->objectName() == QLatin1String("removeButton"))
+        for (QWidget* above = button->parentWidget(); above; above = above->parentWidget())
+            if (auto* list = dynamic_cast<AppsListWidget*>(above)) return removeButtonAccessible(button, list);
     return nullptr;
 }
 

@@ -23,6 +23,8 @@
 #include <cmath>
 #include <utility>
 
+#include "backend/qt/AppsListAccessible.h"
+
 namespace orrinet {
 
 namespace {
@@ -287,6 +289,7 @@ AppsListWidget::AppsListWidget(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
+    renewAccessibleInterface(this);
 }
 
 std::size_t AppsListWidget::destinationRow(QPoint position) const {
@@ -386,12 +389,13 @@ AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
     };
 }
 
-QToolButton* AppsCard::removeButton(int row) const {
-    QListWidgetItem* item = list_->item(row);
-    if (!item) return nullptr;
-    QWidget* w = list_->itemWidget(item);
+QToolButton* AppsListWidget::removeButton(int row) const {
+    QListWidgetItem* at = item(row);
+    QWidget* w = at ? itemWidget(at) : nullptr;
     return w ? w->findChild<QToolButton*>(QStringLiteral("removeButton")) : nullptr;
 }
+
+QToolButton* AppsCard::removeButton(int row) const { return list_->removeButton(row); }
 
 void AppsCard::refresh(const AppsSection& section) {
     titleLabel()->setText(qs(section.title));
@@ -469,9 +473,12 @@ void AppsCard::rebuildRows(const AppsSection& section) {
         item->setSizeHint(QSize(0, int(AppsSection::rowHeight)));
         item->setData(Qt::UserRole, qs(row.app.id));
         item->setData(Qt::AccessibleTextRole, qs(row.app.name));
-        // Read with the row, so that a move from the keyboard is heard as the new position.
+        // Read with the row, so that a move from the keyboard is heard as the new position, and
+        // the keys that move and remove it are told where they apply.
         item->setData(Qt::AccessibleDescriptionRole,
-                      QStringLiteral("%1 of %2").arg(list_->count()).arg(section.rows.size()));
+                      QCoreApplication::translate("Orrinet", "%1 of %2. Alt+Up and Alt+Down move the app; Delete removes it.")
+                          .arg(list_->count())
+                          .arg(section.rows.size()));
         auto* widget = new QWidget;
         auto* layout = new QHBoxLayout(widget);
         layout->setContentsMargins(8, 1, 8, 1);
@@ -502,6 +509,7 @@ void AppsCard::rebuildRows(const AppsSection& section) {
         QObject::connect(remove, &QToolButton::clicked, list_, [this, index] { list_->onRemove(index); });
         layout->addWidget(remove);
         list_->setItemWidget(item, widget);
+        renewAccessibleInterface(remove);
     }
 }
 

@@ -91,6 +91,8 @@ public:
     std::function<void(std::size_t)> onRemove;
     // The row a drop at `position` (viewport coordinates) goes before.
     std::size_t destinationRow(QPoint position) const;
+    // The remove button of a row, in list order.
+    QToolButton* removeButton(int row) const;
 
 protected:
     // The rows are drawn by their widgets, not by the item delegate: the dragged image is the
