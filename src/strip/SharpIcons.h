@@ -27,6 +27,8 @@ public:
     std::optional<Raster> image(const Image& icon, double points, double scale);
 
     std::size_t count() const { return entries_.size(); }
+    // Forgets every raster: the icon theme changed, and the same images now draw differently.
+    void clear() { entries_.clear(); }
     std::size_t bytes() const;
 
 private:

@@ -171,6 +171,15 @@ void SettingsWindowWidget::showEvent(QShowEvent* event) {
     content_->refreshSystemDock();
 }
 
+// A new icon theme or palette: the rows' icons are drawn again.
+void SettingsWindowWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ThemeChange) {
+        apps_->forgetRows();
+        refresh();
+    }
+}
+
 QtSettingsWindow::QtSettingsWindow(const SettingsWindowStyle& style, std::shared_ptr<PreferencesView> content)
     : widget_(std::make_unique<SettingsWindowWidget>(style, std::move(content))) {}
 

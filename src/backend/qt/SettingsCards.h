@@ -111,6 +111,8 @@ public:
     QToolButton* addButton() const { return add_; }
     // The remove button of a row, in list order.
     QToolButton* removeButton(int row) const;
+    // The next refresh builds the rows again, icons and all.
+    void forgetRows() { shownIDs_.clear(); }
     std::function<void(const std::set<std::size_t>&, std::size_t)>& onMove() { return list_->onMove; }
 
 private:

@@ -64,6 +64,7 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
 }
 
 X11Overlay::~X11Overlay() {
+    if (auto list = listedIn_.lock()) std::erase(*list, this);
     if (!window_) return;
     for (xcb_render_picture_t picture : {backPicture_, maskPicture_})
         if (picture) xcb_render_free_picture(c_, picture);
@@ -244,8 +245,23 @@ void X11Overlay::shapeTo(const DisplayList& list, const QRegion& changed) {
 
 void X11Overlay::setComposited(bool) { paint(true); }
 
+void X11Overlay::redraw() {
+    if (ordered_) paint(true);
+}
+
+void X11Overlay::listIn(std::weak_ptr<std::vector<X11Overlay*>> shown) {
+    listedIn_ = std::move(shown);
+    if (auto list = listedIn_.lock()) list->push_back(this);
+}
+
 std::unique_ptr<Panel> X11OverlayFactory::makeOverlayPanel(Rect contentRect) {
-    return std::make_unique<X11Overlay>(clock_, icons_, connection_, contentRect);
+    auto overlay = std::make_unique<X11Overlay>(clock_, icons_, connection_, contentRect);
+    overlay->listIn(made_);
+    return overlay;
+}
+
+void X11OverlayFactory::redrawAll() {
+    for (X11Overlay* overlay : *made_) overlay->redraw();
 }
 
 }  // namespace orrinet

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "backend/qt/FramePacer.h"
 #include "backend/x11/CompositorWatch.h"
@@ -33,6 +34,10 @@ public:
     void setContent(std::shared_ptr<SurfaceContent> content) override;
 
     xcb_window_t window() const { return window_; }
+    // Paints the whole frame again, if shown: the icons it was painted with are stale.
+    void redraw();
+    // Keeps this overlay in `shown` while it lives, for whoever redraws them all.
+    void listIn(std::weak_ptr<std::vector<X11Overlay*>> shown);
 
 private:
     void createWindow();
@@ -68,6 +73,7 @@ private:
     QRegion shown_;                  // what the window shows, in its pixels
     bool shaped_ = false;            // a bounding shape is set
     std::unique_ptr<x11::CompositorWatch> compositor_;
+    std::weak_ptr<std::vector<X11Overlay*>> listedIn_;
 };
 
 class X11OverlayFactory : public PanelFactory {
@@ -75,8 +81,11 @@ public:
     X11OverlayFactory(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection)
         : clock_(clock), icons_(icons), connection_(connection) {}
     std::unique_ptr<Panel> makeOverlayPanel(Rect contentRect) override;
+    // Redraws every overlay this factory made that still exists.
+    void redrawAll();
 
 private:
+    std::shared_ptr<std::vector<X11Overlay*>> made_ = std::make_shared<std::vector<X11Overlay*>>();
     Clock& clock_;
     SharpIcons& icons_;
     x11::OwnConnection& connection_;

@@ -19,6 +19,7 @@
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
 #include "backend/qt/AtSpiGuard.h"
+#include "backend/qt/IconThemeChanges.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtMainQueue.h"
 #include "backend/qt/QtMenuPresenter.h"
@@ -31,6 +32,7 @@
 #include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11HotKeys.h"
 #include "backend/x11/X11Overlay.h"
+#include "backend/x11/XSettingsWatch.h"
 #include "backend/x11/X11Screens.h"
 #include "backend/x11/X11Workspace.h"
 #include "strip/SharpIcons.h"
@@ -108,6 +110,10 @@ int main(int argc, char** argv) {
     X11EventMonitor events(queue, ownConnection);
     X11BarFactory statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
     X11OverlayFactory panels(queue, icons, ownConnection);
+    // The desktop's icon theme, now and whenever it changes: every icon is drawn again.
+    IconThemeChanges iconThemes([&icons] { icons.clear(); }, [&panels] { panels.redrawAll(); });
+    x11::XSettingsWatch desktopSettings(
+        [&iconThemes](const std::string& theme) { iconThemes.useTheme(QString::fromStdString(theme)); });
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
     X11HotKeys hotKeys;
     QtPasteboard pasteboard;

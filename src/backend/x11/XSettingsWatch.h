@@ -1,0 +1,32 @@
+#pragma once
+// The desktop's icon theme as its XSETTINGS manager publishes it (Net/IconThemeName), told live:
+// the manager's window announces each change with a PropertyNotify on _XSETTINGS_SETTINGS, and a
+// new manager announces itself with a MANAGER client message on the root window. No polling.
+// X11 only; without a manager there is nothing to tell.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/x11/XcbEventFilter.h"
+
+namespace orrinet::x11 {
+
+class XSettingsWatch {
+public:
+    // `changed` runs with the theme's name now, if a manager names one, and on every change after.
+    explicit XSettingsWatch(std::function<void(const std::string& iconTheme)> changed);
+
+private:
+    void findManager();
+    void readSettings();
+
+    std::function<void(const std::string&)> changed_;
+    xcb_atom_t selection_ = XCB_ATOM_NONE, settings_ = XCB_ATOM_NONE, manager_ = XCB_ATOM_NONE;
+    xcb_window_t owner_ = XCB_WINDOW_NONE;
+    std::optional<std::string> theme_;
+    std::unique_ptr<XcbEventFilter> filter_;
+};
+
+}  // namespace orrinet::x11
