@@ -53,12 +53,24 @@ struct KeyboardStrip : ::testing::Test {
         button().keys(key);
     }
     std::optional<std::size_t> focused() const { return *world.strip->keyboardFocus(); }
-    // The ids of the slots the bar draws as focused.
-    std::vector<std::string> drawnFocused() {
-        std::vector<std::string> ids;
-        for (const auto& record : button().content->displayList(world.fp.queue.now()).records)
-            if (auto* slot = std::get_if<SlotRecord>(&record); slot && slot->focused) ids.push_back(slot->id);
-        return ids;
+    // The ids of the slots drawn as focused, by the bar and by the overlay's magnified copy.
+    struct Rings {
+        std::vector<std::string> bar, overlay;
+        friend bool operator==(const Rings&, const Rings&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Rings& r) {
+            return out << "bar " << ::testing::PrintToString(r.bar) << ", overlay " << ::testing::PrintToString(r.overlay);
+        }
+    };
+    Rings drawnFocused() {
+        const auto focusedIn = [this](const std::shared_ptr<SurfaceContent>& content) {
+            std::vector<std::string> ids;
+            if (!content) return ids;
+            for (const auto& record : content->displayList(world.fp.queue.now()).records)
+                if (auto* slot = std::get_if<SlotRecord>(&record); slot && slot->focused) ids.push_back(slot->id);
+            return ids;
+        };
+        auto* overlay = world.fp.panels.last;
+        return {focusedIn(button().content), overlay ? focusedIn(overlay->content) : std::vector<std::string>{}};
     }
     std::vector<bool> focusedParts() {
         std::vector<bool> out;
@@ -74,21 +86,27 @@ TEST_F(KeyboardStrip, TheHotKeyTakesTheKeyboardAndTheMagnificationFollowsTheFocu
     const SlotLayout layout = world.strip->layout();
     EXPECT_EQ(*world.strip->hover().mouseX(), layout.slots[0].centre);
     EXPECT_EQ(focusedParts(), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(drawnFocused(), std::vector<std::string>{"a"});
+    // The magnified copy wears the ring; the bar's would show through its icon's clear corners.
+    EXPECT_EQ(drawnFocused(), (Rings{{}, {"a"}}));
 
     press(NavigationKey::right);
     press(NavigationKey::right);
     EXPECT_EQ(focused(), std::optional<std::size_t>(2));
     EXPECT_EQ(*world.strip->hover().mouseX(), layout.slots[2].centre);
     EXPECT_EQ(focusedParts(), (std::vector<bool>{false, false, true, false}));
-    EXPECT_EQ(drawnFocused(), std::vector<std::string>{"c"});
+    EXPECT_EQ(drawnFocused(), (Rings{{}, {"c"}}));
+
+    // Without magnification the overlay shows nothing, and the bar draws the ring.
+    world.strip->settings()->setMagnification(0);
+    EXPECT_EQ(drawnFocused().bar, std::vector<std::string>{"c"});
+    world.strip->settings()->setMagnification(1);
 
     press(NavigationKey::escape);
     EXPECT_FALSE(button().keys);  // the keyboard goes back
     EXPECT_EQ(focused(), std::nullopt);
     EXPECT_FALSE(world.strip->hover().isHovering());
     EXPECT_EQ(focusedParts(), (std::vector<bool>{false, false, false, false}));
-    EXPECT_TRUE(drawnFocused().empty());
+    EXPECT_EQ(drawnFocused(), Rings{});
 }
 
 TEST_F(KeyboardStrip, ReturnOpensTheFocusedAppAndTheMenuKeyItsMenu) {
