@@ -52,7 +52,7 @@ xdotool key Left
 expect_focus "slider|Icon size|19 pt" "after Left on the icon size"
 [ "$(focused | jq -c .value)" = "[19,14,22,1]" ] || fail "the icon size reads $(focused) after Left"
 wait_for 5 test "$(stored iconSize)" = 19.0 || fail "Left on the slider stored iconSize $(stored iconSize)"
-for expected in "slider|Spacing|10 pt" "slider|Magnification|100%" "check box|Downloads folder|" "push button|Add|" \
+for expected in "slider|Spacing|10 pt" "slider|Magnification|100%" "check box|Downloads folder|" "check box|Start at login|" "push button|Add|" \
   "list item|X Logo|1 of 3" "push button|Copy & Open Terminal|$copy1" "push button|Copy & Open Terminal|$copy2" \
   "push button|Restore Defaults|" "push button|Quit Orrinet|" "slider|Icon size|19 pt"; do
   xdotool key Tab
