@@ -60,7 +60,7 @@ for expected in "slider|Spacing|10 pt" "slider|Magnification|100%" "check box|Do
 done
 
 # Back to the list: the selected row moves with Alt+Down and Alt+Up, its new place read with it.
-for _ in 1 2 3 4 5; do xdotool key Tab; done
+for _ in 1 2 3 4 5 6; do xdotool key Tab; done
 expect_focus "list item|X Logo|1 of 3" "Tab to the list"
 xdotool key alt+Down
 expect_focus "list item|X Logo|2 of 3" "Alt+Down"
