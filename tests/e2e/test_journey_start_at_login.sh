@@ -2,7 +2,8 @@
 # Someone turns on "Start at login" in the settings window: an autostart entry appears that starts
 # this Orrinet. Another program hides the entry while the window is open, and the switch follows.
 # Turning it on and off again rewrites and removes the entry; an entry made by hand while the
-# window was closed shows when it opens again. Installing Orrinet starts nothing at login.
+# window was closed shows when it opens again; a write that fails leaves the switch showing what
+# is really there. Installing Orrinet starts nothing at login.
 source "$(dirname "$0")/lib.sh"
 start_session
 start_a11y
@@ -56,6 +57,19 @@ printf '[Desktop Entry]\nType=Application\nName=Orrinet\nExec=orrinet\n' >"$entr
 "$ORRINET_BIN" --settings
 wait_for 10 settings_shown || fail "the settings window did not open again"
 expect_switch true "after an entry was made by hand"
+
+# A file where the autostart folder should be: turning it on fails, says so once on stderr, and
+# the switch shows what is really there (off).
+rm -rf "$(dirname "$entry")"
+touch "$(dirname "$entry")"
+expect_switch false "after the folder was replaced by a file"
+wait_for 5 focus_on_switch || fail "the switch lost the focus"
+toggle
+sleep 1
+expect_switch false "after a write that failed"
+[ "$(grep -c '^orrinet: .*autostart' "$E2E_ROOT/orrinet.log")" -eq 1 ] ||
+  fail "the failed write was not logged once: $(cat "$E2E_ROOT/orrinet.log")"
+rm "$(dirname "$entry")"
 orrinet_alive || fail "Orrinet died"
 
 # Installing puts nothing into any autostart folder.

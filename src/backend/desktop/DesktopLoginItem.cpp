@@ -38,6 +38,8 @@ private:
         }
         watchingFolder_ = std::filesystem::is_directory(folder_);
         const auto target = watchingFolder_ ? folder_ : folder_.parent_path();
+        // Neither there: the window reads the entry again whenever it is shown.
+        if (!std::filesystem::is_directory(target)) return;
         GObjectPtr<GFile> file(g_file_new_for_path(target.c_str()));
         monitor_.reset(g_file_monitor_directory(file.get(), G_FILE_MONITOR_NONE, nullptr, nullptr));
         if (monitor_) g_signal_connect(monitor_.get(), "changed", G_CALLBACK(&FolderWatch::onEvent), this);

@@ -16,7 +16,7 @@ public:
     bool startsAtLogin() override { return file_.enabled(); }
     bool setStartsAtLogin(bool on) override { return file_.setEnabled(on); }
     // Watches the autostart folder, or while it does not exist the folder it would be made in
-    // (GIO would poll a missing folder).
+    // (GIO would poll a missing folder), while the subscription lives.
     Subscription observe(std::function<void()> changed) override;
 
 private:

@@ -5,6 +5,12 @@
 namespace orrinet::posix {
 namespace {
 
+// A whole sentence with its one placeholder filled, so a translation can move the value.
+std::string filled(std::string sentence, const std::string& value) {
+    if (auto at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, value);
+    return sentence;
+}
+
 std::optional<std::uint32_t> slotNumber(const std::string& text) {
     if (text.size() != 1 || text[0] < '1' || text[0] > '9') return std::nullopt;
     return static_cast<std::uint32_t>(text[0] - '0');
@@ -39,10 +45,10 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
             }
             if (!value) return CommandLineError{"--activate needs a slot number from 1 to 9."};
             auto slot = slotNumber(*value);
-            if (!slot) return CommandLineError{"--activate takes a slot number from 1 to 9, not \"" + *value + "\"."};
+            if (!slot) return CommandLineError{filled("--activate takes a slot number from 1 to 9, not \"%1\".", *value)};
             error = choose({Request::activate, *slot});
         } else {
-            return CommandLineError{"Unknown option \"" + arg + "\"."};
+            return CommandLineError{filled("Unknown option \"%1\".", arg)};
         }
         if (error) return *error;
     }

@@ -87,6 +87,11 @@ std::optional<std::filesystem::path> iconCacheFolder() {
     return std::filesystem::path(cache.toStdString()) / "orrinet" / "icons";
 }
 
+// A line for the terminal, "orrinet: " and a translated sentence.
+void tell(const char* sentence) {
+    std::cerr << "orrinet: " << QCoreApplication::translate("Orrinet", sentence).toStdString() << "\n";
+}
+
 // The user's autostart entry, hiding any of the system's, and the command it starts.
 posix::AutostartFile autostartFile(const std::filesystem::path& configHome) {
     const std::filesystem::path name = "autostart/orrinet.desktop";
@@ -141,19 +146,18 @@ int main(int argc, char** argv) {
     x11::SingleInstance instance;
     if (!instance.acquired()) {
         if (command.request == posix::Request::start) {
-            std::cerr << "orrinet: Orrinet is already running on this display; "
-                         "\"orrinet --settings\" opens its settings.\n";
+            tell("Orrinet is already running on this display; \"orrinet --settings\" opens its settings.");
             return 0;
         }
         if (!instance.sendToOwner(static_cast<std::uint32_t>(command.request), command.slot)) {
-            std::cerr << "orrinet: the running Orrinet could not be reached.\n";
+            tell("The running Orrinet could not be reached.");
             return 1;
         }
         return 0;
     }
     // Nothing to quit is no failure: what was asked for, no Orrinet running, holds.
     if (command.request == posix::Request::quit) {
-        std::cerr << "orrinet: Orrinet is not running on this display.\n";
+        tell("Orrinet is not running on this display.");
         return 0;
     }
 
