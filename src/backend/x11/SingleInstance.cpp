@@ -43,7 +43,8 @@ SingleInstance::~SingleInstance() {
 }
 
 void SingleInstance::onRequest(Handler handler) {
-    if (!acquired_) return;
+    filter_.reset();
+    if (!acquired_ || !handler) return;
     const xcb_atom_t type = requestAtom();
     const xcb_window_t window = window_;
     filter_ = std::make_unique<XcbEventFilter>([type, window, handler = std::move(handler)](xcb_generic_event_t* e) {

@@ -27,7 +27,7 @@ public:
 
     bool acquired() const { return acquired_; }
 
-    // The owner's side: requests from later starts, while this object lives.
+    // The owner's side: requests from later starts, until replaced (null: none).
     void onRequest(Handler handler);
     // A later start's side: false when no owner took the message (it ended meanwhile).
     bool sendToOwner(std::uint32_t request, std::uint32_t argument) const;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTimer>
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -212,5 +211,8 @@ int main(int argc, char** argv) {
         malloc_trim(0);
 #endif
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The handler points into this frame, whose objects go before `instance` does.
+    instance.onRequest(nullptr);
+    return status;
 }
