@@ -5,6 +5,7 @@
 #include "platform/Events.h"
 #include "platform/FileManager.h"
 #include "platform/HotKeys.h"
+#include "platform/LoginItem.h"
 #include "platform/MainQueue.h"
 #include "platform/Menu.h"
 #include "platform/Panel.h"
@@ -39,6 +40,8 @@ struct Platform {
     SettingsWindowFactory& settingsWindows;
     // The desktop's own dock or panel; none where the platform cannot tell.
     SystemDock* systemDock = nullptr;
+    // Starting at login; none where the platform has no such thing.
+    LoginItem* loginItem = nullptr;
 };
 
 }  // namespace orrinet

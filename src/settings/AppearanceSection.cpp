@@ -4,7 +4,8 @@
 
 namespace orrinet {
 
-AppearanceSection makeAppearanceSection(const std::shared_ptr<StripSettings>& settings) {
+AppearanceSection makeAppearanceSection(const std::shared_ptr<StripSettings>& settings, LoginItem* loginItem,
+                                        std::function<void()> written) {
     AppearanceSection section;
     section.iconSize = {"Icon size", settings->iconSizeRange(), 1, formatPoints,
                         [settings] { return *settings->iconSize(); },
@@ -17,6 +18,13 @@ AppearanceSection makeAppearanceSection(const std::shared_ptr<StripSettings>& se
                              [settings](double v) { settings->setMagnification(v); }};
     section.showDownloads = {"Downloads folder", *settings->showDownloads(),
                              [settings](bool v) { settings->setShowDownloads(v); }};
+    if (loginItem) {
+        section.startAtLogin = SwitchRow{"Start at login", loginItem->startsAtLogin(),
+                                         [loginItem, written = std::move(written)](bool v) {
+                                             loginItem->setStartsAtLogin(v);
+                                             if (written) written();
+                                         }};
+    }
     return section;
 }
 

@@ -8,7 +8,7 @@ namespace orrinet {
 
 SettingsServices SettingsServices::from(const Platform& platform) {
     return {platform.queue,       platform.pasteboard,   platform.openPanel, platform.bundle,
-            platform.application, platform.counterparts, platform.systemDock};
+            platform.application, platform.counterparts, platform.systemDock, platform.loginItem};
 }
 
 PreferencesView::PreferencesView(std::shared_ptr<DockModel> dockModel, std::shared_ptr<StripSettings> stripSettings,
@@ -27,7 +27,13 @@ std::vector<std::string> PreferencesView::sectionTitles() const {
     return {"Appearance", "Apps", dockSection().title};
 }
 
-AppearanceSection PreferencesView::appearance() const { return makeAppearanceSection(settings); }
+AppearanceSection PreferencesView::appearance() {
+    // A failed write changes nothing outside, so nothing else would tell the switch to read again.
+    std::weak_ptr<PreferencesView> weak = weak_from_this();
+    return makeAppearanceSection(settings, services_.loginItem, [weak] {
+        if (auto self = weak.lock()) self->ownStateChanged_ = true;
+    });
+}
 
 AppsSection PreferencesView::apps() {
     AppsSection section;
@@ -140,6 +146,7 @@ Subscription PreferencesView::observe(std::function<void()> changed) {
     subs.push_back(settings->magnification().subscribe(schedule));
     subs.push_back(settings->showDownloads().subscribe(schedule));
     subs.push_back(ownStateChanged_.subscribe(schedule));
+    if (services_.loginItem) subs.push_back(services_.loginItem->observe([schedule] { schedule(true); }));
     return Subscription([observer] { observer->subscriptions.clear(); });
 }
 

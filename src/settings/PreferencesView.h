@@ -34,6 +34,7 @@ struct SettingsServices {
     Application& application;
     SystemCounterparts& counterparts;
     SystemDock* systemDock;  // none: no dock is ever recognised
+    LoginItem* loginItem;    // none: no "Start at login" row
 
     static SettingsServices from(const Platform& platform);
 };
@@ -57,7 +58,7 @@ public:
     const std::shared_ptr<StripSettings> settings;
 
     std::vector<std::string> sectionTitles() const;
-    AppearanceSection appearance() const;
+    AppearanceSection appearance();
     AppsSection apps();
     DockSection dockSection() const;
     SettingsFooter footer() const;

@@ -147,6 +147,39 @@ TEST_F(SettingsContent, AppearanceRowsReadTheStoreAndFollowChangesMadeElsewhere)
     EXPECT_EQ(rebuilds, 2);
 }
 
+TEST_F(SettingsContent, StartAtLoginShowsTheDesktopsEntryAndNeverTheSettingsStore) {
+    auto row = view->appearance().startAtLogin;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->title, "Start at login");
+    EXPECT_FALSE(row->value) << "off until the user turns it on";
+
+    int rebuilds = 0;
+    auto token = view->observe([&] { ++rebuilds; });
+    row->write(true);
+    fp.queue.runUntilIdle();
+    EXPECT_TRUE(fp.loginItem.on);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_TRUE(view->appearance().startAtLogin->value);
+    EXPECT_TRUE(fp.defaults.writes.empty()) << "the entry is the one place the choice lives";
+
+    // Removed by another program: the row follows without being touched.
+    fp.loginItem.changeElsewhere(false);
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(rebuilds, 2);
+    EXPECT_FALSE(view->appearance().startAtLogin->value);
+
+    // A write that fails changes nothing outside, yet the switch is read again and shows it.
+    fp.loginItem.failing = true;
+    view->appearance().startAtLogin->write(true);
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(rebuilds, 3);
+    EXPECT_FALSE(view->appearance().startAtLogin->value);
+
+    auto platform = fp.platform();
+    platform.loginItem = nullptr;
+    EXPECT_FALSE(PreferencesView::create(dock, settings, SettingsServices::from(platform))->appearance().startAtLogin);
+}
+
 TEST_F(SettingsContent, ColumnAndFooter) {
     EXPECT_EQ(PreferencesView::width, 380);
     EXPECT_EQ(view->sectionTitles(), (std::vector<std::string>{"Appearance", "Apps", "macOS Dock"}));

@@ -45,6 +45,8 @@ def describe(obj, depth, parent_focused):
         focused = focused and parent_focused
     line = {"depth": depth, "role": role, "name": obj.get_name(),
             "description": obj.get_description(), "focused": focused}
+    if role == "check box":
+        line["checked"] = states.contains(Atspi.StateType.CHECKED)
     value = obj.get_value_iface()
     if value is not None:
         line["value"] = [value.get_current_value(), value.get_minimum_value(), value.get_maximum_value(),

@@ -54,7 +54,7 @@ xdotool key Left
 expect_focus "slider|Icon size|19 pt" "after Left on the icon size"
 [ "$(focused | jq -c .value)" = "[19,14,22,1]" ] || fail "the icon size reads $(focused) after Left"
 wait_for 5 test "$(stored iconSize)" = 19.0 || fail "Left on the slider stored iconSize $(stored iconSize)"
-for expected in "slider|Spacing|10 pt" "slider|Magnification|100%" "check box|Downloads folder|" "push button|Add|" \
+for expected in "slider|Spacing|10 pt" "slider|Magnification|100%" "check box|Downloads folder|" "check box|Start at login|" "push button|Add|" \
   "list item|X Logo|1 of 3$KEYS" "push button|Copy & Open Terminal|$copy1" "push button|Copy & Open Terminal|$copy2" \
   "push button|Restore Defaults|" "push button|Quit Orrinet|" "slider|Icon size|19 pt"; do
   xdotool key Tab
@@ -62,7 +62,7 @@ for expected in "slider|Spacing|10 pt" "slider|Magnification|100%" "check box|Do
 done
 
 # Back to the list: the selected row moves with Alt+Down and Alt+Up, its new place read with it.
-for _ in 1 2 3 4 5; do xdotool key Tab; done
+for _ in 1 2 3 4 5 6; do xdotool key Tab; done
 expect_focus "list item|X Logo|1 of 3$KEYS" "Tab to the list"
 xdotool key alt+Down
 expect_focus "list item|X Logo|2 of 3$KEYS" "Alt+Down"

@@ -401,6 +401,29 @@ private:
     FakeWorkspace& workspace_;
 };
 
+// The user's "start at login" entry, held in memory. `failing` makes every change fail, as a
+// read-only folder would; `changeElsewhere` is another program editing the entry.
+class FakeLoginItem : public LoginItem {
+public:
+    bool on = false;
+    bool failing = false;
+    bool startsAtLogin() override { return on; }
+    bool setStartsAtLogin(bool value) override {
+        if (failing) return false;
+        on = value;
+        changed_ = true;
+        return true;
+    }
+    Subscription observe(std::function<void()> changed) override { return changed_.subscribe([changed](bool) { changed(); }); }
+    void changeElsewhere(bool value) {
+        on = value;
+        changed_ = true;
+    }
+
+private:
+    Published<bool> changed_;
+};
+
 struct FakePlatform {
     FakeMainQueue queue;
     FakeWorkspace workspace;
@@ -420,11 +443,12 @@ struct FakePlatform {
     FakeUserDatabase users;
     FakeSettingsWindowFactory settingsWindows;
     FakeSystemDock systemDock{workspace};
+    FakeLoginItem loginItem;
 
     Platform platform() {
         return Platform{queue,     queue,  workspace,   counterparts, files,           defaults,   statusBar,
                         panels,    menus,  events,      hotKeys,      screens,         pasteboard, openPanel,
-                        bundle,    application, users,  settingsWindows, &systemDock};
+                        bundle,    application, users,  settingsWindows, &systemDock, &loginItem};
     }
     DockModel::Services modelServices() { return {workspace, counterparts, defaults, queue, files}; }
 };

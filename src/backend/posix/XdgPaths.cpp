@@ -1,6 +1,7 @@
 #include "backend/posix/XdgPaths.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace orrinet::posix {
 
@@ -8,6 +9,19 @@ Path xdgConfigHome(const std::optional<std::string>& environmentValue, const Pat
     if (environmentValue && !environmentValue->empty() && Path(*environmentValue).is_absolute())
         return Path(*environmentValue);
     return home / ".config";
+}
+
+std::vector<Path> xdgConfigDirs(const std::optional<std::string>& environmentValue) {
+    std::vector<Path> folders;
+    std::string_view rest = environmentValue ? std::string_view(*environmentValue) : std::string_view{};
+    while (!rest.empty()) {
+        const auto colon = rest.find(':');
+        const Path folder(rest.substr(0, colon));
+        if (folder.is_absolute()) folders.push_back(folder);
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+    }
+    if (folders.empty()) folders.emplace_back("/etc/xdg");
+    return folders;
 }
 
 std::optional<std::string> environmentValue(const char* name) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orrinet::posix {
 
@@ -12,6 +13,10 @@ using Path = std::filesystem::path;
 // $XDG_CONFIG_HOME when it is set to an absolute path; else `<home>/.config` (an empty or
 // relative value is ignored, as the XDG base-directory rules ask).
 Path xdgConfigHome(const std::optional<std::string>& environmentValue, const Path& home);
+
+// $XDG_CONFIG_DIRS, the system's configuration folders in order of preference; /etc/xdg when
+// unset or empty (relative entries are ignored).
+std::vector<Path> xdgConfigDirs(const std::optional<std::string>& environmentValue);
 
 // Orrinet's own configuration folder.
 inline Path orrinetConfigFolder(const std::optional<std::string>& environmentValue, const Path& home) {

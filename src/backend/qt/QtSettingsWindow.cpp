@@ -167,8 +167,10 @@ void SettingsWindowWidget::closeEvent(QCloseEvent* event) {
 
 void SettingsWindowWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The dock may have changed since the last look; asked only now, never on a timer.
+    // The dock and the autostart entry may have changed since the last look; asked only now,
+    // never on a timer.
     content_->refreshSystemDock();
+    refresh();
 }
 
 // A new icon theme or palette: the rows' icons are drawn again.

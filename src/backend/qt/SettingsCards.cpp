@@ -260,6 +260,19 @@ AppearanceCard::AppearanceCard(QWidget* parent) : SettingsSectionWidget(QStringL
     QObject::connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
         if (writeSwitch_) writeSwitch_(on);
     });
+    login_ = new QWidget(this);
+    auto* loginRow = new QHBoxLayout(login_);
+    loginRow->setContentsMargins(10, 6, 10, 6);
+    loginLabel_ = plainLabel(QString(), 14, login_);
+    loginSwitch_ = new QCheckBox(login_);
+    loginSwitch_->setObjectName(QStringLiteral("loginSwitch"));
+    loginRow->addWidget(loginLabel_);
+    loginRow->addStretch(1);
+    loginRow->addWidget(loginSwitch_);
+    QObject::connect(loginSwitch_, &QCheckBox::toggled, this, [this](bool on) {
+        if (writeLogin_) writeLogin_(on);
+    });
+    loginDivider_ = divider(this);
     auto* card = cardLayout();
     card->addWidget(iconSize_);
     card->addWidget(divider(this));
@@ -268,6 +281,8 @@ AppearanceCard::AppearanceCard(QWidget* parent) : SettingsSectionWidget(QStringL
     card->addWidget(magnification_);
     card->addWidget(divider(this));
     card->addWidget(downloads);
+    card->addWidget(loginDivider_);
+    card->addWidget(login_);
 }
 
 void AppearanceCard::refresh(const AppearanceSection& section) {
@@ -278,6 +293,15 @@ void AppearanceCard::refresh(const AppearanceSection& section) {
     writeSwitch_ = section.showDownloads.write;
     const QSignalBlocker blocker(switch_);
     switch_->setChecked(section.showDownloads.value);
+    login_->setVisible(section.startAtLogin.has_value());
+    loginDivider_->setVisible(section.startAtLogin.has_value());
+    writeLogin_ = section.startAtLogin ? section.startAtLogin->write : nullptr;
+    if (section.startAtLogin) {
+        loginLabel_->setText(qs(section.startAtLogin->title));
+        loginSwitch_->setAccessibleName(loginLabel_->text());
+        const QSignalBlocker loginBlocker(loginSwitch_);
+        loginSwitch_->setChecked(section.startAtLogin->value);
+    }
 }
 
 AppsListWidget::AppsListWidget(QWidget* parent) : QListWidget(parent) {

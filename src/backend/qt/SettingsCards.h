@@ -72,6 +72,7 @@ public:
     SliderRowWidget* spacing() const { return spacing_; }
     SliderRowWidget* magnification() const { return magnification_; }
     QCheckBox* downloadsSwitch() const { return switch_; }
+    QCheckBox* loginSwitch() const { return loginSwitch_; }
 
 private:
     SliderRowWidget* iconSize_;
@@ -79,6 +80,11 @@ private:
     SliderRowWidget* magnification_;
     QCheckBox* switch_;
     std::function<void(bool)> writeSwitch_;
+    QWidget* login_;
+    QWidget* loginDivider_;
+    QLabel* loginLabel_;
+    QCheckBox* loginSwitch_;
+    std::function<void(bool)> writeLogin_;
 };
 
 // Rows reorder by dragging, or from the keyboard with Alt+Up and Alt+Down on the selected row; a

@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTimer>
+#include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -13,7 +17,10 @@
 #include "backend/desktop/DesktopBundle.h"
 #include "backend/desktop/DesktopCounterparts.h"
 #include "backend/desktop/DesktopFileManager.h"
+#include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
+#include "backend/posix/AutostartEntry.h"
+#include "backend/posix/CommandLine.h"
 #include "backend/posix/JsonDefaults.h"
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
@@ -35,6 +42,7 @@
 #include "backend/x11/XSettingsWatch.h"
 #include "backend/x11/X11Screens.h"
 #include "backend/x11/X11Workspace.h"
+#include "strip/HotKeyTable.h"
 #include "strip/SharpIcons.h"
 
 using namespace orrinet;
@@ -80,22 +88,85 @@ std::optional<std::filesystem::path> iconCacheFolder() {
     return std::filesystem::path(cache.toStdString()) / "orrinet" / "icons";
 }
 
+// A line for the terminal, "orrinet: " and a translated sentence.
+void tell(const char* sentence) {
+    std::cerr << "orrinet: " << QCoreApplication::translate("Orrinet", sentence).toStdString() << "\n";
+}
+
+// The user's autostart entry, hiding any of the system's, and the command it starts.
+posix::AutostartFile autostartFile(const std::filesystem::path& configHome) {
+    const std::filesystem::path name = "autostart/orrinet.desktop";
+    std::vector<std::filesystem::path> systemFiles;
+    for (const auto& folder : posix::xdgConfigDirs(posix::environmentValue("XDG_CONFIG_DIRS")))
+        systemFiles.push_back(folder / name);
+    const auto program = posix::runningProgram();
+    std::string command = program ? posix::execCommand(*program, "orrinet", posix::environmentValue("PATH").value_or(""))
+                                  : std::string("orrinet");
+    return posix::AutostartFile(configHome / name, std::move(systemFiles), std::move(command));
+}
+
+// What a later start asked of this instance, or what this one was started to do.
+void perform(const posix::CommandLine& request, StatusStrip& strip, Application& application) {
+    switch (request.request) {
+        case posix::Request::settings: strip.openSettings(); break;
+        case posix::Request::quit: application.terminate(); break;
+        case posix::Request::activate:
+            // Only the digits: id 10 is the hot key that hands the strip the keyboard.
+            if (request.slot >= 1 && request.slot <= hotKeyCodes.size())
+                strip.hotKeyPressed(HotKeyID{hotKeySignature, request.slot});
+            break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto parsed = posix::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<posix::CommandLineError>(&parsed)) {
+        std::cerr << "orrinet: " << error->message << " See \"orrinet --help\".\n";
+        return 2;
+    }
+    const auto command = std::get<posix::CommandLine>(parsed);
+    if (command.request == posix::Request::help) {
+        std::cout << posix::usageText();
+        return 0;
+    }
+    if (command.request == posix::Request::version) {
+        std::cout << "orrinet " << ORRINET_PROJECT_VERSION << "\n";
+        return 0;
+    }
+
     auto app = makeApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
     QApplication::setQuitOnLastWindowClosed(false);
     AtSpiGuard accessibility;  // before anything an assistive technology can ask about
 
-    // A second start leaves the first one and its state alone.
+    // A second start leaves the first one and its state alone, and passes on what it was asked.
     x11::SingleInstance instance;
-    if (!instance.acquired()) return 0;
+    if (!instance.acquired()) {
+        if (command.request == posix::Request::start) {
+            tell("Orrinet is already running on this display; \"orrinet --settings\" opens its settings.");
+            return 0;
+        }
+        if (!instance.sendToOwner(static_cast<std::uint32_t>(command.request), command.slot)) {
+            tell("The running Orrinet could not be reached.");
+            return 1;
+        }
+        return 0;
+    }
+    // Nothing to quit is no failure: what was asked for, no Orrinet running, holds.
+    if (command.request == posix::Request::quit) {
+        tell("Orrinet is not running on this display.");
+        return 0;
+    }
 
     posix::PosixUserDatabase users;
-    posix::JsonDefaults defaults(posix::orrinetConfigFolder(posix::environmentValue("XDG_CONFIG_HOME"),
-                                                            users.realUserHome().value_or(users.homeDirectory())));
+    const auto configHome = posix::xdgConfigHome(posix::environmentValue("XDG_CONFIG_HOME"),
+                                                 users.realUserHome().value_or(users.homeDirectory()));
+    posix::JsonDefaults defaults(configHome / "orrinet");
+    DesktopLoginItem loginItem(autostartFile(configHome));
     QtMainQueue queue;
     X11Screens screens;
     QtIconRasterizer rasterizer(iconCacheFolder());
@@ -123,10 +194,22 @@ int main(int argc, char** argv) {
 
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
-                      openPanel, bundle, application, users,        settingsWindows, &systemDock};
+                      openPanel, bundle, application, users,        settingsWindows, &systemDock, &loginItem};
     AppDelegate delegate(platform);
-    QTimer::singleShot(0, app.get(), [&delegate] {
+    // A request that comes before the strip exists waits for it.
+    std::optional<posix::CommandLine> pending;
+    if (command.request != posix::Request::start) pending = command;
+    instance.onRequest([&](std::uint32_t request, std::uint32_t argument) {
+        const posix::CommandLine asked{static_cast<posix::Request>(request), argument};
+        if (delegate.strip()) {
+            perform(asked, *delegate.strip(), application);
+        } else {
+            pending = asked;
+        }
+    });
+    QTimer::singleShot(0, app.get(), [&delegate, &pending, &application] {
         delegate.applicationDidFinishLaunching();
+        if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
         // Start-up reads every desktop entry and much X state into objects it then drops; the
         // pages they leave free inside the heap go back to the system instead of staying
         // resident for the life of the process.
@@ -134,5 +217,8 @@ int main(int argc, char** argv) {
         malloc_trim(0);
 #endif
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The handler points into this frame, whose objects go before `instance` does.
+    instance.onRequest(nullptr);
+    return status;
 }

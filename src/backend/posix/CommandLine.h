@@ -1,0 +1,29 @@
+#pragma once
+// What the orrinet command was asked to do. Read before anything connects to a display, so
+// that --help, --version and a mistyped option answer on a terminal without one.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace orrinet::posix {
+
+// The requests one instance passes to the running one keep these numbers on the wire.
+enum class Request : std::uint32_t { start = 0, settings = 1, quit = 2, activate = 3, help = 100, version = 101 };
+
+struct CommandLine {
+    Request request = Request::start;
+    std::uint32_t slot = 0;  // 1 to 9, for activate
+};
+
+struct CommandLineError {
+    std::string message;  // one sentence, without the program's name
+};
+
+// `arguments` leave out the program's name.
+std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usageText();
+
+}  // namespace orrinet::posix
