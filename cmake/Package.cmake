@@ -10,10 +10,9 @@ endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Application icons in a strip on the menu bar")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Orrinet keeps your pinned and running applications in a thin strip at the top of the screen, \
-magnified under the pointer, with context menus, hot keys, a recent-Downloads menu and a settings \
-window.")
+set(CPACK_PACKAGE_DESCRIPTION [[Orrinet keeps your pinned and running applications in a thin strip at the
+top of the screen, magnified under the pointer, with context menus, hot keys,
+a recent-Downloads menu and a settings window.]])
 set(ORRINET_MAINTAINER "Orrinet developers <dev@orrinet.invalid>" CACHE STRING
   "The Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORRINET_MAINTAINER}")
