@@ -3,8 +3,9 @@
 {"depth", "role", "name", "description", "focused", and for objects with a value "value": [current,
 minimum, maximum, step]}.
 
-Usage: a11y_settings.py tree     every object of the window, in tree order
-       a11y_settings.py focused  only the object that has the keyboard focus
+Usage: a11y_settings.py tree [WINDOW]     every object of the window, in tree order
+       a11y_settings.py focused [WINDOW]  only the object that has the keyboard focus
+WINDOW names another of Orrinet's windows by the start of its name (e.g. "Choose Applications").
 Exits 1 when the window is not there (or, for "focused", nothing in it has the focus).
 Reads one property at a time: no Properties.GetAll."""
 import json
@@ -21,7 +22,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 WINDOW_PREFIX = "Orrinet Settings"
 
 
-def settings_window():
+def settings_window(prefix):
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
@@ -29,7 +30,7 @@ def settings_window():
             continue
         for j in range(app.get_child_count()):
             window = app.get_child_at_index(j)
-            if window is not None and (window.get_name() or "").startswith(WINDOW_PREFIX):
+            if window is not None and (window.get_name() or "").startswith(prefix):
                 return window
     return None
 
@@ -59,8 +60,8 @@ def walk(obj, depth=0, parent_focused=False):
             yield from walk(child, depth + 1, line["focused"])
 
 
-def main(mode):
-    window = settings_window()
+def main(mode, prefix=WINDOW_PREFIX):
+    window = settings_window(prefix)
     if window is None:
         return 1
     found = False
@@ -72,4 +73,4 @@ def main(mode):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(*sys.argv[1:3]))

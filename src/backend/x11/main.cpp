@@ -14,6 +14,7 @@
 #include "backend/desktop/DesktopCounterparts.h"
 #include "backend/desktop/DesktopFileManager.h"
 #include "backend/desktop/DesktopSystemDock.h"
+#include "backend/desktop/ShownApplications.h"
 #include "backend/posix/JsonDefaults.h"
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
     X11HotKeys hotKeys;
     QtPasteboard pasteboard;
-    QtOpenPanel openPanel;
+    QtOpenPanel openPanel(desktop::shownApplications);
     DesktopBundle bundle;
     QtApplication application;
 
