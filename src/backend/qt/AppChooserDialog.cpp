@@ -28,7 +28,6 @@ AppChooserDialog::AppChooserDialog(std::vector<InstalledApplication> apps, const
     search_ = new QLineEdit(this);
     search_->setPlaceholderText(text("Search"));
     search_->setAccessibleName(text("Search applications"));
-    search_->setClearButtonEnabled(true);
     search_->installEventFilter(this);
 
     list_ = new QListView(this);
