@@ -5,6 +5,7 @@
 # then loads them from the machine, the packages its Depends name, which must be installed here.
 : "${ORRINET_CPACK_CONFIG:?ORRINET_CPACK_CONFIG names CPackConfig.cmake in the build directory}"
 : "${ORRINET_BUILD_DIR:?ORRINET_BUILD_DIR names the build directory}"
+: "${ORRINET_SOURCE_DIR:?ORRINET_SOURCE_DIR names the source directory}"
 ORRINET_BIN=installed-below source "$(dirname "$0")/../e2e/lib.sh"
 
 cpack --config "$ORRINET_CPACK_CONFIG" -G DEB -B "$E2E_ROOT/cpack" >"$E2E_ROOT/cpack.log" 2>&1 ||
@@ -34,10 +35,14 @@ files=(usr/bin/orrinet usr/share/applications/orrinet.desktop usr/share/icons/hi
 for f in "${files[@]}"; do [ -e "$root/$f" ] || fail "$f was not installed"; done
 desktop-file-validate "$root/usr/share/applications/orrinet.desktop" || fail "the desktop entry is not valid"
 
-# Nothing of the build tree may be needed at run time: no library search path into it.
+# Nothing of the build or source tree may be needed at run time: no library search path, and no
+# path into either kept in the program, so it runs once they are moved away.
 ORRINET_BIN=$root/usr/bin/orrinet
 ! readelf -d "$ORRINET_BIN" | grep -qE 'RPATH|RUNPATH' || fail "the installed program keeps a library path"
-! ldd "$ORRINET_BIN" | grep -qF "$ORRINET_BUILD_DIR" || fail "the installed program loads from the build tree"
+for tree in "$ORRINET_BUILD_DIR" "$ORRINET_SOURCE_DIR"; do
+  ! strings "$ORRINET_BIN" | grep -qF "$tree" || fail "the installed program names $tree"
+  ! ldd "$ORRINET_BIN" | grep -qF "$tree" || fail "the installed program loads a library from $tree"
+done
 
 start_session
 store_json '{"pinnedApps": ["test-xlogo"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": false}'
