@@ -38,6 +38,19 @@ struct OpenPanelOptions {
     bool allowsMultipleSelection = true;
     bool canChooseDirectories = false;
     std::string prompt;
+    // Identifiers (as Bundle::bundleIdentifierAt gives them) already in the caller's list: a
+    // panel that lists applications shows them as added and does not offer them again.
+    std::vector<std::string> alreadyAdded;
+};
+
+// An installed application as a chooser lists it.
+struct InstalledApplication {
+    std::string id;  // what Bundle::bundleIdentifierAt gives for `location`
+    std::string name;
+    std::string genericName;
+    std::vector<std::string> keywords;
+    std::string icon;  // an icon-theme name or an absolute image path; empty for none
+    Path location;     // its description, e.g. a .desktop file
 };
 
 class OpenPanel {

@@ -63,6 +63,7 @@ void chooseApplications(DockModel& dock, OpenPanel& panel, Bundle& bundle) {
     options.allowsMultipleSelection = true;
     options.canChooseDirectories = false;
     options.prompt = "Add";
+    for (const auto& app : *dock.apps) options.alreadyAdded.push_back(app.id);
     auto chosen = panel.runModal(options);
     if (!chosen) return;
     for (const auto& location : *chosen) {

@@ -289,6 +289,7 @@ TEST_F(SettingsContent, ChooserPinsEachChosenApplicationOnceInThePanelsOrder) {
     EXPECT_TRUE(options.allowsMultipleSelection);
     EXPECT_FALSE(options.canChooseDirectories);
     EXPECT_EQ(options.directory, Path("/Applications"));
+    EXPECT_EQ(options.alreadyAdded, (std::vector<std::string>{"org.example.A", "org.example.B", "org.example.C"}));
     EXPECT_EQ(pinnedNames(), (std::vector<std::string>{"A", "B", "C", "E", "D"}));
     EXPECT_EQ(storedPins().size(), 5u);
 

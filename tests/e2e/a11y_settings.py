@@ -3,9 +3,10 @@
 {"depth", "role", "name", "description", "focused", and for objects with a value "value": [current,
 minimum, maximum, step]}.
 
-Usage: a11y_settings.py tree        every object of the window, in tree order
-       a11y_settings.py focused     only the object that has the keyboard focus
-       a11y_settings.py press NAME  does the first action of the object named NAME
+Usage: a11y_settings.py tree [WINDOW]     every object of the window, in tree order
+       a11y_settings.py focused [WINDOW]  only the object that has the keyboard focus
+       a11y_settings.py press NAME        does the first action of the object named NAME
+WINDOW names another of Orrinet's windows by the start of its name (e.g. "Choose Applications").
 Exits 1 when the window is not there (or, for "focused", nothing in it has the focus; for
 "press", nothing has that name or its action is refused).
 Reads one property at a time: no Properties.GetAll."""
@@ -23,7 +24,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 WINDOW_PREFIX = "Orrinet Settings"
 
 
-def settings_window():
+def settings_window(prefix):
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
@@ -31,7 +32,7 @@ def settings_window():
             continue
         for j in range(app.get_child_count()):
             window = app.get_child_at_index(j)
-            if window is not None and (window.get_name() or "").startswith(WINDOW_PREFIX):
+            if window is not None and (window.get_name() or "").startswith(prefix):
                 return window
     return None
 
@@ -74,12 +75,13 @@ def find(obj, name):
     return None
 
 
-def main(mode, name=None):
-    window = settings_window()
+def main(mode, arg=None):
+    # "press" takes a name; the others may name another window.
+    window = settings_window(WINDOW_PREFIX if mode == "press" or arg is None else arg)
     if window is None:
         return 1
     if mode == "press":
-        target = find(window, name)
+        target = find(window, arg)
         action = target.get_action_iface() if target is not None else None
         return 0 if action is not None and action.get_n_actions() > 0 and action.do_action(0) else 1
     found = False

@@ -140,6 +140,13 @@ bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnectio
         replyError(message, connection, QStringLiteral("%1 takes (%2)").arg(member, expected));
         return true;
     }
+    // The bridge's answer, an empty list of ranges, is of a type it never registered with QtDBus:
+    // the reply is dropped and the caller waits for its timeout. Text fields (the chooser's
+    // search field) have this interface.
+    if (interface == QLatin1String("org.a11y.atspi.Text") && member == QLatin1String("GetBoundedRanges")) {
+        connection.send(message.createErrorReply(QDBusError::NotSupported, QStringLiteral("No bounded ranges")));
+        return true;
+    }
     if (interface == QLatin1String("org.a11y.atspi.Table") && !expected.isEmpty() &&
         !inTable(member, message.arguments(), message.path())) {
         replyError(message, connection, QStringLiteral("No such cell"));

@@ -6,7 +6,8 @@
 // interface alone, makes it read past the end of the call's argument list, and the process dies
 // in QVariant::toString. The guard takes the bridge's place at its object path, answers GetAll
 // itself from the same accessible interfaces the bridge reads, turns away calls whose arguments
-// do not match what the bridge declares for them, and hands every other call to the bridge.
+// do not match what the bridge declares for them, answers the one call whose reply the bridge
+// cannot send (Text.GetBoundedRanges), and hands every other call to the bridge.
 //
 // The bridge registers itself when an assistive technology turns accessibility on, possibly
 // long after start-up: the guard moves in front of it each time accessibility becomes active.

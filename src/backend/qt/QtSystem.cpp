@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "backend/qt/AppChooserDialog.h"
+
 namespace orrinet {
 
 void QtPasteboard::clearContents() {
@@ -24,14 +26,16 @@ void QtPasteboard::setString(const std::string& text) {
     if (clipboard->supportsSelection()) clipboard->setText(value, QClipboard::Selection);
 }
 
-std::optional<std::vector<Path>> QtOpenPanel::runModal(const OpenPanelOptions& options) {
+namespace {
+
+std::optional<std::vector<Path>> runFileDialog(const OpenPanelOptions& options, QWidget* parent) {
     QStringList folders;
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         if (QDir(data + QStringLiteral("/applications")).exists()) folders << data + QStringLiteral("/applications");
     QString start = QString::fromStdString(options.directory.string());
     if (start.isEmpty() || !QDir(start).exists()) start = folders.isEmpty() ? QDir::homePath() : folders.back();
 
-    QFileDialog dialog(nullptr, QString(), start);
+    QFileDialog dialog(parent, QString(), start);
     dialog.setFileMode(options.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (options.canChooseDirectories && !options.applicationsOnly) dialog.setFileMode(QFileDialog::Directory);
     if (options.applicationsOnly) dialog.setNameFilter(QStringLiteral("Applications (*.desktop)"));
@@ -46,6 +50,20 @@ std::optional<std::vector<Path>> QtOpenPanel::runModal(const OpenPanelOptions& o
     std::vector<Path> chosen;
     for (const QString& file : dialog.selectedFiles()) chosen.emplace_back(file.toStdString());
     return chosen;
+}
+
+}  // namespace
+
+std::optional<std::vector<Path>> QtOpenPanel::runModal(const OpenPanelOptions& options) {
+    // Modal to the window that asked (the settings window) only: the strip stays usable.
+    QWidget* parent = QApplication::activeWindow();
+    if (!options.applicationsOnly || !installed_) return runFileDialog(options, parent);
+    AppChooserDialog chooser(
+        installed_(), options.alreadyAdded, [&options](QWidget* over) { return runFileDialog(options, over); },
+        parent);
+    chooser.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+    return chooser.chosen();
 }
 
 void QtApplication::activate() {}

@@ -2,6 +2,8 @@
 // Small system services on Qt: the clipboard, the open panel over the applications folders, the
 // application object. (The program's own information is DesktopBundle's.)
 
+#include <functional>
+
 #include "platform/System.h"
 
 namespace orrinet {
@@ -12,10 +14,16 @@ public:
     void setString(const std::string& text) override;
 };
 
-// Chooses application .desktop files; the dialog is built only when asked for.
+// Chooses applications from the list `installed` gives, or any .desktop file through "Other…";
+// without that list, or for other files, a file dialog. Built only when asked for.
 class QtOpenPanel : public OpenPanel {
 public:
+    explicit QtOpenPanel(std::function<std::vector<InstalledApplication>()> installed = {})
+        : installed_(std::move(installed)) {}
     std::optional<std::vector<Path>> runModal(const OpenPanelOptions& options) override;
+
+private:
+    std::function<std::vector<InstalledApplication>()> installed_;
 };
 
 class QtApplication : public Application {

@@ -19,6 +19,7 @@
 #include "backend/desktop/DesktopFileManager.h"
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
+#include "backend/desktop/ShownApplications.h"
 #include "backend/posix/AutostartEntry.h"
 #include "backend/posix/CommandLine.h"
 #include "backend/posix/JsonDefaults.h"
@@ -188,7 +189,7 @@ int main(int argc, char** argv) {
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
     X11HotKeys hotKeys;
     QtPasteboard pasteboard;
-    QtOpenPanel openPanel;
+    QtOpenPanel openPanel(desktop::shownApplications);
     DesktopBundle bundle;
     QtApplication application;
 

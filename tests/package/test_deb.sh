@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built with cpack from this build, installed by dpkg into a
+# private root (never the system's), started from there on a private X session, quit, and removed.
+# The private root holds no Qt or xcb, so dpkg is told to go on without them; the installed program
+# then loads them from the machine, the packages its Depends name, which must be installed here.
+: "${ORRINET_CPACK_CONFIG:?ORRINET_CPACK_CONFIG names CPackConfig.cmake in the build directory}"
+: "${ORRINET_BUILD_DIR:?ORRINET_BUILD_DIR names the build directory}"
+: "${ORRINET_SOURCE_DIR:?ORRINET_SOURCE_DIR names the source directory}"
+ORRINET_BIN=installed-below source "$(dirname "$0")/../e2e/lib.sh"
+
+cpack --config "$ORRINET_CPACK_CONFIG" -G DEB -B "$E2E_ROOT/cpack" >"$E2E_ROOT/cpack.log" 2>&1 ||
+  { cat "$E2E_ROOT/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$E2E_ROOT"/cpack/orrinet_*.deb)
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libxcb1 libxcb-render0 libxcb-shape0; do
+  grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+for name in $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//' | tr -d ' '); do
+  dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" ||
+    fail "$name, which the package depends on, is not installed on this machine"
+done
+contents=$(dpkg-deb -c "$deb")
+! grep -q autostart <<<"$contents" || fail "the package starts itself with the session: $contents"
+
+root=$E2E_ROOT/root
+mkdir -p "$root"/var/lib/dpkg/{info,updates,triggers}
+touch "$root"/var/lib/dpkg/{status,available}
+in_root() { dpkg --root="$root" --log="$E2E_ROOT/dpkg.log" --force-not-root "$@"; }
+in_root --force-depends --install "$deb" >"$E2E_ROOT/install.log" 2>&1 ||
+  { cat "$E2E_ROOT/install.log" >&2; fail "dpkg could not install the package"; }
+[ "$(in_root --status orrinet | sed -n 's/^Status: //p')" = "install ok installed" ] || fail "not installed"
+
+files=(usr/bin/orrinet usr/share/applications/orrinet.desktop usr/share/icons/hicolor/scalable/apps/orrinet.svg)
+for f in "${files[@]}"; do [ -e "$root/$f" ] || fail "$f was not installed"; done
+desktop-file-validate "$root/usr/share/applications/orrinet.desktop" || fail "the desktop entry is not valid"
+
+# Nothing of the build or source tree may be needed at run time: no library search path, and no
+# path into either kept in the program, so it runs once they are moved away.
+ORRINET_BIN=$root/usr/bin/orrinet
+! readelf -d "$ORRINET_BIN" | grep -qE 'RPATH|RUNPATH' || fail "the installed program keeps a library path"
+for tree in "$ORRINET_BUILD_DIR" "$ORRINET_SOURCE_DIR"; do
+  ! strings "$ORRINET_BIN" | grep -qF "$tree" || fail "the installed program names $tree"
+  ! ldd "$ORRINET_BIN" | grep -qF "$tree" || fail "the installed program loads a library from $tree"
+done
+
+start_session
+store_json '{"pinnedApps": ["test-xlogo"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": false}'
+xdotool mousemove 600 500 click 1
+handled_by_wm
+start_orrinet
+# "Settings…", "Focus the Strip", then "Quit Orrinet".
+open_context_menu_at 2
+xdotool key Down Down Down Return
+wait_for 10 orrinet_ended || fail "Orrinet still runs after Quit"
+status=0
+wait "$ORRINET_PID" || status=$?
+[ "$status" -eq 0 ] || fail "Orrinet quit with status $status"
+ORRINET_PID=""
+! bar_shown || fail "the bar is still shown"
+
+in_root --purge orrinet >"$E2E_ROOT/remove.log" 2>&1 || { cat "$E2E_ROOT/remove.log" >&2; fail "dpkg could not remove it"; }
+for f in "${files[@]}"; do [ ! -e "$root/$f" ] || fail "$f is still there after removal"; done
+left=$(find "$root/usr" -type f 2>/dev/null || true)
+[ -z "$left" ] || fail "files left after removal: $left"
+echo PASS
