@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/StripSettings.h"
+#include "platform/Translate.h"
 #include "settings/SliderRow.h"
 
 namespace orrinet {
@@ -17,7 +18,7 @@ struct SwitchRow {
 };
 
 struct AppearanceSection {
-    std::string title = "Appearance";
+    std::string title = translate("Settings", "Appearance");
     SliderRow iconSize;
     SliderRow spacing;
     SliderRow magnification;

@@ -8,6 +8,7 @@ Usage: a11y_settings.py tree     every object of the window, in tree order
 Exits 1 when the window is not there (or, for "focused", nothing in it has the focus).
 Reads one property at a time: no Properties.GetAll."""
 import json
+import os
 import sys
 import warnings
 
@@ -18,7 +19,7 @@ from gi.repository import Atspi  # noqa: E402
 
 # The interface getters are marked deprecated in favour of ones this version lacks.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
-WINDOW_PREFIX = "Orrinet Settings"
+WINDOW_PREFIX = os.environ.get("SETTINGS_TITLE", "Orrinet Settings")
 
 
 def settings_window():
