@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>

@@ -56,7 +56,7 @@ wait_for 10 settings_shown || fail "pressing \"Einstellungen…\" did not open \
 tree=$(wait_for 10 /usr/bin/python3 "$(dirname "$0")/a11y_settings.py" tree) || fail "the settings window is not readable"
 names=$(jq -r '.name' <<<"$tree")
 for name in "Erscheinungsbild" "Symbolgröße" "Abstand" "Vergrößerung" "Downloads-Ordner" "Apps" "Hinzufügen" \
-  "Standard wiederherstellen" "Orrinet beenden"; do
+  "Zurücksetzen" "Orrinet beenden"; do
   grep -qxF "$name" <<<"$names" || fail "no \"$name\" in the settings window: $names"
 done
 for english_name in "Appearance" "Icon size" "Spacing" "Magnification" "Downloads folder" "Add" \
@@ -65,6 +65,7 @@ for english_name in "Appearance" "Icon size" "Spacing" "Magnification" "Download
 done
 readout=$(jq -r 'select(.role == "slider" and .name == "Vergrößerung") | .description' <<<"$tree")
 [ "$readout" = "100 %" ] || fail "the magnification reads \"$readout\", not \"100 %\""
+screenshot german-settings
 xdotool windowactivate --sync "$(settings_window)" key Escape
 wait_for 5 settings_hidden || fail "the settings window did not close"
 
