@@ -20,7 +20,8 @@ DockCommands macOSDockCommands() {
 
 std::string dockSectionNote(const std::optional<DockCommands>& commands) {
     if (!commands) return DockSection::noDockNote();
-    return formatText(translate("Settings", "%1 opens with the command copied: press %2, then Return."), {commands->terminalName, commands->pasteShortcut});
+    return formatText(translate("Settings", "%1 opens with the command copied: press %2, then Return."),
+                      {commands->terminalName, commands->pasteShortcut});
 }
 
 }  // namespace orrinet

@@ -15,7 +15,8 @@ namespace orrinet {
 
 struct DockSection {
     static std::string noDockNote() {
-        return translate("Settings", "No dock or panel of this desktop was recognised, so there is nothing to hide here.");
+        return translate("Settings",
+                         "No dock or panel of this desktop was recognised, so there is nothing to hide here.");
     }
     std::string title;
     std::vector<std::shared_ptr<CommandRow>> rows;  // none when no dock is recognised

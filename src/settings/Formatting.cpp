@@ -18,7 +18,9 @@ std::string whole(double integral) {
 
 }  // namespace
 
-std::string formatPoints(double value) { return formatText(translate("Settings", "%1 pt"), {whole(std::trunc(value))}); }
+std::string formatPoints(double value) {
+    return formatText(translate("Settings", "%1 pt"), {whole(std::trunc(value))});
+}
 
 std::string formatPercent(double value) {
     if (value < 0.01) return translate("Settings", "Off");

@@ -95,10 +95,12 @@ void PreferencesView::setDockCommands(std::optional<DockCommands> commands) {
         SystemDock* systemDock = services_.systemDock;
         auto openTerminal = [systemDock] { systemDock->openTerminal(); };
         const auto& c = *dockCommands_;
-        commandRows_.push_back(CommandRow::create(formatText(translate("Settings", "Hide the %1"), {c.dockName}), c.hideCaption, c.hideCommand, openTerminal,
-                                                  services_.queue, services_.pasteboard));
-        commandRows_.push_back(CommandRow::create(formatText(translate("Settings", "Show the %1"), {c.dockName}), c.showCaption, c.showCommand, openTerminal,
-                                                  services_.queue, services_.pasteboard));
+        commandRows_.push_back(CommandRow::create(formatText(translate("Settings", "Hide the %1"), {c.dockName}),
+                                                  c.hideCaption, c.hideCommand, openTerminal, services_.queue,
+                                                  services_.pasteboard));
+        commandRows_.push_back(CommandRow::create(formatText(translate("Settings", "Show the %1"), {c.dockName}),
+                                                  c.showCaption, c.showCommand, openTerminal, services_.queue,
+                                                  services_.pasteboard));
     }
     std::weak_ptr<PreferencesView> weak = weak_from_this();
     for (const auto& row : commandRows_) {

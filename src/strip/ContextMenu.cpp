@@ -54,10 +54,12 @@ Menu appMenu(const ContextMenuState& state, const DockApp& app) {
     menu.addItem(appMenuItem(index ? translate("ContextMenu", "Remove from Orrinet")
                                    : translate("ContextMenu", "Keep in Orrinet"),
                              MenuAction::appTogglePin, app));
-    if (index && *index > 0) menu.addItem(appMenuItem(translate("ContextMenu", "Move Left"), MenuAction::appMoveLeft, app));
+    if (index && *index > 0)
+        menu.addItem(appMenuItem(translate("ContextMenu", "Move Left"), MenuAction::appMoveLeft, app));
     if (index && *index + 1 < state.pinned.size())
         menu.addItem(appMenuItem(translate("ContextMenu", "Move Right"), MenuAction::appMoveRight, app));
-    menu.addItem(appMenuItem(formatText(translate("ContextMenu", "Show in %1"), {state.fileManagerName}), MenuAction::appReveal, app));
+    menu.addItem(appMenuItem(formatText(translate("ContextMenu", "Show in %1"), {state.fileManagerName}),
+                             MenuAction::appReveal, app));
 
     if (running) {
         menu.addItem(MenuItem::separatorItem());

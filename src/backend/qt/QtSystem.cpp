@@ -34,7 +34,8 @@ std::optional<std::vector<Path>> QtOpenPanel::runModal(const OpenPanelOptions& o
     QFileDialog dialog(nullptr, QString(), start);
     dialog.setFileMode(options.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (options.canChooseDirectories && !options.applicationsOnly) dialog.setFileMode(QFileDialog::Directory);
-    if (options.applicationsOnly) dialog.setNameFilter(QCoreApplication::translate("Settings", "Applications (*.desktop)"));
+    if (options.applicationsOnly)
+        dialog.setNameFilter(QCoreApplication::translate("Settings", "Applications (*.desktop)"));
     // Qt's own dialog: a desktop's portal dialog would not show the folders below.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     QList<QUrl> sidebar;

@@ -239,7 +239,8 @@ void SliderRowWidget::refresh(const SliderRow& row) {
     slider_->setValue(std::clamp(position, 0, ticks));
 }
 
-AppearanceCard::AppearanceCard(QWidget* parent) : SettingsSectionWidget(QCoreApplication::translate("Settings", "Appearance"), nullptr, parent) {
+AppearanceCard::AppearanceCard(QWidget* parent)
+    : SettingsSectionWidget(QCoreApplication::translate("Settings", "Appearance"), nullptr, parent) {
     iconSize_ = new SliderRowWidget(this);
     spacing_ = new SliderRowWidget(this);
     magnification_ = new SliderRowWidget(this);
