@@ -1,6 +1,7 @@
 #include "app/StripParts.h"
 
 #include "app/StatusStrip.h"
+#include "platform/Translate.h"
 
 namespace orrinet {
 
@@ -8,9 +9,9 @@ namespace {
 
 std::string nameOf(const Slot& slot) {
     switch (slot.kind) {
-        case Slot::Kind::add: return "Add Apps";
-        case Slot::Kind::downloads: return "Downloads";
-        case Slot::Kind::overflow: return "More Apps";
+        case Slot::Kind::add: return translate("Strip", "Add Apps");
+        case Slot::Kind::downloads: return translate("Strip", "Downloads");
+        case Slot::Kind::overflow: return translate("Strip", "More Apps");
         case Slot::Kind::app: return slot.app->name;
     }
     return {};
@@ -49,11 +50,11 @@ std::vector<AccessiblePart> StripParts::parts() const {
             const std::string id(slot.id);
             part.active = *dock.frontmost == id;
             if (part.active) {
-                part.description = "running, frontmost";
+                part.description = translate("Strip", "running, frontmost");
             } else if (dock.running->contains(id)) {
-                part.description = "running";
+                part.description = translate("Strip", "running");
             } else if (s->launches().ids()->contains(id)) {
-                part.description = "opening";
+                part.description = translate("Strip", "opening");
             }
         }
         parts.push_back(std::move(part));

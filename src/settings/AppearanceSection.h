@@ -9,6 +9,7 @@
 
 #include "model/StripSettings.h"
 #include "platform/LoginItem.h"
+#include "platform/Translate.h"
 #include "settings/SliderRow.h"
 
 namespace orrinet {
@@ -20,7 +21,7 @@ struct SwitchRow {
 };
 
 struct AppearanceSection {
-    std::string title = "Appearance";
+    std::string title = translate("Settings", "Appearance");
     SliderRow iconSize;
     SliderRow spacing;
     SliderRow magnification;

@@ -30,7 +30,7 @@ void moveApps(DockModel& dock, const std::set<std::size_t>& offsets, std::size_t
 Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> chooseApplications) {
     Menu menu;
     MenuItem choose;
-    choose.title = "Choose from Applications\u2026";
+    choose.title = translate("Settings", "Choose from Applications…");
     choose.action = MenuAction::custom;
     choose.run = std::move(chooseApplications);
     menu.addItem(std::move(choose));
@@ -39,7 +39,7 @@ Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> c
     if (candidates.empty()) return menu;
     menu.addItem(MenuItem::separatorItem());
     MenuItem heading;
-    heading.title = "Open Now";
+    heading.title = translate("Settings", "Open Now");
     heading.header = true;
     heading.enabled = false;
     menu.addItem(std::move(heading));
@@ -62,7 +62,7 @@ void chooseApplications(DockModel& dock, OpenPanel& panel, Bundle& bundle) {
     options.applicationsOnly = true;
     options.allowsMultipleSelection = true;
     options.canChooseDirectories = false;
-    options.prompt = "Add";
+    options.prompt = translate("Settings", "Add");
     for (const auto& app : *dock.apps) options.alreadyAdded.push_back(app.id);
     auto chosen = panel.runModal(options);
     if (!chosen) return;

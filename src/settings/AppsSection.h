@@ -12,27 +12,25 @@
 #include "model/DockModel.h"
 #include "platform/Menu.h"
 #include "platform/System.h"
+#include "platform/Translate.h"
 
 namespace orrinet {
 
 struct AppRow {
-    static inline const std::string runningTooltip = "Running";
+    static std::string runningTooltip() { return translate("Settings", "Running"); }
     DockApp app;
     bool isRunning = false;
     std::function<void()> onRemove;
 
-    std::string removeTooltip() const {
-        std::string sentence = "Remove %1";
-        return sentence.replace(sentence.find("%1"), 2, app.name);
-    }
+    std::string removeTooltip() const { return formatText(translate("Settings", "Remove %1"), {app.name}); }
 };
 
 struct AppsSection {
-    static inline const std::string emptyNote = "No apps yet. Click Add to choose some.";
+    static std::string emptyNote() { return translate("Settings", "No apps yet. Click Add to choose some."); }
     static constexpr double emptyNoteMinHeight = 60;
     static constexpr double rowHeight = 30;
-    std::string title = "Apps";
-    std::string addTitle = "Add";
+    std::string title = translate("Settings", "Apps");
+    std::string addTitle = translate("Settings", "Add");
     std::vector<AppRow> rows;  // empty: the card shows the empty note instead of the list
     double listHeight = 0;
     Menu addMenu;

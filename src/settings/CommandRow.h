@@ -9,13 +9,14 @@
 #include "platform/MainQueue.h"
 #include "platform/Published.h"
 #include "platform/System.h"
+#include "platform/Translate.h"
 
 namespace orrinet {
 
 class CommandRow : public std::enable_shared_from_this<CommandRow> {
 public:
-    static inline const std::string copyTitle = "Copy & Open Terminal";
-    static inline const std::string copiedTitle = "Copied";
+    static std::string copyTitle() { return translate("Settings", "Copy & Open Terminal"); }
+    static std::string copiedTitle() { return translate("Settings", "Copied"); }
     static constexpr double copiedSeconds = 1.5;
 
     static std::shared_ptr<CommandRow> create(std::string title, std::string caption, std::string command,
@@ -26,7 +27,7 @@ public:
     const std::string command;  // also the button's tooltip
     Published<bool> copied{false};
 
-    const std::string& buttonTitle() const { return *copied ? copiedTitle : copyTitle; }
+    std::string buttonTitle() const { return *copied ? copiedTitle() : copyTitle(); }
     // Puts the command alone on the pasteboard, runs onCopy, shows "Copied" for 1.5 s.
     void copyCommand();
 

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "platform/SystemDock.h"
+#include "platform/Translate.h"
 #include "settings/CommandRow.h"
 
 namespace orrinet {
 
 struct DockSection {
-    static inline const std::string noDockNote =
-        "No dock or panel of this desktop was recognised, so there is nothing to hide here.";
+    static std::string noDockNote() {
+        return translate("Settings",
+                         "No dock or panel of this desktop was recognised, so there is nothing to hide here.");
+    }
     std::string title;
     std::vector<std::shared_ptr<CommandRow>> rows;  // none when no dock is recognised
     std::string note;

@@ -24,7 +24,7 @@ std::shared_ptr<PreferencesView> PreferencesView::create(std::shared_ptr<DockMod
 }
 
 std::vector<std::string> PreferencesView::sectionTitles() const {
-    return {"Appearance", "Apps", dockSection().title};
+    return {translate("Settings", "Appearance"), translate("Settings", "Apps"), dockSection().title};
 }
 
 AppearanceSection PreferencesView::appearance() {
@@ -61,7 +61,7 @@ DockSection PreferencesView::dockSection() const {
 
 SettingsFooter PreferencesView::footer() const {
     SettingsFooter footer;
-    footer.versionText = "Orrinet " + appVersion();
+    footer.versionText = formatText(translate("Settings", "Orrinet %1"), {appVersion()});
     return footer;
 }
 
@@ -101,10 +101,12 @@ void PreferencesView::setDockCommands(std::optional<DockCommands> commands) {
         SystemDock* systemDock = services_.systemDock;
         auto openTerminal = [systemDock] { systemDock->openTerminal(); };
         const auto& c = *dockCommands_;
-        commandRows_.push_back(CommandRow::create("Hide the " + c.dockName, c.hideCaption, c.hideCommand, openTerminal,
-                                                  services_.queue, services_.pasteboard));
-        commandRows_.push_back(CommandRow::create("Show the " + c.dockName, c.showCaption, c.showCommand, openTerminal,
-                                                  services_.queue, services_.pasteboard));
+        commandRows_.push_back(CommandRow::create(formatText(translate("Settings", "Hide the %1"), {c.dockName}),
+                                                  c.hideCaption, c.hideCommand, openTerminal, services_.queue,
+                                                  services_.pasteboard));
+        commandRows_.push_back(CommandRow::create(formatText(translate("Settings", "Show the %1"), {c.dockName}),
+                                                  c.showCaption, c.showCommand, openTerminal, services_.queue,
+                                                  services_.pasteboard));
     }
     std::weak_ptr<PreferencesView> weak = weak_from_this();
     for (const auto& row : commandRows_) {

@@ -18,6 +18,7 @@
 #include "platform/Published.h"
 #include "platform/System.h"
 #include "platform/SystemDock.h"
+#include "platform/Translate.h"
 #include "settings/AppearanceSection.h"
 #include "settings/AppsSection.h"
 #include "settings/DockSection.h"
@@ -40,9 +41,9 @@ struct SettingsServices {
 };
 
 struct SettingsFooter {
-    std::string restoreTitle = "Restore Defaults";
-    std::string versionText;  // "Orrinet " + version
-    std::string quitTitle = "Quit Orrinet";
+    std::string restoreTitle = translate("Settings", "Restore Defaults");
+    std::string versionText;  // "Orrinet 1.0"
+    std::string quitTitle = translate("Settings", "Quit Orrinet");
 };
 
 class PreferencesView : public std::enable_shared_from_this<PreferencesView> {

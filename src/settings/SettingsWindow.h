@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Translate.h"
+
 namespace orrinet {
 
-inline const std::string settingsWindowTitle = "Orrinet Settings";
+inline std::string settingsWindowTitle() { return translate("Settings", "Orrinet Settings"); }
 
 enum class SettingsKeyAction {
     passOn,  // not the window's: hand it to the default handling

@@ -11,7 +11,7 @@ namespace orrinet {
 
 // The fixed properties of the settings window.
 struct SettingsWindowStyle {
-    std::string title = settingsWindowTitle;
+    std::string title = settingsWindowTitle();
     bool closable = true;
     bool miniaturizable = false;
     bool resizable = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <any>
 
+#include "platform/Translate.h"
+
 namespace orrinet {
 
 namespace {
@@ -38,7 +40,9 @@ Menu appMenu(const ContextMenuState& state, const DockApp& app) {
     const auto index = pinnedIndex(state.pinned, app.id);
 
     Menu menu;
-    MenuItem open = appMenuItem((running ? "Show " : "Open ") + app.name, MenuAction::appOpen, app);
+    MenuItem open = appMenuItem(running ? formatText(translate("ContextMenu", "Show %1"), {app.name})
+                                         : formatText(translate("ContextMenu", "Open %1"), {app.name}),
+                                 MenuAction::appOpen, app);
     if (index && *index < 9) {
         // Shows the global hot key that opens the same pinned app.
         open.keyEquivalent = std::to_string(*index + 1);
@@ -47,14 +51,19 @@ Menu appMenu(const ContextMenuState& state, const DockApp& app) {
     menu.addItem(std::move(open));
     menu.addItem(MenuItem::separatorItem());
 
-    menu.addItem(appMenuItem(index ? "Remove from Orrinet" : "Keep in Orrinet", MenuAction::appTogglePin, app));
-    if (index && *index > 0) menu.addItem(appMenuItem("Move Left", MenuAction::appMoveLeft, app));
-    if (index && *index + 1 < state.pinned.size()) menu.addItem(appMenuItem("Move Right", MenuAction::appMoveRight, app));
-    menu.addItem(appMenuItem("Show in " + state.fileManagerName, MenuAction::appReveal, app));
+    menu.addItem(appMenuItem(index ? translate("ContextMenu", "Remove from Orrinet")
+                                   : translate("ContextMenu", "Keep in Orrinet"),
+                             MenuAction::appTogglePin, app));
+    if (index && *index > 0)
+        menu.addItem(appMenuItem(translate("ContextMenu", "Move Left"), MenuAction::appMoveLeft, app));
+    if (index && *index + 1 < state.pinned.size())
+        menu.addItem(appMenuItem(translate("ContextMenu", "Move Right"), MenuAction::appMoveRight, app));
+    menu.addItem(appMenuItem(formatText(translate("ContextMenu", "Show in %1"), {state.fileManagerName}),
+                             MenuAction::appReveal, app));
 
     if (running) {
         menu.addItem(MenuItem::separatorItem());
-        menu.addItem(appMenuItem("Hide", MenuAction::appHide, app));
+        menu.addItem(appMenuItem(translate("ContextMenu", "Hide"), MenuAction::appHide, app));
     }
     return menu;
 }
@@ -65,13 +74,13 @@ Menu contextMenu(const ContextMenuState& state, const std::optional<StripEntry>&
         menu = appMenu(state, *entry->app);
         menu.addItem(MenuItem::separatorItem());
     }
-    menu.addItem(stripItem("Settings…", MenuAction::openSettings, ","));
+    menu.addItem(stripItem(translate("ContextMenu", "Settings…"), MenuAction::openSettings, ","));
     // Shows the global hot key that gives the strip the keyboard, next to the apps' own.
-    MenuItem focus = stripItem("Focus the Strip", MenuAction::focusStrip, "0");
+    MenuItem focus = stripItem(translate("ContextMenu", "Focus the Strip"), MenuAction::focusStrip, "0");
     focus.modifierMask = modifier::control | modifier::option;
     menu.addItem(std::move(focus));
     menu.addItem(MenuItem::separatorItem());
-    menu.addItem(stripItem("Quit Orrinet", MenuAction::terminate, "q"));
+    menu.addItem(stripItem(translate("ContextMenu", "Quit Orrinet"), MenuAction::terminate, "q"));
     return menu;
 }
 

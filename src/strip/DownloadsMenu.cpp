@@ -6,6 +6,7 @@
 #include <any>
 #include <numeric>
 
+#include "platform/Translate.h"
 #include "strip/ReadableName.h"
 
 namespace orrinet {
@@ -56,13 +57,13 @@ Menu downloadsMenu(const std::vector<DirectoryEntry>& listing, const Path& folde
     }
     if (menu.items.empty()) {
         MenuItem none;
-        none.title = "No recent downloads";
+        none.title = translate("DownloadsMenu", "No recent downloads");
         none.enabled = false;
         menu.addItem(std::move(none));
     }
     menu.addItem(MenuItem::separatorItem());
     MenuItem open;
-    open.title = "Open Downloads";
+    open.title = translate("DownloadsMenu", "Open Downloads");
     open.action = MenuAction::openURL;
     open.representedObject = folder;
     menu.addItem(std::move(open));

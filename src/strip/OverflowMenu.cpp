@@ -1,5 +1,7 @@
 #include "strip/OverflowMenu.h"
 
+#include "platform/Translate.h"
+
 namespace orrinet {
 
 Menu overflowMenu(const std::vector<Slot>& hidden, const Image& downloadsIcon, std::function<void()> showDownloads) {
@@ -15,7 +17,7 @@ Menu overflowMenu(const std::vector<Slot>& hidden, const Image& downloadsIcon, s
             item.image = slot.app->icon;
             item.representedObject = *slot.app;
         } else if (slot.kind == Slot::Kind::downloads) {
-            item.title = "Downloads";
+            item.title = translate("Strip", "Downloads");
             item.action = MenuAction::custom;
             item.image = downloadsIcon;
             item.run = showDownloads;

@@ -276,7 +276,7 @@ TEST_F(SettingsWindowWidgets, CopyButtonsCopyTheCommandAndReadCopiedForOneAndAHa
     window->makeKeyAndOrderFront();
     turn();
     EXPECT_EQ(widget()->dockCard()->copyButton(0), nullptr);
-    EXPECT_EQ(widget()->dockCard()->note()->text().toStdString(), DockSection::noDockNote);
+    EXPECT_EQ(widget()->dockCard()->note()->text().toStdString(), DockSection::noDockNote());
 }
 
 }  // namespace

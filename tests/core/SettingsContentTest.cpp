@@ -205,7 +205,7 @@ TEST_F(SettingsContent, AppRowsShowNameRunningDotAndRemoveButton) {
     EXPECT_EQ(section.rows[0].app.name, "A");
     EXPECT_FALSE(section.rows[0].isRunning);
     EXPECT_TRUE(section.rows[1].isRunning);
-    EXPECT_EQ(AppRow::runningTooltip, "Running");
+    EXPECT_EQ(AppRow::runningTooltip(), "Running");
     EXPECT_EQ(section.rows[2].removeTooltip(), "Remove C");
     EXPECT_EQ(section.listHeight, 98);
 
@@ -220,7 +220,7 @@ TEST_F(SettingsContent, AppRowsShowNameRunningDotAndRemoveButton) {
     view->apps().rows[0].onRemove();
     auto empty = view->apps();
     EXPECT_TRUE(empty.rows.empty());
-    EXPECT_EQ(AppsSection::emptyNote, "No apps yet. Click Add to choose some.");
+    EXPECT_EQ(AppsSection::emptyNote(), "No apps yet. Click Add to choose some.");
     EXPECT_GE(AppsSection::emptyNoteMinHeight, 60);
     EXPECT_EQ(empty.addMenu.items.front().title, "Choose from Applications\u2026");
 }
@@ -373,7 +373,7 @@ TEST_F(SettingsContent, AnUnrecognisedDockIsSaidPlainlyAndOffersNoCommand) {
     auto section = view->dockSection();
     EXPECT_TRUE(section.rows.empty());
     EXPECT_EQ(section.title, "macOS Dock");  // the platform's name for what it lacks
-    EXPECT_EQ(section.note, DockSection::noDockNote);
+    EXPECT_EQ(section.note, DockSection::noDockNote());
     fp.queue.advance(2s);  // the old row's reset finds nothing to do
 
     // A platform that cannot tell at all.

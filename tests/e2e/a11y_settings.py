@@ -11,6 +11,7 @@ Exits 1 when the window is not there (or, for "focused", nothing in it has the f
 "press", nothing has that name or its action is refused).
 Reads one property at a time: no Properties.GetAll."""
 import json
+import os
 import sys
 import warnings
 
@@ -21,7 +22,7 @@ from gi.repository import Atspi  # noqa: E402
 
 # The interface getters are marked deprecated in favour of ones this version lacks.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
-WINDOW_PREFIX = "Orrinet Settings"
+WINDOW_PREFIX = os.environ.get("SETTINGS_TITLE", "Orrinet Settings")
 
 
 def settings_window(prefix):

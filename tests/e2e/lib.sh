@@ -184,7 +184,7 @@ start_a11y() {
 
 # "x y width height" on screen of Orrinet's accessible object named exactly $1, inside the window
 # named $2, the settings window unless told: the bar's slots carry apps' names too.
-a11y_extents() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_find.py" "$1" "${2:-Orrinet Settings}"; }
+a11y_extents() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_find.py" "$1" "${2:-$SETTINGS_TITLE}"; }
 
 # Clicks the middle of the settings window's accessible object named $1.
 click_named() {
@@ -203,7 +203,9 @@ orrinet_ended() {
   [[ -z "$state" || "$state" == Z* ]]
 }
 
-settings_window() { xdotool search --onlyvisible --name '^Orrinet Settings$' 2>/dev/null | head -1; }
+# The settings window's title; a journey in another language sets its own.
+export SETTINGS_TITLE="Orrinet Settings"
+settings_window() { xdotool search --onlyvisible --name "^$SETTINGS_TITLE\$" 2>/dev/null | head -1; }
 settings_shown() { [ -n "$(settings_window)" ]; }
 settings_hidden() { ! settings_shown; }
 no_menu() { ! menu_window >/dev/null; }
@@ -228,6 +230,24 @@ open_settings() {
   xdotool key Down Return
   wait_for 10 settings_shown || fail "the settings window did not open"
 }
+
+# Runs "$@" (which opens a menu) while the menu is read through AT-SPI into MENU_ITEMS, one JSON
+# object per item; once the menu is open, presses the item named $1 through its action unless $1
+# is empty.
+read_menu() {
+  local press=$1 ready="$E2E_ROOT/menu.ready" reader
+  shift
+  rm -f "$ready" "$ready.press"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_menu.py" "$ready" ${press:+"$press"} >"$E2E_ROOT/menu.json" &
+  reader=$!
+  wait_for 10 test -e "$ready" || fail "the accessibility reader did not start"
+  "$@"
+  touch "$ready.press"
+  wait "$reader" || fail "menu not read through AT-SPI, or no item \"$press\": $(cat "$E2E_ROOT/menu.json")"
+  MENU_ITEMS=$(cat "$E2E_ROOT/menu.json")
+}
+# Field $2 of the item named $1 in MENU_ITEMS.
+menu_item() { jq -r --arg name "$1" "select(.name == \$name) | .$2" <<<"$MENU_ITEMS"; }
 
 # Whether the slot centred at x offset $1 within the bar shows its running (or frontmost) mark:
 # the bar's second row from the bottom, under the icon, differs from the bar's colour at its left

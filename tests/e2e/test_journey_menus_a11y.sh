@@ -23,23 +23,6 @@ handled_by_wm
 # Slots are 20 wide, 10 apart, 8 in from the left.
 pinned_x=18 margin_x=2
 
-# Runs "$@" (which opens a menu) while the menu is read through AT-SPI into MENU_ITEMS, one JSON
-# object per item; once the menu is open, presses the item named $1 through its action unless $1
-# is empty.
-read_menu() {
-  local press=$1 ready="$E2E_ROOT/menu.ready" reader
-  shift
-  rm -f "$ready" "$ready.press"
-  /usr/bin/python3 "$(dirname "$0")/a11y_menu.py" "$ready" ${press:+"$press"} >"$E2E_ROOT/menu.json" &
-  reader=$!
-  wait_for 10 test -e "$ready" || fail "the accessibility reader did not start"
-  "$@"
-  touch "$ready.press"
-  wait "$reader" || fail "menu not read through AT-SPI, or no item \"$press\": $(cat "$E2E_ROOT/menu.json")"
-  MENU_ITEMS=$(cat "$E2E_ROOT/menu.json")
-}
-item() { jq -r --arg name "$1" "select(.name == \$name) | .$2" <<<"$MENU_ITEMS"; }
-
 open_downloads_menu() {
   geometry_of "$(bar_window)"
   # The Downloads slot is last, after a separator: the right end of the strip.
@@ -55,8 +38,8 @@ start_orrinet
 read_menu "Settings…" open_context_menu_at $pinned_x
 for row in "Open X Logo|Ctrl+Alt+1" "Remove from Orrinet|" "Settings…|Ctrl+," "Quit Orrinet|Ctrl+Q"; do
   name=${row%|*} keys=${row#*|}
-  [ -n "$(item "$name" role)" ] || fail "no item named \"$name\" in: $MENU_ITEMS"
-  [ "$(item "$name" keys)" = "$keys" ] || fail "\"$name\" has key binding \"$(item "$name" keys)\", not \"$keys\""
+  [ -n "$(menu_item "$name" role)" ] || fail "no item named \"$name\" in: $MENU_ITEMS"
+  [ "$(menu_item "$name" keys)" = "$keys" ] || fail "\"$name\" has key binding \"$(menu_item "$name" keys)\", not \"$keys\""
 done
 [ "$(jq -r 'select(.pressed) | .result' <<<"$MENU_ITEMS")" = true ] || fail "pressing \"Settings…\" failed"
 wait_for 5 no_menu || fail "the menu stayed open after \"Settings…\" was pressed"
@@ -66,7 +49,7 @@ wait_for 5 settings_hidden || fail "the settings window did not close"
 
 # A click on an item performs it once.
 read_menu "" open_context_menu_at $pinned_x
-read -r x y w h < <(item "Remove from Orrinet" 'extents | @tsv')
+read -r x y w h < <(menu_item "Remove from Orrinet" 'extents | @tsv')
 xdotool mousemove $((x + w / 2)) $((y + h / 2))
 sleep 0.2
 xdotool click 1

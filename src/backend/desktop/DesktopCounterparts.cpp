@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/desktop/DesktopRoles.h"
+#include "platform/Translate.h"
 
 namespace orrinet {
 
@@ -24,10 +25,10 @@ std::string DesktopCounterparts::componentName(const std::string& macName) {
         const char* name = app ? g_app_info_get_name(app.get()) : nullptr;
         return name && *name ? std::string(name) : fallback;
     };
-    if (macName == "Finder") return nameOf(appForRole("com.apple.finder"), "Files");
-    if (macName == "Terminal") return nameOf(terminalApp(), "Terminal");
+    if (macName == "Finder") return nameOf(appForRole("com.apple.finder"), translate("Desktop", "Files"));
+    if (macName == "Terminal") return nameOf(terminalApp(), translate("Desktop", "Terminal"));
     // Asked only when no dock or panel was recognised: there is no product name to give.
-    if (macName == "macOS Dock") return "Dock";
+    if (macName == "macOS Dock") return translate("Desktop", "Dock");
     return macName;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Translate.h"
+
 namespace orrinet {
 
 namespace {
@@ -39,19 +41,20 @@ DockCommands xfcePanel(const DockEnvironment& e) {
         hide.push_back(property + " -n -t uint -s 2");  // 2: always hide
         show.push_back(property + " -r");               // back to the default: never hide
     }
-    return {"Xfce Panel", joined(hide, " && "), "Slides away until you touch its screen edge", joined(show, "; "),
-            "Brings the Xfce Panel back to normal", "", ""};
+    return {translate("SystemDock", "Xfce Panel"), joined(hide, " && "),
+            translate("SystemDock", "Slides away until you touch its screen edge"), joined(show, "; "),
+            translate("SystemDock", "Brings the Xfce Panel back to normal"), "", ""};
 }
 
 DockCommands plank(const DockEnvironment& e) {
     const std::string dock = e.plankDocks.empty() ? "dock1" : e.plankDocks.front();
     const std::string schema = "net.launchpad.plank.dock.settings:/net/launchpad/plank/docks/" + dock + "/";
     // Like the macOS Dock with a 1000 s reveal delay: hidden, and hovering does not bring it back.
-    return {"Plank dock",
+    return {translate("SystemDock", "Plank dock"),
             "gsettings set " + schema + " hide-mode 'auto' && gsettings set " + schema + " unhide-delay 1000000",
-            "Stays hidden, even when you hover its screen edge",
+            translate("SystemDock", "Stays hidden, even when you hover its screen edge"),
             "gsettings reset " + schema + " hide-mode; gsettings reset " + schema + " unhide-delay",
-            "Brings the Plank dock back to normal",
+            translate("SystemDock", "Brings the Plank dock back to normal"),
             "",
             ""};
 }
@@ -61,10 +64,10 @@ DockCommands gnomeDock(const std::string& name) {
     return {name,
             "gsettings set " + schema + " dock-fixed false && gsettings set " + schema +
                 " autohide true && gsettings set " + schema + " intellihide false",
-            "Slides away until you touch its screen edge",
+            translate("SystemDock", "Slides away until you touch its screen edge"),
             "gsettings reset " + schema + " dock-fixed; gsettings reset " + schema + " autohide; gsettings reset " +
                 schema + " intellihide",
-            "Brings the " + name + " back to normal",
+            formatText(translate("SystemDock", "Brings the %1 back to normal"), {name}),
             "",
             ""};
 }
@@ -103,7 +106,7 @@ std::optional<DockCommands> recogniseDock(const DockEnvironment& e) {
             found = gnomeDock("Dash to Dock");
     }
     if (found) {
-        found->terminalName = e.terminalName.empty() ? "The terminal" : e.terminalName;
+        found->terminalName = e.terminalName.empty() ? translate("SystemDock", "The terminal") : e.terminalName;
         found->pasteShortcut = e.pasteShortcut;
     }
     return found;

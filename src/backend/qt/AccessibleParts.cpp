@@ -1,6 +1,7 @@
 #include "backend/qt/AccessibleParts.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -92,7 +93,9 @@ public:
 
     QStringList actionNames() const override { return {pressName, menuName}; }
     QString localizedActionName(const QString& name) const override {
-        return name == pressName ? QStringLiteral("Open") : name == menuName ? QStringLiteral("Show Menu") : QString();
+        if (name == pressName) return QCoreApplication::translate("Strip", "Open");
+        if (name == menuName) return QCoreApplication::translate("Strip", "Show Menu");
+        return {};
     }
     QString localizedActionDescription(const QString& name) const override { return localizedActionName(name); }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }

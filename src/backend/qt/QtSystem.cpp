@@ -38,7 +38,8 @@ std::optional<std::vector<Path>> runFileDialog(const OpenPanelOptions& options, 
     QFileDialog dialog(parent, QString(), start);
     dialog.setFileMode(options.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (options.canChooseDirectories && !options.applicationsOnly) dialog.setFileMode(QFileDialog::Directory);
-    if (options.applicationsOnly) dialog.setNameFilter(QStringLiteral("Applications (*.desktop)"));
+    if (options.applicationsOnly)
+        dialog.setNameFilter(QCoreApplication::translate("Settings", "Applications (*.desktop)"));
     // Qt's own dialog: a desktop's portal dialog would not show the folders below.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     QList<QUrl> sidebar;

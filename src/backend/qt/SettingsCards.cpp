@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDrag>
 #include <QMimeData>
@@ -240,7 +241,8 @@ void SliderRowWidget::refresh(const SliderRow& row) {
     slider_->setValue(std::clamp(position, 0, ticks));
 }
 
-AppearanceCard::AppearanceCard(QWidget* parent) : SettingsSectionWidget(QStringLiteral("Appearance"), nullptr, parent) {
+AppearanceCard::AppearanceCard(QWidget* parent)
+    : SettingsSectionWidget(QCoreApplication::translate("Settings", "Appearance"), nullptr, parent) {
     iconSize_ = new SliderRowWidget(this);
     spacing_ = new SliderRowWidget(this);
     magnification_ = new SliderRowWidget(this);
@@ -250,7 +252,7 @@ AppearanceCard::AppearanceCard(QWidget* parent) : SettingsSectionWidget(QStringL
     auto* downloads = new QWidget(this);
     auto* row = new QHBoxLayout(downloads);
     row->setContentsMargins(10, 6, 10, 6);
-    auto* label = plainLabel(QStringLiteral("Downloads folder"), 14, downloads);
+    auto* label = plainLabel(QCoreApplication::translate("Settings", "Downloads folder"), 14, downloads);
     switch_ = new QCheckBox(downloads);
     switch_->setObjectName(QStringLiteral("downloadsSwitch"));
     switch_->setAccessibleName(label->text());
@@ -382,7 +384,7 @@ void AppsListWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
-    : SettingsSectionWidget(QStringLiteral("Apps"), addButton, parent), add_(addButton) {
+    : SettingsSectionWidget(QCoreApplication::translate("Settings", "Apps"), addButton, parent), add_(addButton) {
     add_->setObjectName(QStringLiteral("addButton"));
     add_->setIcon(QIcon::fromTheme(QStringLiteral("list-add")));
     add_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -399,7 +401,7 @@ AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
 
     list_ = new AppsListWidget(this);
     list_->setObjectName(QStringLiteral("appsList"));
-    empty_ = plainLabel(qs(AppsSection::emptyNote), 14, this, true);
+    empty_ = plainLabel(qs(AppsSection::emptyNote()), 14, this, true);
     empty_->setObjectName(QStringLiteral("emptyNote"));
     empty_->setAlignment(Qt::AlignCenter);
     empty_->setWordWrap(true);
@@ -500,7 +502,7 @@ void AppsCard::rebuildRows(const AppsSection& section) {
         // Read with the row, so that a move from the keyboard is heard as the new position, and
         // the keys that move and remove it are told where they apply.
         item->setData(Qt::AccessibleDescriptionRole,
-                      QCoreApplication::translate("Orrinet", "%1 of %2. Alt+Up and Alt+Down move the app; Delete removes it.")
+                      QCoreApplication::translate("Settings", "%1 of %2. Alt+Up and Alt+Down move the app; Delete removes it.")
                           .arg(list_->count())
                           .arg(section.rows.size()));
         auto* widget = new QWidget;
@@ -521,7 +523,7 @@ void AppsCard::rebuildRows(const AppsSection& section) {
             runningDot->setObjectName(QStringLiteral("runningDot"));
             runningDot->setFixedSize(5, 5);
             runningDot->setPixmap(dot(secondaryColor(this), dpr));
-            runningDot->setToolTip(qs(AppRow::runningTooltip));
+            runningDot->setToolTip(qs(AppRow::runningTooltip()));
             layout->addWidget(runningDot);
         }
         auto* remove = new RemoveButton(widget);
@@ -583,8 +585,8 @@ void DockCard::refresh(const DockSection& section) {
             // Both buttons read "Copy": the command tells them apart.
             button->setAccessibleDescription(qs(row->command));
             const QFontMetrics fm(button->font());
-            button->setFixedWidth(std::max(fm.horizontalAdvance(qs(CommandRow::copyTitle)),
-                                           fm.horizontalAdvance(qs(CommandRow::copiedTitle))) +
+            button->setFixedWidth(std::max(fm.horizontalAdvance(qs(CommandRow::copyTitle())),
+                                           fm.horizontalAdvance(qs(CommandRow::copiedTitle()))) +
                                   20);
             std::weak_ptr<CommandRow> weak = row;
             QObject::connect(button, &QPushButton::clicked, button, [weak] {

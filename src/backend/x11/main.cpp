@@ -33,6 +33,7 @@
 #include "backend/qt/QtMenuPresenter.h"
 #include "backend/qt/QtSettingsWindow.h"
 #include "backend/qt/QtSystem.h"
+#include "backend/qt/QtTranslations.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/SingleInstance.h"
 #include "backend/x11/X11Bar.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
 
     auto app = makeApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orrinet"));
+    installTranslations(*app);
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
     QApplication::setQuitOnLastWindowClosed(false);
     AtSpiGuard accessibility;  // before anything an assistive technology can ask about

@@ -1,0 +1,274 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Remove from Orrinet</source>
+        <translation>Aus Orrinet entfernen</translation>
+    </message>
+    <message>
+        <source>Keep in Orrinet</source>
+        <translation>In Orrinet behalten</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Focus the Strip</source>
+        <translation>Leiste fokussieren</translation>
+    </message>
+    <message>
+        <source>Quit Orrinet</source>
+        <translation>Orrinet beenden</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>%1 zeigen</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>In %1 zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Dock</source>
+        <translation>Dock</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadsMenu</name>
+    <message>
+        <source>No recent downloads</source>
+        <translation>Keine neuen Downloads</translation>
+    </message>
+    <message>
+        <source>Open Downloads</source>
+        <translation>Downloads öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Programme (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Downloads-Ordner</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Symbolgröße</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Choose from Applications…</source>
+        <translation>Aus Programmen wählen…</translation>
+    </message>
+    <message>
+        <source>Open Now</source>
+        <translation>Jetzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>No apps yet. Click Add to choose some.</source>
+        <translation>Noch keine Apps. Klicken Sie auf „Hinzufügen“, um welche auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Copy &amp; Open Terminal</source>
+        <translation>Kopieren &amp; Terminal öffnen</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>macOS Dock</source>
+        <translation>macOS-Dock</translation>
+    </message>
+    <message>
+        <source>Stays hidden, even when you hover the bottom edge</source>
+        <translation>Bleibt verborgen, auch wenn der Zeiger am unteren Rand ist</translation>
+    </message>
+    <message>
+        <source>Brings the macOS Dock back to normal</source>
+        <translation>Bringt das macOS-Dock in den Normalzustand zurück</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>No dock or panel of this desktop was recognised, so there is nothing to hide here.</source>
+        <translation>Auf diesem Desktop wurde weder ein Dock noch eine Leiste erkannt, daher gibt es hier nichts auszublenden.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Quit Orrinet</source>
+        <translation>Orrinet beenden</translation>
+    </message>
+    <message>
+        <source>Orrinet Settings</source>
+        <translation>Orrinet-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>%1 opens with the command copied: press %2, then Return.</source>
+        <translation>%1 öffnet sich mit dem kopierten Befehl: Drücken Sie %2, dann die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Orrinet %1</source>
+        <translation>Orrinet %1</translation>
+    </message>
+    <message>
+        <source>Hide the %1</source>
+        <translation>%1 ausblenden</translation>
+    </message>
+    <message>
+        <source>Show the %1</source>
+        <translation>%1 einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>Strip</name>
+    <message>
+        <source>Add Apps</source>
+        <translation>Apps hinzufügen</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>running, frontmost</source>
+        <translation>läuft, im Vordergrund</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>opening</source>
+        <translation>wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show Menu</source>
+        <translation>Menü zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDock</name>
+    <message>
+        <source>Xfce Panel</source>
+        <translation>Xfce-Leiste</translation>
+    </message>
+    <message>
+        <source>Slides away until you touch its screen edge</source>
+        <translation>Gleitet weg, bis der Zeiger den Bildschirmrand berührt</translation>
+    </message>
+    <message>
+        <source>Brings the Xfce Panel back to normal</source>
+        <translation>Bringt die Xfce-Leiste in den Normalzustand zurück</translation>
+    </message>
+    <message>
+        <source>Plank dock</source>
+        <translation>Plank-Dock</translation>
+    </message>
+    <message>
+        <source>Stays hidden, even when you hover its screen edge</source>
+        <translation>Bleibt verborgen, auch wenn der Zeiger am Bildschirmrand ist</translation>
+    </message>
+    <message>
+        <source>Brings the Plank dock back to normal</source>
+        <translation>Bringt das Plank-Dock in den Normalzustand zurück</translation>
+    </message>
+    <message>
+        <source>The terminal</source>
+        <translation>Das Terminal</translation>
+    </message>
+    <message>
+        <source>Brings the %1 back to normal</source>
+        <translation>Bringt %1 in den Normalzustand zurück</translation>
+    </message>
+</context>
+</TS>
