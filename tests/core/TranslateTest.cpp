@@ -96,7 +96,7 @@ TEST_F(Translated, ANameWithAPlaceholderInItStaysAsItIs) {
     EXPECT_EQ((AppRow{app, false, {}}.removeTooltip()), "50%1 off entfernen");
     StripWorld world;
     EXPECT_EQ(CommandRow::copyTitle(), "Kopieren und Terminal öffnen");
-    EXPECT_EQ(makeAppearanceSection(world.strip->settings()).magnification.readout(), "60 %");
+    EXPECT_EQ(makeAppearanceSection(world.strip->settings(), nullptr, {}).magnification.readout(), "60 %");
 }
 
 TEST(Untranslated, WithoutATranslatorTextsStayAsWritten) {
