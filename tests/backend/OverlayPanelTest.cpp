@@ -251,9 +251,13 @@ class MovingIcon : public SurfaceContent {
 public:
     SlotRecord record;
     std::function<void()> invalidate;
+    int frames = 0;
 
     void setInvalidate(std::function<void()> f) override { invalidate = std::move(f); }
-    DisplayList displayList(TimePoint) override { return DisplayList{{record}}; }
+    DisplayList displayList(TimePoint) override {
+        ++frames;
+        return DisplayList{{record}};
+    }
     bool isAnimating(TimePoint) const override { return false; }
 };
 
@@ -374,6 +378,45 @@ TEST_F(OverlayDrawing, ShowsTheFocusRingAroundTheMagnifiedIconAndClearsItWhenItM
         auto old = screenPixels(300 + 16, 300 + 4, 6, 38);
         return ringAt(100) && !old.empty() && std::all_of(old.begin(), old.end(), [&](std::uint32_t p) { return p == background; });
     })) << "the ring moved with its icon and left nothing behind";
+    panel->orderOut();
+}
+
+// A frame asked for when nothing visible changed (a spring's tail: an icon off by a hundredth of a
+// pixel, still in the same whole pixels, a mark by a thousandth) sends the server nothing; one
+// that moves a pixel or changes an opacity is drawn.
+TEST_F(OverlayDrawing, SendsNothingForAFrameThatLooksLikeTheLastOne) {
+    auto& x = backendtest::XSession::get();
+    QtMainQueue clock;
+    x11::OwnConnection own;
+    X11OverlayFactory factory(clock, icons, own);
+    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
+    auto content = std::make_shared<MovingIcon>();
+    content->record = slot({20.25, 8, 30, 30}, 44, false);
+    content->record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
+    panel->setContent(content);
+    panel->setFrame({300, 450, 200, 50}, true);
+    panel->orderFrontRegardless();
+    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible() && content->frames > 0; }));
+
+    xcb_connection_t* c = own.get();
+    auto sequence = [c] {
+        const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(c);
+        std::free(xcb_get_input_focus_reply(c, cookie, nullptr));
+        return cookie.sequence;
+    };
+    auto requestsFor = [&](const std::function<void()>& change) {
+        x.sync();
+        const unsigned int before = sequence();
+        const int frames = content->frames;
+        change();
+        content->invalidate();
+        EXPECT_TRUE(x.waitUntil([&] { return content->frames > frames; }));
+        return sequence() - before - 1;
+    };
+    EXPECT_EQ(requestsFor([&] { content->record.iconFrame.x += 0.01; }), 0u) << "the icon moved by a hundredth";
+    EXPECT_EQ(requestsFor([&] { content->record.mark.frame.width += 0.001; }), 0u) << "the mark grew by a thousandth";
+    EXPECT_GT(requestsFor([&] { content->record.iconFrame.x += 1; }), 0u) << "the icon moved by a pixel";
+    EXPECT_GT(requestsFor([&] { content->record.mark.opacity = 0.6; }), 0u) << "the mark darkened";
     panel->orderOut();
 }
 

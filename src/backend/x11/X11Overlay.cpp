@@ -1,6 +1,9 @@
 #include "backend/x11/X11Overlay.h"
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <xcb/shape.h>
 
 #include <QGuiApplication>
@@ -179,6 +182,11 @@ void X11Overlay::orderOut() {
     pacer_.cancel();
     showWindow(false);
     if (c_) xcb_flush(c_);
+    // A hover leaves freed frames' lists and regions in the heap: give those pages back now that
+    // none are drawn until the next hover.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void X11Overlay::showWindow(bool show) {
