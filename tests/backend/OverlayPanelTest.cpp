@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 #include "XvfbFixture.h"
 #include "backend/x11/OwnConnection.h"
@@ -151,6 +152,74 @@ TEST_F(OverlayDrawing, DrawsWhatTheWidgetPainterDraws) {
     }
 }
 
+// Magnified icons go to whole pixels, drawn from copies the server scaled once, where the widget
+// painter draws them where they fall. Moved and resized by at most half a pixel, an icon differs
+// from the exact one where its colour changes fastest: along its outline and at the step in the
+// middle of the test icon, a column or row in every fifteen on these sizes (measured: 7% at 1x,
+// 4% at 1.5x, 3% at 2x). Elsewhere only rounding remains (4 or less). So: at most 10% of the
+// drawn pixels may differ by more than 16 in a channel, and each icon's outline stays within a
+// pixel of the exact one.
+TEST_F(OverlayDrawing, DrawsMagnifiedIconsOnWholePixelsCloseToTheWidgetPainter) {
+    DisplayList list;
+    std::vector<std::pair<double, double>> columns;  // of each icon, in points
+    double x = 4.3;
+    for (double size : {22.0, 24.37, 27.5, 30.81, 33.26, 35.2}) {
+        list.records.push_back(slot({x, 2.6 + size / 50, size, size}, 44, false));
+        columns.emplace_back(x - 3, x + size + 3);
+        x += size + 6.45;
+    }
+    x11::OwnConnection own;
+    xcb_connection_t* c = own.get();
+    x11::RenderPainter server(c, own.screen()->root, icons);
+    ASSERT_TRUE(server.usable());
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        const int w = int(std::ceil(x * ratio)), h = int(44 * ratio);
+        QImage expected(w, h, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            paintDisplayList(painter, list, ratio, icons, Qt::black);
+        }
+        xcb_pixmap_t pixmap = xcb_generate_id(c);
+        xcb_create_pixmap(c, 32, pixmap, own.screen()->root, std::uint16_t(w), std::uint16_t(h));
+        xcb_render_picture_t picture = xcb_generate_id(c);
+        xcb_render_create_picture(c, picture, pixmap, server.argb32(), 0, nullptr);
+        server.clear(picture, {{0, 0, std::uint16_t(w), std::uint16_t(h)}});
+        server.paint(list, ratio, picture, Qt::black);
+        const QImage drawn = readBack(c, pixmap, w, h);
+        ASSERT_FALSE(drawn.isNull());
+
+        int covered = 0, differing = 0;
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px) {
+                const QRgb a = expected.pixel(px, py), b = drawn.pixel(px, py);
+                if (qAlpha(a) == 0 && qAlpha(b) == 0) continue;
+                ++covered;
+                differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))}) > 16;
+            }
+        ASSERT_GT(covered, 0);
+        EXPECT_LE(differing, covered / 10) << differing << " of " << covered << " pixels at " << ratio << "x";
+        auto halfCovered = [](const QImage& image, int from, int to) {
+            QRect bounds;
+            for (int py = 0; py < image.height(); ++py)
+                for (int px = std::max(0, from); px < std::min(to, image.width()); ++px)
+                    if (qAlpha(image.pixel(px, py)) >= 128) bounds |= QRect(px, py, 1, 1);
+            return bounds;
+        };
+        for (auto [from, to] : columns) {
+            const QRect a = halfCovered(expected, int(from * ratio), int(to * ratio));
+            const QRect b = halfCovered(drawn, int(from * ratio), int(to * ratio));
+            ASSERT_FALSE(a.isEmpty());
+            for (int d : {a.left() - b.left(), a.top() - b.top(), a.right() - b.right(), a.bottom() - b.bottom()})
+                EXPECT_LE(std::abs(d), 1) << "the icon at " << from << " at " << ratio << "x";
+        }
+        xcb_render_free_picture(c, picture);
+        xcb_free_pixmap(c, pixmap);
+    }
+}
+
 // The screen's pixels in a rectangle, as the X server shows them (24-bit colour).
 std::vector<std::uint32_t> screenPixels(int x, int y, int w, int h) {
     xcb_connection_t* c = x11::connection();
@@ -182,9 +251,13 @@ class MovingIcon : public SurfaceContent {
 public:
     SlotRecord record;
     std::function<void()> invalidate;
+    int frames = 0;
 
     void setInvalidate(std::function<void()> f) override { invalidate = std::move(f); }
-    DisplayList displayList(TimePoint) override { return DisplayList{{record}}; }
+    DisplayList displayList(TimePoint) override {
+        ++frames;
+        return DisplayList{{record}};
+    }
     bool isAnimating(TimePoint) const override { return false; }
 };
 
@@ -305,6 +378,45 @@ TEST_F(OverlayDrawing, ShowsTheFocusRingAroundTheMagnifiedIconAndClearsItWhenItM
         auto old = screenPixels(300 + 16, 300 + 4, 6, 38);
         return ringAt(100) && !old.empty() && std::all_of(old.begin(), old.end(), [&](std::uint32_t p) { return p == background; });
     })) << "the ring moved with its icon and left nothing behind";
+    panel->orderOut();
+}
+
+// A frame asked for when nothing visible changed (a spring's tail: an icon off by a hundredth of a
+// pixel, still in the same whole pixels, a mark by a thousandth) sends the server nothing; one
+// that moves a pixel or changes an opacity is drawn.
+TEST_F(OverlayDrawing, SendsNothingForAFrameThatLooksLikeTheLastOne) {
+    auto& x = backendtest::XSession::get();
+    QtMainQueue clock;
+    x11::OwnConnection own;
+    X11OverlayFactory factory(clock, icons, own);
+    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
+    auto content = std::make_shared<MovingIcon>();
+    content->record = slot({20.25, 8, 30, 30}, 44, false);
+    content->record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
+    panel->setContent(content);
+    panel->setFrame({300, 450, 200, 50}, true);
+    panel->orderFrontRegardless();
+    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible() && content->frames > 0; }));
+
+    xcb_connection_t* c = own.get();
+    auto sequence = [c] {
+        const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(c);
+        std::free(xcb_get_input_focus_reply(c, cookie, nullptr));
+        return cookie.sequence;
+    };
+    auto requestsFor = [&](const std::function<void()>& change) {
+        x.sync();
+        const unsigned int before = sequence();
+        const int frames = content->frames;
+        change();
+        content->invalidate();
+        EXPECT_TRUE(x.waitUntil([&] { return content->frames > frames; }));
+        return sequence() - before - 1;
+    };
+    EXPECT_EQ(requestsFor([&] { content->record.iconFrame.x += 0.01; }), 0u) << "the icon moved by a hundredth";
+    EXPECT_EQ(requestsFor([&] { content->record.mark.frame.width += 0.001; }), 0u) << "the mark grew by a thousandth";
+    EXPECT_GT(requestsFor([&] { content->record.iconFrame.x += 1; }), 0u) << "the icon moved by a pixel";
+    EXPECT_GT(requestsFor([&] { content->record.mark.opacity = 0.6; }), 0u) << "the mark darkened";
     panel->orderOut();
 }
 

@@ -2,7 +2,7 @@
 
 namespace orrinet {
 
-FramePacer::FramePacer(const Clock& clock, std::chrono::milliseconds shortest, WhenDue whenDue,
+FramePacer::FramePacer(const Clock& clock, Duration shortest, WhenDue whenDue,
                        std::function<void()> frame)
     : clock_(clock), shortest_(shortest), whenDue_(whenDue), frame_(std::move(frame)) {
     timer_.setSingleShot(true);

@@ -18,7 +18,7 @@ public:
     // loop's next turn (for a caller that must not paint from within its own callers).
     enum class WhenDue { now, nextTurn };
 
-    FramePacer(const Clock& clock, std::chrono::milliseconds shortest, WhenDue whenDue, std::function<void()> frame);
+    FramePacer(const Clock& clock, Duration shortest, WhenDue whenDue, std::function<void()> frame);
     FramePacer(const FramePacer&) = delete;
     FramePacer& operator=(const FramePacer&) = delete;
 
@@ -31,7 +31,7 @@ public:
 
 private:
     const Clock& clock_;
-    const std::chrono::milliseconds shortest_;
+    const Duration shortest_;
     const WhenDue whenDue_;
     std::function<void()> frame_;
     QTimer timer_;  // single shot: never more than one frame pending

@@ -1,5 +1,7 @@
 #include "backend/qt/PaintHelpers.h"
 
+#include "platform/Geometry.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
@@ -75,6 +77,7 @@ QRegion paintedRegion(const DisplayList& list, double ratio) {
     for (const DisplayRecord& record : list.records) {
         if (auto* slot = std::get_if<SlotRecord>(&record)) {
             add(slot->iconFrame, slot->iconOpacity);
+            if (slot->iconOpacity > 0) region += iconPixels(*slot, ratio);
             const CapsuleRecord halo = markHalo(slot->mark, ratio);
             add(halo.frame, halo.opacity);
             const FocusRing ring = focusRing(*slot);
@@ -88,6 +91,70 @@ QRegion paintedRegion(const DisplayList& list, double ratio) {
         }
     }
     return region;
+}
+
+QRect iconPixels(const SlotRecord& slot, double ratio) {
+    const Rect& f = slot.iconFrame;
+    if (f.width <= 0 || f.height <= 0) return {};
+    const bool oneToOne = slot.sharp && std::abs(f.width - slot.rasterPoints) < 1e-9 &&
+                          std::abs(f.height - slot.rasterPoints) < 1e-9;
+    const auto whole = [&](double points) {
+        return static_cast<int>(oneToOne ? devicePixels(slot.rasterPoints, ratio) : std::max(1L, std::lround(points * ratio)));
+    };
+    const int w = whole(f.width), h = whole(f.height);
+    return QRect(static_cast<int>(std::lround(f.midX() * ratio - w / 2.0)),
+                 static_cast<int>(std::lround(f.midY() * ratio - h / 2.0)), w, h);
+}
+
+namespace {
+
+// A shape's geometry and opacity at the precision that still shows.
+struct Fine {
+    explicit Fine(double pixelsPerPoint) : ratio(pixelsPerPoint) {}
+    long at(double points) const { return std::lround(points * ratio * 64); }
+    static long opacity(double o) { return std::lround(std::clamp(o, 0.0, 1.0) * 255); }
+    bool same(const Rect& a, const Rect& b) const {
+        return at(a.x) == at(b.x) && at(a.y) == at(b.y) && at(a.width) == at(b.width) && at(a.height) == at(b.height);
+    }
+    bool same(const CapsuleRecord& a, const CapsuleRecord& b) const {
+        if (opacity(a.opacity) == 0 && opacity(b.opacity) == 0) return true;
+        return opacity(a.opacity) == opacity(b.opacity) && a.brightness == b.brightness && same(a.frame, b.frame);
+    }
+    bool same(const SlotRecord& a, const SlotRecord& b) const {
+        const FocusRing ra = focusRing(a), rb = focusRing(b);
+        const bool ringsAlike = opacity(ra.opacity) == opacity(rb.opacity) &&
+                                (opacity(ra.opacity) == 0 || (same(ra.frame, rb.frame) && at(ra.width) == at(rb.width) &&
+                                                              at(ra.radius) == at(rb.radius)));
+        const bool iconsAlike = opacity(a.iconOpacity) == opacity(b.iconOpacity) &&
+                                (opacity(a.iconOpacity) == 0 ||
+                                 (a.icon.identity() == b.icon.identity() && a.rasterPoints == b.rasterPoints &&
+                                  a.brightness == b.brightness && iconPixels(a, ratio) == iconPixels(b, ratio)));
+        return iconsAlike && ringsAlike && same(a.mark, b.mark);
+    }
+    bool same(const SeparatorRecord& a, const SeparatorRecord& b) const { return same(a.capsule, b.capsule); }
+    bool same(const AddButtonRecord& a, const AddButtonRecord& b) const {
+        if (opacity(a.opacity) == 0 && opacity(b.opacity) == 0) return true;
+        return opacity(a.opacity) == opacity(b.opacity) && a.brightness == b.brightness && same(a.frame, b.frame);
+    }
+    double ratio;
+};
+
+}  // namespace
+
+bool paintsTheSame(const DisplayList& a, const DisplayList& b, double ratio) {
+    if (a.records.size() != b.records.size()) return false;
+    const Fine fine(ratio);
+    for (std::size_t i = 0; i < a.records.size(); ++i) {
+        const bool same = std::visit(
+            [&](const auto& x) {
+                using Record = std::decay_t<decltype(x)>;
+                const auto* y = std::get_if<Record>(&b.records[i]);
+                return y && fine.same(x, *y);
+            },
+            a.records[i]);
+        if (!same) return false;
+    }
+    return true;
 }
 
 }  // namespace orrinet

@@ -44,4 +44,13 @@ QRect pixelRect(const Rect& r, double ratio);
 // The pixels `list` can paint, rounded outwards, at `ratio` pixels per point.
 QRegion paintedRegion(const DisplayList& list, double ratio);
 
+// Where the overlay puts a slot's icon: a box of whole device pixels on the frame's centre, as
+// large as the frame rounded to whole pixels (the raster's own size when it is copied 1:1). Icons
+// drawn there need no resampling while they are drawn, only once for each size.
+QRect iconPixels(const SlotRecord& slot, double ratio);
+
+// Whether two display lists paint the same pixels at `ratio`: the same icons in the same boxes,
+// and shapes that differ by less than a 64th of a pixel or one step of 8-bit opacity.
+bool paintsTheSame(const DisplayList& a, const DisplayList& b, double ratio);
+
 }  // namespace orrinet

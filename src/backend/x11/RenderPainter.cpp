@@ -96,7 +96,7 @@ RenderPainter::RenderPainter(xcb_connection_t* connection, xcb_drawable_t drawab
 
 RenderPainter::~RenderPainter() {
     if (!c_) return;
-    for (const auto& [key, entry] : uploaded_) xcb_render_free_picture(c_, entry.picture);
+    for (const auto& [key, entry] : uploaded_) release(entry);
     for (const auto& [key, picture] : solids_) xcb_render_free_picture(c_, picture);
     if (gc_) xcb_free_gc(c_, gc_);
     xcb_flush(c_);
@@ -147,23 +147,53 @@ void RenderPainter::paintSymbols(const DisplayList& list, double ratio, xcb_rend
     }
 }
 
-// A raster is uploaded once, for as long as its icon cache keeps it.
-xcb_render_picture_t RenderPainter::iconPicture(const Raster& raster) {
+void RenderPainter::release(const Uploaded& entry) {
+    xcb_render_free_picture(c_, entry.picture);
+    for (const auto& [size, picture] : entry.scaled) xcb_render_free_picture(c_, picture);
+}
+
+// A raster is uploaded once, and scaled once for each size, for as long as its icon cache keeps it.
+xcb_render_picture_t RenderPainter::iconPicture(const Raster& raster, QSize size) {
     const RasterData* key = raster.data.get();
-    if (auto it = uploaded_.find(key); it != uploaded_.end()) {
-        if (!it->second.alive.expired()) return it->second.picture;
-        xcb_render_free_picture(c_, it->second.picture);
+    auto it = uploaded_.find(key);
+    if (it != uploaded_.end() && it->second.alive.expired()) {
+        release(it->second);
         uploaded_.erase(it);
+        it = uploaded_.end();
     }
-    std::erase_if(uploaded_, [this](const auto& entry) {
-        if (!entry.second.alive.expired()) return false;
-        xcb_render_free_picture(c_, entry.second.picture);
-        return true;
-    });
-    const QImage* image = QtIconRasterizer::imageOf(raster);
-    if (!image) return 0;
-    xcb_render_picture_t picture = upload(*image);
-    if (picture) uploaded_.emplace(key, Uploaded{raster.data, picture});
+    if (it == uploaded_.end()) {
+        std::erase_if(uploaded_, [this](const auto& entry) {
+            if (!entry.second.alive.expired()) return false;
+            release(entry.second);
+            return true;
+        });
+        const QImage* image = QtIconRasterizer::imageOf(raster);
+        if (!image) return 0;
+        xcb_render_picture_t picture = upload(*image);
+        if (!picture) return 0;
+        it = uploaded_.emplace(key, Uploaded{raster.data, picture, {}}).first;
+    }
+    Uploaded& entry = it->second;
+    if (size == QSize(raster.pixels, raster.pixels)) return entry.picture;
+    auto& scaled = entry.scaled[{size.width(), size.height()}];
+    if (!scaled) scaled = scaledCopy(entry.picture, raster.pixels, size);
+    return scaled;
+}
+
+// `source`, `pixels` square, resampled by the server into a new picture of `size`.
+xcb_render_picture_t RenderPainter::scaledCopy(xcb_render_picture_t source, int pixels, QSize size) {
+    const auto w = static_cast<std::uint16_t>(size.width()), h = static_cast<std::uint16_t>(size.height());
+    xcb_pixmap_t pixmap = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, 32, pixmap, drawable_, w, h);
+    xcb_render_picture_t picture = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, picture, pixmap, argb32_, 0, nullptr);
+    xcb_free_pixmap(c_, pixmap);
+    const double n = pixels;
+    const xcb_render_transform_t scale{fixed(n / w), 0, 0, 0, fixed(n / h), 0, 0, 0, fixed(1)};
+    xcb_render_set_picture_transform(c_, source, scale);
+    xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, source, 0, picture, 0, 0, 0, 0, 0, 0, w, h);
+    const xcb_render_transform_t identity{fixed(1), 0, 0, 0, fixed(1), 0, 0, 0, fixed(1)};
+    xcb_render_set_picture_transform(c_, source, identity);
     return picture;
 }
 
@@ -225,38 +255,24 @@ void RenderPainter::paintIcon(const SlotRecord& slot, double ratio, xcb_render_p
     if (slot.iconOpacity <= 0 || f.width <= 0 || f.height <= 0) return;
     auto raster = icons_.image(slot.icon, slot.rasterPoints, ratio);
     if (!raster) return;
-    // A pressed icon's look changes with every frame of its press: it is uploaded for the frame.
+    const QRect box = iconPixels(slot, ratio);
     xcb_render_picture_t picture = 0;
+    // A pressed icon's look changes with every frame of its press: it is made for the frame.
     const bool once = slot.brightness != 0;
     if (once) {
-        if (const QImage* image = QtIconRasterizer::imageOf(*raster)) picture = upload(brightened(*image, slot.brightness));
+        const QImage* image = QtIconRasterizer::imageOf(*raster);
+        const xcb_render_picture_t whole = image ? upload(brightened(*image, slot.brightness)) : 0;
+        if (!whole) return;
+        if (box.size() == QSize(raster->pixels, raster->pixels)) {
+            picture = whole;
+        } else {
+            picture = scaledCopy(whole, raster->pixels, box.size());
+            xcb_render_free_picture(c_, whole);
+        }
     } else {
-        picture = iconPicture(*raster);
+        picture = iconPicture(*raster, box.size());
     }
     if (!picture) return;
-
-    const double n = raster->pixels;
-    const double fx = f.x * ratio, fy = f.y * ratio, fw = f.width * ratio, fh = f.height * ratio;
-    QRect box;
-    xcb_render_transform_t transform{fixed(1), 0, 0, 0, fixed(1), 0, 0, 0, fixed(1)};
-    const bool oneToOne = slot.sharp && std::abs(f.width - slot.rasterPoints) < 1e-9 &&
-                          std::abs(f.height - slot.rasterPoints) < 1e-9;
-    if (oneToOne) {
-        // The raster's pixels on the screen's, centred on the frame's centre.
-        const int x0 = static_cast<int>(std::round(fx + fw / 2 - n / 2));
-        const int y0 = static_cast<int>(std::round(fy + fh / 2 - n / 2));
-        box = QRect(x0, y0, raster->pixels, raster->pixels);
-    } else {
-        // Destination pixels map back into the raster; the server filters. The box is the one
-        // the painted region counts for this frame.
-        box = pixelRect(f, ratio);
-        const double sx = n / fw, sy = n / fh;
-        transform.matrix11 = fixed(sx);
-        transform.matrix13 = fixed((box.x() - fx) * sx);
-        transform.matrix22 = fixed(sy);
-        transform.matrix23 = fixed((box.y() - fy) * sy);
-    }
-    xcb_render_set_picture_transform(c_, picture, transform);
     const xcb_render_picture_t mask = slot.iconOpacity < 1 ? solid(QColor(0, 0, 0), slot.iconOpacity) : 0;
     xcb_render_composite(c_, XCB_RENDER_PICT_OP_OVER, picture, mask, target, 0, 0, 0, 0,
                          static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()),

@@ -1,8 +1,9 @@
 #pragma once
 // Paints a strip's display list on the X server with XRender, for a surface that repaints on
-// every pointer move: each icon is uploaded once and then only composited, scaled by the
-// server; capsules, the add symbol and the focus ring are antialiased triangles. Looks as
-// StripPainter does.
+// every pointer move: each icon is uploaded once, scaled by the server once for each whole-pixel
+// size it is shown at, and then only copied (no filter, no transform) into its box of whole
+// pixels; capsules, the add symbol and the focus ring are antialiased triangles. Looks as
+// StripPainter does, but for icons placed on whole pixels.
 
 #include <xcb/render.h>
 
@@ -47,7 +48,8 @@ private:
     void paintAddButton(const AddButtonRecord& add, double ratio, xcb_render_picture_t target, const QColor& ink);
     void paintFocusRing(const SlotRecord& slot, double ratio, xcb_render_picture_t target);
     xcb_render_picture_t upload(const QImage& image);
-    xcb_render_picture_t iconPicture(const Raster& raster);
+    xcb_render_picture_t iconPicture(const Raster& raster, QSize size);
+    xcb_render_picture_t scaledCopy(xcb_render_picture_t source, int pixels, QSize size);
     xcb_render_picture_t solid(QColor color, double opacity);
 
     xcb_connection_t* c_;
@@ -62,7 +64,9 @@ private:
     struct Uploaded {
         std::weak_ptr<const RasterData> alive;
         xcb_render_picture_t picture;
+        std::map<std::pair<int, int>, xcb_render_picture_t> scaled;  // by width and height
     };
+    void release(const Uploaded& entry);
     std::unordered_map<const RasterData*, Uploaded> uploaded_;
     std::map<QRgb, xcb_render_picture_t> solids_;  // keyed by premultiplied colour
 };

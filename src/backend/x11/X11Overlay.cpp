@@ -1,10 +1,14 @@
 #include "backend/x11/X11Overlay.h"
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <xcb/shape.h>
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <chrono>
 #include <string>
 
@@ -16,11 +20,16 @@ namespace orrinet {
 
 namespace {
 
-// While the pointer moves, frames follow its moves, at most one per `shortestFrame`; an animation
-// left to itself ticks every `animationTick`, a little slower than moves come, so that a move, not
-// the tick, wakes the frame.
-constexpr auto shortestFrame = std::chrono::milliseconds(14);
+// While the pointer moves, frames follow its moves, at most one per refresh of the display; an
+// animation left to itself ticks every `animationTick`, a little slower than moves come, so that a
+// move, not the tick, wakes the frame.
 constexpr auto animationTick = std::chrono::milliseconds(20);
+
+Duration refreshInterval() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double hertz = screen ? screen->refreshRate() : 0;
+    return seconds(1 / (hertz >= 24 && hertz <= 500 ? hertz : 60.0));
+}
 
 std::vector<xcb_rectangle_t> rectanglesOf(const QRegion& region) {
     std::vector<xcb_rectangle_t> rects;
@@ -56,7 +65,7 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
       c_(connection.get()),
       painter_(c_, connection.screen() ? connection.screen()->root : 0, icons),
       frame_(contentRect),
-      pacer_(clock, shortestFrame, FramePacer::WhenDue::nextTurn, [this] { nextFrame(); }) {
+      pacer_(clock, refreshInterval(), FramePacer::WhenDue::nextTurn, [this] { nextFrame(); }) {
     if (!c_ || !painter_.usable()) return;
     createWindow();
     compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
@@ -138,6 +147,7 @@ void X11Overlay::resizeBuffer(QSize size) {
     xcb_render_create_picture(c_, maskPicture_, mask_, painter_.a1(), 0, nullptr);
     painter_.clear(maskPicture_, {{0, 0, w, h}});
     shown_ = QRegion();
+    shownList_.reset();
 }
 
 void X11Overlay::setFrame(Rect frame, bool display) {
@@ -173,6 +183,11 @@ void X11Overlay::orderOut() {
     pacer_.cancel();
     showWindow(false);
     if (c_) xcb_flush(c_);
+    // A hover leaves freed frames' lists and regions in the heap: give those pages back now that
+    // none are drawn until the next hover.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void X11Overlay::showWindow(bool show) {
@@ -203,11 +218,15 @@ void X11Overlay::nextFrame() {
 }
 
 // Only what the last frame or this one paints can change: the rest is neither drawn nor copied.
+// A frame that would paint the same pixels as the one shown sends nothing at all (the tail of a
+// spring moves by less than a pixel for many frames).
 void X11Overlay::paint(bool whole) {
     if (!content_ || !window_ || !back_) return;
     const TimePoint now = clock_.now();
     pacer_.framed(now);
-    const DisplayList list = content_->displayList(now);
+    DisplayList list = content_->displayList(now);
+    if (content_->isAnimating(now)) pacer_.requestIn(animationTick);
+    if (!whole && shownList_ && paintsTheSame(*shownList_, list, ratio_)) return;
     const QRect bounds(QPoint(), size_);
     const QRegion painted = paintedRegion(list, ratio_) & bounds;
     const QRegion changed = whole ? QRegion(bounds) : (shown_ | painted);
@@ -219,8 +238,8 @@ void X11Overlay::paint(bool whole) {
     if (mapped_) present(changed);
     showWindow(ordered_ && !painted.isEmpty());
     shown_ = painted;
+    shownList_ = std::move(list);
     xcb_flush(c_);
-    if (content_->isAnimating(now)) pacer_.requestIn(animationTick);
 }
 
 void X11Overlay::present(const QRegion& region) {

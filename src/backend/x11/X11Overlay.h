@@ -71,6 +71,7 @@ private:
     std::shared_ptr<SurfaceContent> content_;
     FramePacer pacer_;
     QRegion shown_;                  // what the window shows, in its pixels
+    std::optional<DisplayList> shownList_;  // what it was drawn from
     bool shaped_ = false;            // a bounding shape is set
     std::unique_ptr<x11::CompositorWatch> compositor_;
     std::weak_ptr<std::vector<X11Overlay*>> listedIn_;
