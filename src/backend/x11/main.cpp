@@ -14,6 +14,7 @@
 #include "backend/desktop/DesktopCounterparts.h"
 #include "backend/desktop/DesktopFileManager.h"
 #include "backend/desktop/DesktopSystemDock.h"
+#include "backend/desktop/StallTracer.h"
 #include "backend/posix/JsonDefaults.h"
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
@@ -24,6 +25,7 @@
 #include "backend/qt/QtMenuPresenter.h"
 #include "backend/qt/QtSettingsWindow.h"
 #include "backend/qt/QtSystem.h"
+#include "backend/qt/QuitOnSignal.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/SingleInstance.h"
 #include "backend/x11/X11Bar.h"
@@ -82,6 +84,7 @@ std::optional<std::filesystem::path> iconCacheFolder() {
 
 int main(int argc, char** argv) {
     auto app = makeApplication(argc, argv);
+    desktop::StallTracer stalls;  // ORRINET_TRACE_STALLS=1: the longest main-thread tasks
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
     QApplication::setQuitOnLastWindowClosed(false);
@@ -119,6 +122,7 @@ int main(int argc, char** argv) {
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
                       openPanel, bundle, application, users,        settingsWindows, &systemDock};
     AppDelegate delegate(platform);
+    QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
     QTimer::singleShot(0, app.get(), [&delegate] {
         delegate.applicationDidFinishLaunching();
         // Start-up reads every desktop entry and much X state into objects it then drops; the

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The longest main-thread task of the real program in four heavy cases, each in its own private X
+# session: the Downloads menu over 100,000 files, a settings slider dragged end to end, a desktop
+# entry added among 2,000 installed applications, and start-up beside 200 running windows.
+# Orrinet runs with ORRINET_TRACE_STALLS=1 and reports every task of a millisecond or more; the
+# script keeps those that began after the case's action started.
+# Usage: main_thread_stalls.sh BUILD_DIR [downloads|slider|desktop|startup ...]
+set -euo pipefail
+build=$(cd "${1:?build directory}" && pwd); shift || true
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${STALL_CASE:-}" ]; then
+  for c in "${@:-downloads slider desktop startup}"; do
+    for one in $c; do STALL_CASE=$one "$0" "$build"; done
+  done
+  exit 0
+fi
+export ORRINET_BIN=$build/src/backend/orrinet X_ROUNDTRIP=$build/tests/x_roundtrip
+export ORRINET_ARTIFACTS=${ORRINET_ARTIFACTS:-$build/artifacts} ORRINET_TRACE_STALLS=1
+source "$here/../e2e/lib.sh"
+
+now() { date +%s.%N; }
+# The longest task that began at or after $1, in milliseconds, and how many took over a frame.
+report() {
+  awk -v since="$1" -v name="$STALL_CASE" '$1 == "orrinet-stall" && $2 + 0 >= since + 0 {
+      n++; if ($3 + 0 > max) max = $3 + 0; if ($3 + 0 > 16.7) over++ }
+    END { printf "%-10s longest main-thread task %8.2f ms; tasks over 16.7 ms: %d (of %d over 1 ms)\n",
+          name, max, over, n }' "$E2E_ROOT/orrinet.log"
+}
+quit_orrinet() {
+  kill -TERM "$ORRINET_PID"
+  wait_for 10 orrinet_ended || kill -KILL "$ORRINET_PID"
+}
+
+start_session
+case $STALL_CASE in
+downloads)
+  mkdir -p "$HOME/Downloads"
+  printf 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+  python3 -c 'import os, sys
+d = sys.argv[1]
+for i in range(100000): open(os.path.join(d, "download-%d.bin" % i), "w").close()' "$HOME/Downloads"
+  store_json '{"pinnedApps": ["test-xlogo"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": true,
+    "NSStatusItem Preferred Position OrrinetStrip": 400}'
+  start_orrinet
+  geometry_of "$(bar_window)"
+  cx=$((X + 59)) cy=$((Y + HEIGHT / 2))
+  xdotool mousemove 600 500 click 1
+  handled_by_wm
+  since=$(now)
+  for _ in 1 2 3; do
+    xdotool mousemove "$cx" "$cy"
+    sleep 0.2
+    xdotool click 1
+    wait_for 10 menu_window >/dev/null || fail "no Downloads menu"
+    sleep 0.3
+    xdotool key Escape
+    wait_for 5 no_menu || fail "the menu did not close"
+  done
+  ;;
+slider)
+  start_a11y
+  store_json '{"pinnedApps": ["test-xlogo", "test-xterm"]}'
+  start_orrinet
+  open_settings
+  read -r x y w h < <(wait_for 10 a11y_extents "Icon size") || fail "no Icon size slider"
+  since=$(now)
+  for _ in 1 2; do
+    xdotool mousemove $((x + 2)) $((y + h / 2)) mousedown 1
+    for ((px = x + 2; px <= x + w - 2; px += 3)); do xdotool mousemove "$px" $((y + h / 2)); done
+    for ((px = x + w - 2; px >= x + 2; px -= 3)); do xdotool mousemove "$px" $((y + h / 2)); done
+    xdotool mouseup 1
+  done
+  sleep 1
+  ;;
+desktop)
+  for i in $(seq 1 2000); do
+    write_desktop_file "bulk-app-$i" "Bulk App $i" "xlogo" xlogo
+  done
+  store_json '{"pinnedApps": ["test-xlogo", "bulk-app-7"]}'
+  start_orrinet
+  sleep 2
+  since=$(now)
+  write_desktop_file bulk-app-new "New App" "xlogo" xlogo
+  sleep 5
+  ;;
+startup)
+  for _ in $(seq 1 200); do xlogo -geometry 40x40 >/dev/null 2>&1 & E2E_PIDS+=($!); done
+  wait_for 60 test "$(xprop -root _NET_CLIENT_LIST | tr ',' '\n' | wc -l)" -ge 200 || fail "the clients did not map"
+  since=$(now)
+  start_orrinet
+  echo "startup    bar shown after $(echo "($(now) - $since) * 1000" | bc | cut -d. -f1) ms"
+  sleep 3
+  ;;
+startup-plain)
+  since=$(now)
+  start_orrinet
+  echo "plain      bar shown after $(echo "($(now) - $since) * 1000" | bc | cut -d. -f1) ms"
+  sleep 3
+  ;;
+*) fail "unknown case $STALL_CASE" ;;
+esac
+quit_orrinet
+[ -z "${STALL_VERBOSE:-}" ] || grep orrinet-stall "$E2E_ROOT/orrinet.log" >&2
+report "$since"
