@@ -32,6 +32,11 @@ quit_orrinet() {
 }
 
 start_session
+first_click() {
+  # Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
+  xdotool mousemove 600 500 click 1
+  handled_by_wm
+}
 case $STALL_CASE in
 downloads)
   mkdir -p "$HOME/Downloads"
@@ -44,8 +49,7 @@ for i in range(100000): open(os.path.join(d, "download-%d.bin" % i), "w").close(
   start_orrinet
   geometry_of "$(bar_window)"
   cx=$((X + 59)) cy=$((Y + HEIGHT / 2))
-  xdotool mousemove 600 500 click 1
-  handled_by_wm
+  first_click
   since=$(now)
   for _ in 1 2 3; do
     xdotool mousemove "$cx" "$cy"
@@ -61,6 +65,7 @@ slider)
   start_a11y
   store_json '{"pinnedApps": ["test-xlogo", "test-xterm"]}'
   start_orrinet
+  first_click
   open_settings
   read -r x y w h < <(wait_for 10 a11y_extents "Icon size") || fail "no Icon size slider"
   since=$(now)
