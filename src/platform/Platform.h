@@ -12,6 +12,7 @@
 #include "platform/SystemDock.h"
 #include "platform/System.h"
 #include "platform/UserDefaults.h"
+#include "platform/Worker.h"
 #include "platform/Workspace.h"
 
 namespace orrinet {
@@ -37,6 +38,7 @@ struct Platform {
     Application& application;
     UserDatabase& users;
     SettingsWindowFactory& settingsWindows;
+    Worker& worker;
     // The desktop's own dock or panel; none where the platform cannot tell.
     SystemDock* systemDock = nullptr;
 };

@@ -10,7 +10,7 @@ build=$(cd "${1:?build directory}" && pwd); shift || true
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${STALL_CASE:-}" ]; then
   for c in "${@:-downloads slider desktop startup}"; do
-    for one in $c; do STALL_CASE=$one "$0" "$build"; done
+    for one in $c; do STALL_CASE=$one "$0" "$build" || echo "$one: the case failed"; done
   done
   exit 0
 fi

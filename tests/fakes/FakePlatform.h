@@ -424,7 +424,7 @@ struct FakePlatform {
     Platform platform() {
         return Platform{queue,     queue,  workspace,   counterparts, files,           defaults,   statusBar,
                         panels,    menus,  events,      hotKeys,      screens,         pasteboard, openPanel,
-                        bundle,    application, users,  settingsWindows, &systemDock};
+                        bundle,    application, users,  settingsWindows, queue,      &systemDock};
     }
     DockModel::Services modelServices() { return {workspace, counterparts, defaults, queue, files}; }
 };

@@ -25,6 +25,7 @@
 #include "backend/qt/QtMenuPresenter.h"
 #include "backend/qt/QtSettingsWindow.h"
 #include "backend/qt/QtSystem.h"
+#include "backend/qt/QtWorker.h"
 #include "backend/qt/QuitOnSignal.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/SingleInstance.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     DesktopCounterparts counterparts;
     posix::PosixFileManager listings;
     DesktopFileManager files(listings);
+    QtWorker worker;  // after what its jobs read: it waits for them when it goes
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
     DesktopSystemDock systemDock(x11::readDisplayClues);
     x11::OwnConnection ownConnection;
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
 
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
-                      openPanel, bundle, application, users,        settingsWindows, &systemDock};
+                      openPanel, bundle, application, users,        settingsWindows, worker,  &systemDock};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
     QTimer::singleShot(0, app.get(), [&delegate] {
