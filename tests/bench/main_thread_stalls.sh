@@ -43,7 +43,7 @@ downloads)
   printf 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
   python3 -c 'import os, sys
 d = sys.argv[1]
-for i in range(100000): open(os.path.join(d, "download-%d.bin" % i), "w").close()' "$HOME/Downloads"
+for i in range(int(sys.argv[2])): open(os.path.join(d, "download-%d.bin" % i), "w").close()' "$HOME/Downloads" "${STALL_FILES:-100000}"
   store_json '{"pinnedApps": ["test-xlogo"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": true,
     "NSStatusItem Preferred Position OrrinetStrip": 400}'
   start_orrinet
