@@ -63,7 +63,8 @@ for i in range(int(sys.argv[2])): open(os.path.join(d, "download-%d.bin" % i), "
   ;;
 slider)
   start_a11y
-  store_json '{"pinnedApps": ["test-xlogo", "test-xterm"]}'
+  store_json '{"pinnedApps": ["test-xlogo", "test-xclock", "test-xterm"], "iconSize": 20, "spacing": 10,
+    "magnification": 1, "showDownloads": false}'
   start_orrinet
   first_click
   open_settings
@@ -90,7 +91,8 @@ desktop)
   ;;
 startup)
   for _ in $(seq 1 200); do xlogo -geometry 40x40 >/dev/null 2>&1 & E2E_PIDS+=($!); done
-  wait_for 60 test "$(xprop -root _NET_CLIENT_LIST | tr ',' '\n' | wc -l)" -ge 200 || fail "the clients did not map"
+  clients() { xprop -root _NET_CLIENT_LIST | tr ',' '\n' | wc -l; }
+  wait_for 120 test "$(clients)" -ge 200 || fail "only $(clients) clients mapped"
   since=$(now)
   start_orrinet
   echo "startup    bar shown after $(echo "($(now) - $since) * 1000" | bc | cut -d. -f1) ms"
