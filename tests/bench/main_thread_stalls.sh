@@ -92,7 +92,8 @@ desktop)
 startup)
   for _ in $(seq 1 200); do xlogo -geometry 40x40 >/dev/null 2>&1 & E2E_PIDS+=($!); done
   clients() { xprop -root _NET_CLIENT_LIST | tr ',' '\n' | wc -l; }
-  wait_for 120 test "$(clients)" -ge 200 || fail "only $(clients) clients mapped"
+  all_mapped() { [ "$(clients)" -ge 200 ]; }
+  wait_for 120 all_mapped || fail "only $(clients) clients mapped"
   since=$(now)
   start_orrinet
   echo "startup    bar shown after $(echo "($(now) - $since) * 1000" | bc | cut -d. -f1) ms"
