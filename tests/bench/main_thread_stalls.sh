@@ -68,15 +68,22 @@ slider)
   start_orrinet
   first_click
   open_settings
-  read -r x y w h < <(wait_for 10 a11y_extents "Icon size") || fail "no Icon size slider"
+  # The row's label is found by name; the slider's groove runs from 130 to 280 pixels right of
+  # the label's left edge in the 380-pixel window, level with it.
+  read -r x y _ h < <(wait_for 10 a11y_extents "Icon size") || fail "no Icon size row"
+  left=$((x + 135)) right=$((x + 277)) row=$((y + h / 2))
+  # The slider has the focus: Home puts its handle at the left end, where the drag takes it.
+  xdotool key Home
+  sleep 0.5
   since=$(now)
   for _ in 1 2; do
-    xdotool mousemove $((x + 2)) $((y + h / 2)) mousedown 1
-    for ((px = x + 2; px <= x + w - 2; px += 3)); do xdotool mousemove "$px" $((y + h / 2)); done
-    for ((px = x + w - 2; px >= x + 2; px -= 3)); do xdotool mousemove "$px" $((y + h / 2)); done
+    xdotool mousemove "$left" "$row" mousedown 1
+    for ((px = left; px <= right; px += 2)); do xdotool mousemove "$px" "$row"; done
+    for ((px = right; px >= left; px -= 2)); do xdotool mousemove "$px" "$row"; done
     xdotool mouseup 1
   done
   sleep 1
+  echo "slider     iconSize stored after the drag: $(python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get("iconSize"))' "$(store_file)")"
   ;;
 desktop)
   for i in $(seq 1 2000); do
