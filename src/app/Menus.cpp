@@ -11,6 +11,7 @@
 namespace orrinet {
 
 void StatusStrip::showContextMenu(Point where) {
+    ++menuRequests_;
     StatusButton* button = item_->button();
     if (!button) return;
 
@@ -29,17 +30,29 @@ void StatusStrip::showContextMenu(Point where) {
 }
 
 void StatusStrip::showDownloadsMenu(Point where) {
-    // A folder that cannot be listed reads as an empty one.
-    const auto listing = platform_.files.contentsOfDirectory(downloadsFolder_).value_or(std::vector<DirectoryEntry>{});
-    auto& workspace = platform_.workspace;
-    const Menu menu = downloadsMenu(listing, downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); });
+    // A large folder takes longer to list than a frame: the worker lists it and keeps only the
+    // newest few, so the main thread never holds the whole listing.
+    const std::uint64_t request = ++menuRequests_;
+    platform_.worker.run([&files = platform_.files, folder = downloadsFolder_, weak = weak_from_this(), request, where] {
+        // A folder that cannot be listed reads as an empty one.
+        auto newest = newestEntries(files.contentsOfDirectory(folder).value_or(std::vector<DirectoryEntry>{}));
+        return MainQueue::Task([weak, request, where, newest = std::move(newest)] {
+            auto self = weak.lock();
+            if (self && self->menuRequests_ == request) self->popUpDownloads(newest, where);
+        });
+    });
+}
 
+void StatusStrip::popUpDownloads(const std::vector<DirectoryEntry>& newest, Point where) {
+    auto& workspace = platform_.workspace;
+    const Menu menu = downloadsMenu(newest, downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); });
     const MenuPlacement placement{MenuPlacement::Relative::statusButton, where};
     auto chosen = platform_.menus.popUp(menu, placement);
     if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
 }
 
 void StatusStrip::showOverflowMenu(Point where) {
+    ++menuRequests_;
     auto showDownloads = [weak = weak_from_this(), where] {
         if (auto self = weak.lock()) self->showDownloadsMenu(where);
     };

@@ -5,6 +5,7 @@
 // state, and the views read them through StripHost. Its operations live in the files named
 // after what they do: wiring, activation, menus.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,7 +73,9 @@ public:
     void showContextMenu(Point where);
     void perform(const MenuItem& item);
 
-    // Settings window, and the Downloads menu at `where` in the strip's points.
+    // Settings window, and the Downloads menu at `where` in the strip's points. The folder is
+    // listed on the worker: the menu pops up once its listing is in, unless another menu was
+    // asked for meanwhile.
     void openSettings();
     void showDownloadsMenu(Point where);
     // The slots that do not fit on the screen, as a menu at `where` in the strip's points.
@@ -96,6 +99,7 @@ private:
     void moveApp(const DockApp& app, int step);
     void hideApp(const DockApp& app);
     void openURL(const MenuItem& sender);
+    void popUpDownloads(const std::vector<DirectoryEntry>& newest, Point where);
     // The hover follows the focused slot, and ends with the focus.
     void followFocus();
     void takeKeyboard(StatusButton& button);
@@ -119,6 +123,8 @@ private:
     std::unique_ptr<HotKeyRegistration> focusHotKey_;
     Published<std::optional<std::size_t>> focus_;
     Subscription hotKeyHandler_;
+    // Counts menus asked for: a folder listing that comes back after a newer request is dropped.
+    std::uint64_t menuRequests_ = 0;
 };
 
 // The user's Downloads folder: the desktop's configured one, else "Downloads" under the real

@@ -23,7 +23,8 @@ public:
     virtual ~FileManager() = default;
     virtual std::string displayNameAtPath(const Path& path) = 0;
     // The folder's direct entries with their dates, hidden entries skipped; none when the folder
-    // cannot be listed.
+    // cannot be listed. Called on the worker's thread too (a large folder takes a while), so it
+    // touches nothing the main thread changes.
     virtual std::optional<std::vector<DirectoryEntry>> contentsOfDirectory(const Path& folder) = 0;
 };
 

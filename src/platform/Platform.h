@@ -13,6 +13,7 @@
 #include "platform/SystemDock.h"
 #include "platform/System.h"
 #include "platform/UserDefaults.h"
+#include "platform/Worker.h"
 #include "platform/Workspace.h"
 
 namespace orrinet {
@@ -38,6 +39,7 @@ struct Platform {
     Application& application;
     UserDatabase& users;
     SettingsWindowFactory& settingsWindows;
+    Worker& worker;
     // The desktop's own dock or panel; none where the platform cannot tell.
     SystemDock* systemDock = nullptr;
     // Starting at login; none where the platform has no such thing.

@@ -41,6 +41,12 @@ std::vector<std::size_t> newestDownloads(const std::vector<DirectoryEntry>& list
     return chosen;
 }
 
+std::vector<DirectoryEntry> newestEntries(std::vector<DirectoryEntry> listing, std::size_t limit) {
+    std::vector<DirectoryEntry> newest;
+    for (std::size_t index : newestDownloads(listing, limit)) newest.push_back(std::move(listing[index]));
+    return newest;
+}
+
 Menu downloadsMenu(const std::vector<DirectoryEntry>& listing, const Path& folder,
                    const std::function<Image(const Path&)>& iconFor) {
     Menu menu;

@@ -19,6 +19,10 @@ Date downloadDate(const DirectoryEntry& entry);
 // Only the chosen few are ordered, not the whole folder.
 std::vector<std::size_t> newestDownloads(const std::vector<DirectoryEntry>& listing, std::size_t limit = downloadsMenuLimit);
 
+// The `limit` newest entries of a listing, newest first, as `newestDownloads` orders them: a menu
+// built from these is the menu built from the whole listing.
+std::vector<DirectoryEntry> newestEntries(std::vector<DirectoryEntry> listing, std::size_t limit = downloadsMenuLimit);
+
 // The newest items (each carrying its exact path), or a disabled "No recent downloads", then a
 // separator and "Open Downloads" (carrying the folder).
 Menu downloadsMenu(const std::vector<DirectoryEntry>& listing, const Path& folder,

@@ -164,5 +164,24 @@ TEST(Counterparts, DefaultsForTheSixRolesAndComponentNames) {
     EXPECT_EQ(counterparts.componentName("Finder"), "Probe Files");
 }
 
+// Applications installed while Orrinet runs: the index is read again away from the main thread,
+// then matches their windows and says so; an index that goes meanwhile is never called back.
+TEST(InstalledApplications, AnApplicationInstalledLaterIsMatchedOnceTheIndexIsReadAgain) {
+    auto& x = XSession::get();
+    int changes = 0;
+    desktop::DesktopIndex index([&] { ++changes; });
+    EXPECT_EQ(index.byStartupWMClass("ProbeLater", ""), std::nullopt);
+    {
+        desktop::DesktopIndex gone([] { ADD_FAILURE() << "an index that was destroyed was called back"; });
+        x.writeDesktopFile("probe-later.desktop", entry("Name=Later\nExec=xlogo\nStartupWMClass=ProbeLater\n"));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_TRUE(x.waitUntil([&] { return index.byStartupWMClass("ProbeLater", "").has_value(); }));
+    EXPECT_EQ(index.byStartupWMClass("ProbeLater", ""), "probe-later");
+    EXPECT_GE(changes, 1);
+    x.writeDesktopFile("probe-later-too.desktop", entry("Name=Later Too\nExec=xlogo\nStartupWMClass=ProbeLaterToo\n"));
+    ASSERT_TRUE(x.waitUntil([&] { return index.byClassName("probe-later-too").has_value(); }));
+}
+
 }  // namespace
 }  // namespace orrinet

@@ -153,6 +153,8 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
     };
     click(PointerEvent::Kind::leftDown, {44, 10});
     click(PointerEvent::Kind::leftUp, {50, 12});
+    EXPECT_TRUE(fp.menus.shown.empty()) << "the folder is listed off the main thread first";
+    fp.queue.runUntilIdle();
 
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     const auto& [menu, placement] = fp.menus.shown.front();
@@ -163,6 +165,7 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
 
     fp.menus.choose = [](const Menu& m) { return std::optional<std::size_t>(m.items.size() - 1); };
     world.strip->showDownloadsMenu({47, 10});
+    fp.queue.runUntilIdle();
     EXPECT_EQ(fp.workspace.openedURLs.back(), folder);
 }
 
@@ -171,9 +174,61 @@ TEST(DownloadsMenuOnTheStrip, UnlistableFolderShowsNoRecentDownloadsAndStillOpen
     auto& fp = world.fp;  // no folder registered: the listing fails
     fp.menus.choose = [](const Menu&) { return std::optional<std::size_t>(2); };
     world.strip->showDownloadsMenu({47, 10});
+    fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_EQ(fp.menus.shown.front().menu.items.front().title, "No recent downloads");
     EXPECT_EQ(fp.workspace.openedURLs, std::vector<Path>{folder});
+}
+
+TEST(DownloadsMenuOnTheStrip, ShowsTheSameMenuAsTheWholeListingWouldGive) {
+    StripWorld world;
+    auto& fp = world.fp;
+    std::vector<DirectoryEntry> listing;
+    for (int i = 0; i < 100; ++i)  // ties, undated and unreadable entries among them
+        listing.push_back(entry("file-" + std::to_string(i), i % 7 == 0 ? std::nullopt : std::optional(base + (i % 9) * 1h),
+                                std::nullopt, i % 11 != 0));
+    fp.files.folders[folder] = listing;
+    world.strip->showDownloadsMenu({47, 10});
+    fp.queue.runUntilIdle();
+    ASSERT_EQ(fp.menus.shown.size(), 1u);
+    const Menu expected = downloadsMenu(listing, folder, [&](const Path& p) { return fp.workspace.iconForFile(p); });
+    const Menu& shown = fp.menus.shown.front().menu;
+    ASSERT_EQ(shown.items.size(), expected.items.size());
+    for (std::size_t i = 0; i < shown.items.size(); ++i) {
+        EXPECT_EQ(shown.items[i].title, expected.items[i].title) << i;
+        ASSERT_EQ(shown.items[i].representedObject.has_value(), expected.items[i].representedObject.has_value()) << i;
+        if (expected.items[i].representedObject.has_value()) {
+            EXPECT_EQ(std::any_cast<Path>(shown.items[i].representedObject),
+                      std::any_cast<Path>(expected.items[i].representedObject)) << i;
+        }
+        EXPECT_EQ(shown.items[i].image.source(), expected.items[i].image.source()) << i;
+    }
+}
+
+TEST(DownloadsMenuOnTheStrip, OnlyTheLastMenuAskedForPopsUp) {
+    StripWorld world;
+    auto& fp = world.fp;
+    fp.files.folders[folder] = {entry("a.txt", base)};
+    // Two clicks before the first listing is in: one menu, at the second click.
+    world.strip->showDownloadsMenu({40, 10});
+    world.strip->showDownloadsMenu({47, 10});
+    fp.queue.runUntilIdle();
+    ASSERT_EQ(fp.menus.shown.size(), 1u);
+    EXPECT_EQ(fp.menus.shown.front().placement.location, (Point{47, 10}));
+
+    // The context menu asked for meanwhile wins: the listing that comes back later is dropped.
+    fp.menus.shown.clear();
+    world.strip->showDownloadsMenu({47, 10});
+    world.strip->showContextMenu({47, 10});
+    fp.queue.runUntilIdle();
+    ASSERT_EQ(fp.menus.shown.size(), 1u);
+    EXPECT_NE(fp.menus.shown.front().menu.items.front().title, "a.txt");
+
+    // A strip that is gone shows nothing.
+    world.strip->showDownloadsMenu({47, 10});
+    world.strip.reset();
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(fp.menus.shown.size(), 1u);
 }
 
 TEST(DownloadsMenuOnTheStrip, OpenURLIgnoresItemsWithoutAPath) {

@@ -111,6 +111,7 @@ TEST(OverflowSlot, ItsMenuOpensWhatDidNotFitLikeAClick) {
         return m.items.size() == 30 ? std::optional<std::size_t>(29) : std::nullopt;
     };
     click({overflow.centre, 12});
+    fp.queue.runUntilIdle();  // the Downloads folder is listed first
     ASSERT_EQ(fp.menus.shown.size(), 3u) << "the Downloads item shows the Downloads menu";
     EXPECT_NE(fp.menus.shown.back().menu.items.size(), 30u);
 

@@ -120,7 +120,8 @@ TEST_F(KeyboardStrip, ReturnOpensTheFocusedAppAndTheMenuKeyItsMenu) {
     EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const MenuItem& i) { return i.title == "Remove from Orrinet"; }));
     EXPECT_TRUE(button().keys);  // the strip keeps the keyboard
     press(NavigationKey::end);
-    press(NavigationKey::activate);  // Downloads: its menu
+    press(NavigationKey::activate);  // Downloads: its menu, once its folder is listed
+    world.fp.queue.runUntilIdle();
     EXPECT_EQ(world.fp.menus.shown.size(), 2u);
 }
 

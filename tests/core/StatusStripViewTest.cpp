@@ -303,6 +303,7 @@ TEST(StripView, AClickOnASlotPressesItAndRunsItsAction) {
     world.click(pointer(K::leftDown, 124));
     EXPECT_EQ(world.pressed(), "downloads");
     world.click(pointer(K::leftUp, 124));
+    world.fp.queue.runUntilIdle();  // once its folder is listed
     EXPECT_EQ(world.fp.menus.shown.size(), 1u);
 }
 

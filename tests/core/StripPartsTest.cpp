@@ -55,7 +55,8 @@ TEST(StripParts, PressAndMenuDoWhatAClickAndARightClickDo) {
     const auto& items = world.fp.menus.shown[0].menu.items;
     EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const MenuItem& i) { return i.title == "Remove from Orrinet"; }));
 
-    parts.press(2);  // Downloads: its menu
+    parts.press(2);  // Downloads: its menu, once its folder is listed
+    world.fp.queue.runUntilIdle();
     EXPECT_EQ(world.fp.menus.shown.size(), 2u);
     parts.press(3);  // past the end
     parts.showMenu(3);

@@ -6,11 +6,16 @@
 #include <utility>
 
 #include "platform/MainQueue.h"
+#include "platform/Worker.h"
 
 namespace orrinet::fake {
 
-class FakeMainQueue : public MainQueue, public Clock {
+class FakeMainQueue : public MainQueue, public Clock, public Worker {
 public:
+    // The job runs on a later turn and what it returns on the turn after, as if on another thread.
+    void run(Job job) override {
+        post([this, job = std::move(job)] { post(job()); });
+    }
     TimePoint now() const override { return now_; }
     void post(Task task) override { ready_.push_back(std::move(task)); }
     void postAfter(Duration delay, Task task) override { timed_.emplace(now_ + delay, std::move(task)); }

@@ -448,7 +448,7 @@ struct FakePlatform {
     Platform platform() {
         return Platform{queue,     queue,  workspace,   counterparts, files,           defaults,   statusBar,
                         panels,    menus,  events,      hotKeys,      screens,         pasteboard, openPanel,
-                        bundle,    application, users,  settingsWindows, &systemDock, &loginItem};
+                        bundle,    application, users,  settingsWindows, queue,      &systemDock, &loginItem};
     }
     DockModel::Services modelServices() { return {workspace, counterparts, defaults, queue, files}; }
 };

@@ -49,7 +49,9 @@ TEST(FailureLog, ASaveThatFailsIsLoggedOnceUntilASaveWorksAgain) {
     JsonDefaults store(dir.path() / "orrinet");
     CaptureStderr();
     store.setDouble("spacing", 6);
+    EXPECT_FALSE(store.flush());
     store.setDouble("spacing", 7);
+    EXPECT_FALSE(store.flush());
     std::string log = GetCapturedStderr();
     EXPECT_EQ(linesOf(log), 1) << log;
     EXPECT_NE(log.find("settings not saved"), std::string::npos) << log;
@@ -57,6 +59,7 @@ TEST(FailureLog, ASaveThatFailsIsLoggedOnceUntilASaveWorksAgain) {
     std::filesystem::remove(dir.path() / "orrinet");
     CaptureStderr();
     store.setDouble("spacing", 8);
+    EXPECT_TRUE(store.flush());
     EXPECT_EQ(GetCapturedStderr(), "");
     EXPECT_EQ(JsonDefaults(dir.path() / "orrinet").doubleForKey("spacing"), 8);
 }
@@ -68,6 +71,7 @@ TEST(FailureLog, ASaveIntoAReadOnlyFolderIsLogged) {
         JsonDefaults store(dir.path());
         CaptureStderr();
         store.setBool("showDownloads", false);
+        store.flush();
         const std::string log = GetCapturedStderr();
         EXPECT_EQ(linesOf(log), 1) << log;
         EXPECT_NE(log.find((dir.path() / "defaults.json").string()), std::string::npos) << log;

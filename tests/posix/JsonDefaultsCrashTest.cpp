@@ -82,5 +82,37 @@ TEST(JsonDefaultsCrash, KilledWriterLeavesTheOldOrTheNewFile) {
     std::cout << "[          ] kills that interrupted a save mid-write: " << interrupted << " of 80\n";
 }
 
+// Once the store says a change is on disk, a crash right after cannot take it back, nor can a
+// save still in flight put an older state over it.
+TEST(JsonDefaultsCrash, AFlushedChangeSurvivesAKillThatFollows) {
+    test::TempFolder dir;
+    for (int round = 0; round < 20; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            JsonDefaults store(dir.path());
+            const long flushed = 1000L * (round + 1);
+            for (long n = flushed - 999; n <= flushed; ++n) store.setDouble("generation", static_cast<double>(n));
+            const char ok = store.flush() ? 1 : 0;
+            if (::write(pipeFds[1], &ok, 1) != 1) ::_exit(1);
+            // Go on changing without waiting: the kill lands among these saves.
+            for (long n = flushed + 1;; ++n) store.setDouble("generation", static_cast<double>(n));
+        }
+        ::close(pipeFds[1]);
+        char ok = 0;
+        ASSERT_EQ(::read(pipeFds[0], &ok, 1), 1);
+        ::close(pipeFds[0]);
+        ASSERT_EQ(ok, 1);
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        const auto generation = JsonDefaults(dir.path()).doubleForKey("generation");
+        ASSERT_TRUE(generation);
+        EXPECT_GE(*generation, 1000.0 * (round + 1)) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace orrinet::posix

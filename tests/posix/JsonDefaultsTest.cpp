@@ -95,6 +95,7 @@ TEST(JsonDefaults, NonFiniteNumbersAreNeverReadBack) {
     store.setDouble("iconSize", std::numeric_limits<double>::infinity());
     EXPECT_EQ(store.doubleForKey("spacing"), std::nullopt);
     EXPECT_EQ(store.doubleForKey("iconSize"), std::nullopt);
+    store.flush();
     JsonDefaults reopened(dir.path());
     EXPECT_EQ(reopened.doubleForKey("spacing"), std::nullopt);
     EXPECT_EQ(reopened.doubleForKey("iconSize"), std::nullopt);
@@ -119,6 +120,29 @@ TEST(JsonDefaults, ValuesItDoesNotKnowSurviveWritesOfOtherKeys) {
     EXPECT_EQ(written["showDownloads"], false);
 }
 
+// A slider dragged end to end saves at every step; the disk sees the newest state, never an
+// older one after a newer, and the last step is there once the store says so or goes away.
+TEST(JsonDefaults, ABurstOfChangesEndsOnDiskWithTheLastOne) {
+    TempFolder dir;
+    const Path file = dir.path() / JsonDefaults::fileName;
+    {
+        JsonDefaults store(dir.path());
+        double lastSeen = 0;
+        for (int step = 1; step <= 300; ++step) {
+            store.setDouble("iconSize", step);
+            store.setDouble("step", step);
+            if (step % 50 != 0) continue;
+            EXPECT_TRUE(store.flush());
+            const auto written = nlohmann::json::parse(readFile(file));
+            EXPECT_EQ(written.at("iconSize"), step) << "flush returned before the change was on disk";
+            lastSeen = written.at("step").get<double>();
+        }
+        EXPECT_EQ(lastSeen, 300);
+        for (int step = 301; step <= 400; ++step) store.setDouble("iconSize", step);
+    }
+    EXPECT_EQ(JsonDefaults(dir.path()).doubleForKey("iconSize"), 400) << "destroying the store writes what is waiting";
+}
+
 TEST(JsonDefaults, MissingFolderIsCreatedPrivateOnFirstWriteOnly) {
     TempFolder dir;
     const Path folder = dir.path() / "config" / "orrinet";
@@ -126,6 +150,7 @@ TEST(JsonDefaults, MissingFolderIsCreatedPrivateOnFirstWriteOnly) {
     EXPECT_EQ(store.objectForKey("spacing"), std::nullopt);
     EXPECT_FALSE(fs::exists(dir.path() / "config")) << "loading must not write";
     store.setDouble("spacing", 6);
+    EXPECT_TRUE(store.flush());
     for (const Path& made : {dir.path() / "config", folder})
         EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms(0700)) << made;
     EXPECT_EQ(JsonDefaults(folder).doubleForKey("spacing"), 6);
@@ -210,6 +235,7 @@ TEST_P(JsonDefaultsBrokenFile, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(fs::exists(file)) << "moved aside at load, before any write";
 
     store.setStringArray("pinnedApps", {"firefox-esr"});
+    EXPECT_TRUE(store.flush());
     EXPECT_EQ(JsonDefaults(dir.path()).stringArrayForKey("pinnedApps"), StringList{"firefox-esr"});
     EXPECT_EQ(inodeOf(aside), identity) << "the very same file, renamed";
     if (small) {

@@ -1,6 +1,8 @@
 #include "backend/desktop/DesktopApps.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "backend/posix/SafeFiles.h"
 
@@ -64,18 +66,41 @@ std::optional<std::string> installedIdForPath(const std::filesystem::path& deskt
 DesktopIndex::DesktopIndex(std::function<void()> changed)
     : monitor_(g_app_info_monitor_get()), changed_(std::move(changed)) {
     handler_ = g_signal_connect(monitor_.get(), "changed", G_CALLBACK(&DesktopIndex::onChanged), this);
-    rebuild();
+    entries_ = readEntries();
 }
 
-DesktopIndex::~DesktopIndex() { g_signal_handler_disconnect(monitor_.get(), handler_); }
+DesktopIndex::~DesktopIndex() {
+    g_signal_handler_disconnect(monitor_.get(), handler_);
+    g_cancellable_cancel(cancellable_.get());
+}
 
-void DesktopIndex::onChanged(GAppInfoMonitor*, gpointer self) {
+void DesktopIndex::onChanged(GAppInfoMonitor*, gpointer self) { static_cast<DesktopIndex*>(self)->readAgain(); }
+
+void DesktopIndex::readAgain() {
+    if (reading_) {
+        readAgain_ = true;
+        return;
+    }
+    reading_ = true;
+    GObjectPtr<GTask> task(g_task_new(nullptr, cancellable_.get(), &DesktopIndex::onRead, this));
+    g_task_run_in_thread(task.get(), [](GTask* t, gpointer, gpointer, GCancellable*) {
+        auto entries = std::make_unique<Entries>(readEntries());
+        g_task_return_pointer(t, entries.release(), [](gpointer p) { std::unique_ptr<Entries>(static_cast<Entries*>(p)); });
+    });
+}
+
+void DesktopIndex::onRead(GObject*, GAsyncResult* result, gpointer self) {
+    GTask* task = G_TASK(result);
+    if (g_cancellable_is_cancelled(g_task_get_cancellable(task))) return;  // the index is gone
+    std::unique_ptr<Entries> entries(static_cast<Entries*>(g_task_propagate_pointer(task, nullptr)));
     auto* index = static_cast<DesktopIndex*>(self);
-    index->rebuild();
+    index->reading_ = false;
+    if (entries) index->entries_ = std::move(*entries);
+    if (std::exchange(index->readAgain_, false)) index->readAgain();
     if (index->changed_) index->changed_();
 }
 
-void DesktopIndex::rebuild() {
+DesktopIndex::Entries DesktopIndex::readEntries() {
     // Listing all applications also re-arms GIO's "changed" signal.
     std::vector<std::pair<bool, Entry>> found;
     GList* all = g_app_info_get_all();
@@ -97,8 +122,10 @@ void DesktopIndex::rebuild() {
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first : a.second.id < b.second.id;
     });
-    entries_.clear();
-    for (auto& [shown, e] : found) entries_.push_back(std::move(e));
+    Entries entries;
+    entries.reserve(found.size());
+    for (auto& [shown, e] : found) entries.push_back(std::move(e));
+    return entries;
 }
 
 std::optional<std::string> DesktopIndex::byStartupWMClass(const std::string& wmClass,

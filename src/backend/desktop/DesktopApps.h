@@ -31,7 +31,9 @@ std::optional<std::filesystem::path> installedAppPath(const std::string& id);
 std::optional<std::string> installedIdForPath(const std::filesystem::path& desktopFile);
 
 // What window matching needs of every installed application, rebuilt whenever GIO reports
-// that applications were installed or removed.
+// that applications were installed or removed. The first reading happens at once; later ones
+// read the entries on a GIO worker thread (thousands of entries take longer than a frame) and
+// take effect, and call `changed`, back on the main thread. The old index serves meanwhile.
 class DesktopIndex {
 public:
     explicit DesktopIndex(std::function<void()> changed = {});
@@ -45,19 +47,27 @@ public:
     std::optional<std::string> byClassName(const std::string& wmClass) const;
 
 private:
-    static void onChanged(GAppInfoMonitor*, gpointer self);
-    void rebuild();
-
     struct Entry {
         std::string id;
         std::string foldedId;
         std::string foldedLastPart;
         std::string startupWMClass;
     };
-    std::vector<Entry> entries_;  // shown applications first, then by identity
+    using Entries = std::vector<Entry>;  // shown applications first, then by identity
+
+    static void onChanged(GAppInfoMonitor*, gpointer self);
+    static void onRead(GObject*, GAsyncResult* result, gpointer self);
+    // Safe on any thread: GIO guards its own cache of desktop entries.
+    static Entries readEntries();
+    void readAgain();
+
+    Entries entries_;
     GObjectPtr<GAppInfoMonitor> monitor_;
     gulong handler_ = 0;
     std::function<void()> changed_;
+    GObjectPtr<GCancellable> cancellable_{g_cancellable_new()};  // cancelled when the index goes
+    bool reading_ = false;
+    bool readAgain_ = false;  // a change came while reading
 };
 
 }  // namespace orrinet::desktop

@@ -90,7 +90,11 @@ struct JsonDefaults::Document {
 };
 
 JsonDefaults::JsonDefaults(Path folder)
-    : folder_(std::move(folder)), file_(folder_ / fileName), document_(std::make_unique<Document>()) {
+    : folder_(std::move(folder)),
+      file_(folder_ / fileName),
+      document_(std::make_unique<Document>()),
+      // Every slider step saves: a home that stays read-only is told once, not once a step.
+      writer_(file_, [](const std::string& why) { logFailure("settings not saved: " + why); }) {
     load();
 }
 
@@ -130,22 +134,18 @@ void JsonDefaults::setObject(const std::string& key, const DefaultsValue& value)
     save();
 }
 
-bool JsonDefaults::save() {
-    if (!mayWrite_) return false;
+void JsonDefaults::save() {
+    if (!mayWrite_) return;
     std::string text;
     try {
         // Invalid UTF-8 in a string is replaced rather than refused, so the rest still saves.
         text = document_->json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     } catch (const std::exception&) {
-        return false;
+        return;
     }
-    const char* failure = !createFolders(folder_)             ? "cannot create the folder of "
-                          : !writeFileAtomically(file_, text) ? "cannot write "
-                                                              : nullptr;
-    // Every slider step saves: a home that stays read-only is told once, not once a step.
-    if (failure && !saveFailing_) logFailure(std::string("settings not saved: ") + failure + file_.string());
-    saveFailing_ = failure != nullptr;
-    return !failure;
+    writer_.write(std::move(text));
 }
+
+bool JsonDefaults::flush() { return mayWrite_ && writer_.flush(); }
 
 }  // namespace orrinet::posix

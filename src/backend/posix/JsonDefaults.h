@@ -6,7 +6,9 @@
 // strings as string lists; anything else reads as OtherValue and is written back unchanged.
 // A file that cannot be used (unreadable, not JSON, not an object, too big) is moved aside as
 // `defaults.json.corrupt-<UTC time>` and the store starts empty; it is never overwritten.
-// Writes are atomic. A write that fails leaves the value in memory for the session. A number
+// Writes are atomic and durable, and happen on a thread of their own (FileWriter): a change is
+// on disk once `flush` returns, and at the latest when the store is destroyed. A write that fails
+// leaves the value in memory for the session. A number
 // that cannot be read (1e999, NaN) reads as null: its key is absent and the rest is kept. A file
 // set aside and a failing save each write one line to stderr.
 
@@ -15,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/posix/FileWriter.h"
 #include "platform/UserDefaults.h"
 
 namespace orrinet::posix {
@@ -37,6 +40,8 @@ public:
     std::optional<DefaultsValue> objectForKey(const std::string& key) const override;
     // An OtherValue carries nothing to write; it is stored as null.
     void setObject(const std::string& key, const DefaultsValue& value) override;
+    // Waits until every change made so far is on disk; false when the last save failed.
+    bool flush();
 
     const Path& file() const { return file_; }
     // Where an unusable file was moved at load, if one was.
@@ -44,7 +49,7 @@ public:
 
 private:
     void load();
-    bool save();
+    void save();
 
     struct Document;
     Path folder_;
@@ -53,7 +58,7 @@ private:
     std::optional<Path> keptAside_;
     // False when an unusable file could not be moved aside: it must not be overwritten.
     bool mayWrite_ = true;
-    bool saveFailing_ = false;  // the last save failed and said so
+    FileWriter writer_;
 };
 
 }  // namespace orrinet::posix

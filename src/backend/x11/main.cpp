@@ -20,6 +20,7 @@
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/desktop/ShownApplications.h"
+#include "backend/desktop/StallTracer.h"
 #include "backend/posix/AutostartEntry.h"
 #include "backend/posix/CommandLine.h"
 #include "backend/posix/JsonDefaults.h"
@@ -34,6 +35,8 @@
 #include "backend/qt/QtSettingsWindow.h"
 #include "backend/qt/QtSystem.h"
 #include "backend/qt/QtTranslations.h"
+#include "backend/qt/QtWorker.h"
+#include "backend/qt/QuitOnSignal.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/SingleInstance.h"
 #include "backend/x11/X11Bar.h"
@@ -140,6 +143,7 @@ int main(int argc, char** argv) {
     }
 
     auto app = makeApplication(argc, argv);
+    desktop::StallTracer stalls;  // ORRINET_TRACE_STALLS=1: the longest main-thread tasks
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     installTranslations(*app);
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
@@ -178,6 +182,7 @@ int main(int argc, char** argv) {
     DesktopCounterparts counterparts;
     posix::PosixFileManager listings;
     DesktopFileManager files(listings);
+    QtWorker worker;  // after what its jobs read: it waits for them when it goes
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
     DesktopSystemDock systemDock(x11::readDisplayClues);
     x11::OwnConnection ownConnection;
@@ -197,8 +202,9 @@ int main(int argc, char** argv) {
 
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
-                      openPanel, bundle, application, users,        settingsWindows, &systemDock, &loginItem};
+                      openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem};
     AppDelegate delegate(platform);
+    QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
     // A request that comes before the strip exists waits for it.
     std::optional<posix::CommandLine> pending;
     if (command.request != posix::Request::start) pending = command;
