@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>AppChooser</name>
+    <message>
+        <source>Choose Applications</source>
+        <translation>Programme auswählen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Programme durchsuchen</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Andere…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Already in the list</source>
+        <translation>Bereits in der Liste</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>Remove from Orrinet</source>
@@ -75,6 +110,21 @@
     </message>
 </context>
 <context>
+    <name>Orrinet</name>
+    <message>
+        <source>Orrinet is already running on this display; &quot;orrinet --settings&quot; opens its settings.</source>
+        <translation>Orrinet läuft auf diesem Bildschirm bereits; &quot;orrinet --settings&quot; öffnet seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The running Orrinet could not be reached.</source>
+        <translation>Das laufende Orrinet war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Orrinet is not running on this display.</source>
+        <translation>Orrinet läuft auf diesem Bildschirm nicht.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Applications (*.desktop)</source>
@@ -91,10 +141,6 @@
     <message>
         <source>Apps</source>
         <translation>Apps</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Icon size</source>
@@ -199,6 +245,14 @@
     <message>
         <source>Show the %1</source>
         <translation>%1 einblenden</translation>
+    </message>
+    <message>
+        <source>%1 of %2. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 von %2. Alt+Pfeil nach oben und Alt+Pfeil nach unten verschieben die App; Entf entfernt sie.</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Beim Anmelden starten</translation>
     </message>
 </context>
 <context>

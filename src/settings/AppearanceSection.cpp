@@ -20,7 +20,7 @@ AppearanceSection makeAppearanceSection(const std::shared_ptr<StripSettings>& se
     section.showDownloads = {translate("Settings", "Downloads folder"), *settings->showDownloads(),
                              [settings](bool v) { settings->setShowDownloads(v); }};
     if (loginItem) {
-        section.startAtLogin = SwitchRow{"Start at login", loginItem->startsAtLogin(),
+        section.startAtLogin = SwitchRow{translate("Settings", "Start at login"), loginItem->startsAtLogin(),
                                          [loginItem, written = std::move(written)](bool v) {
                                              loginItem->setStartsAtLogin(v);
                                              if (written) written();

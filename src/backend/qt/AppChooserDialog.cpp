@@ -12,38 +12,33 @@
 #include "backend/qt/AppChooserModel.h"
 
 namespace orrinet {
-namespace {
-
-QString text(const char* source) { return QCoreApplication::translate("Orrinet", source); }
-
-}  // namespace
 
 AppChooserDialog::AppChooserDialog(std::vector<InstalledApplication> apps, const std::vector<std::string>& alreadyAdded,
                                    std::function<std::optional<std::vector<Path>>(QWidget* parent)> other, QWidget* parent)
     : QDialog(parent), other_(std::move(other)) {
-    setWindowTitle(text("Choose Applications"));
+    setWindowTitle(QCoreApplication::translate("AppChooser", "Choose Applications"));
     setObjectName(QStringLiteral("appChooser"));
     model_ = new AppChooserModel(std::move(apps), alreadyAdded, this);
 
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText(text("Search"));
-    search_->setAccessibleName(text("Search applications"));
+    search_->setPlaceholderText(QCoreApplication::translate("AppChooser", "Search"));
+    search_->setAccessibleName(QCoreApplication::translate("AppChooser", "Search applications"));
     search_->installEventFilter(this);
 
     list_ = new QListView(this);
     list_->setModel(model_);
-    list_->setAccessibleName(text("Applications"));
+    list_->setAccessibleName(QCoreApplication::translate("AppChooser", "Applications"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformItemSizes(true);
     list_->setIconSize(QSize(24, 24));
     list_->setMinimumSize(320, 360);
 
-    auto* otherButton = new QPushButton(text("Other\u2026"), this);
+    auto* otherButton = new QPushButton(QCoreApplication::translate("AppChooser", "Other\u2026"), this);
     otherButton->setObjectName(QStringLiteral("otherButton"));
     otherButton->setAutoDefault(false);
-    auto* cancel = new QPushButton(text("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("AppChooser", "Cancel"), this);
     cancel->setAutoDefault(false);
-    add_ = new QPushButton(text("Add"), this);
+    add_ = new QPushButton(QCoreApplication::translate("AppChooser", "Add"), this);
     add_->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

@@ -91,7 +91,7 @@ QVariant AppChooserModel::data(const QModelIndex& index, int role) const {
         return entry.icon;
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        if (entry.added) return QCoreApplication::translate("Orrinet", "Already in the list");
+        if (entry.added) return QCoreApplication::translate("AppChooser", "Already in the list");
         return entry.app.genericName.empty() ? QVariant() : QString::fromStdString(entry.app.genericName);
     default:
         return {};

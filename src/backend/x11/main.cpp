@@ -154,18 +154,18 @@ int main(int argc, char** argv) {
     x11::SingleInstance instance;
     if (!instance.acquired()) {
         if (command.request == posix::Request::start) {
-            tell("Orrinet is already running on this display; \"orrinet --settings\" opens its settings.");
+            tell(QT_TRANSLATE_NOOP("Orrinet", "Orrinet is already running on this display; \"orrinet --settings\" opens its settings."));
             return 0;
         }
         if (!instance.sendToOwner(static_cast<std::uint32_t>(command.request), command.slot)) {
-            tell("The running Orrinet could not be reached.");
+            tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."));
             return 1;
         }
         return 0;
     }
     // Nothing to quit is no failure: what was asked for, no Orrinet running, holds.
     if (command.request == posix::Request::quit) {
-        tell("Orrinet is not running on this display.");
+        tell(QT_TRANSLATE_NOOP("Orrinet", "Orrinet is not running on this display."));
         return 0;
     }
 
