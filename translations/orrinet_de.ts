@@ -254,6 +254,10 @@
         <source>Start at login</source>
         <translation>Beim Anmelden starten</translation>
     </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Ausführbare Programme (*)</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

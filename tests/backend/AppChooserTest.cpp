@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -65,6 +68,14 @@ TEST(AppChooser, ListsTheShownApplicationsByNameWithTheIdentifiersTheyArePinnedB
     EXPECT_EQ(names(model), (QStringList{"Alpha Chooser", "beta Chooser", "Delta Chooser", "zeta Chooser"}));
     DesktopBundle bundle;
     for (const auto& app : apps) EXPECT_EQ(bundle.bundleIdentifierAt(app.location), app.id) << app.location;
+    // Other… also takes a program file, pinned by its guessed class and its real path; a file
+    // that does not run is refused.
+    const Path program = std::filesystem::canonical("/usr/bin/xlogo");
+    EXPECT_EQ(bundle.bundleIdentifierAt("/usr/bin/xlogo"), "wmclass:Xlogo@" + program.string());
+    const Path text = Path(::testing::TempDir()) / "not-a-program.txt";
+    std::ofstream(text) << "text\n";
+    std::filesystem::permissions(text, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(bundle.bundleIdentifierAt(text), std::nullopt);
     EXPECT_EQ(ids(model.chosen({model.index(2)})), (std::vector<std::string>{"chooser-sub-delta"}));
 
     // Everything installed here, in Orrinet's collation.

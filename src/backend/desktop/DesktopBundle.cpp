@@ -2,9 +2,11 @@
 
 #include "backend/desktop/DesktopApps.h"
 #include "backend/desktop/DesktopBundle.h"
+#include "backend/desktop/WindowClassApps.h"
 
 #include <QStandardPaths>
 #include <algorithm>
+#include <cctype>
 
 namespace orrinet {
 
@@ -32,10 +34,23 @@ std::string desktopFileID(const Path& location) {
     return file.filename().string();
 }
 
+// A program chosen by its file is pinned as the apps known only from their windows are. Its class
+// is a guess (toolkits capitalise the program's name); the windows of a launch from the slot
+// belong to it by their process whatever their class.
+std::optional<std::string> programIdentifier(const Path& location) {
+    std::error_code error;
+    Path program = std::filesystem::canonical(location, error);
+    if (error || !desktop::isExecutableFile(program)) return std::nullopt;
+    std::string wmClass = location.filename().string();
+    if (wmClass.empty()) return std::nullopt;
+    wmClass[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(wmClass[0])));
+    return desktop::windowClassIdentifier(wmClass, program);
+}
+
 }  // namespace
 
 std::optional<std::string> DesktopBundle::bundleIdentifierAt(const Path& location) {
-    if (location.extension() != ".desktop") return std::nullopt;
+    if (location.extension() != ".desktop") return programIdentifier(location);
     // Unreadable, not an application, or without Exec.
     if (!desktop::desktopEntryAt(location)) return std::nullopt;
     std::string id = desktopFileID(location);

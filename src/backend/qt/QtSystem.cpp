@@ -39,7 +39,8 @@ std::optional<std::vector<Path>> runFileDialog(const OpenPanelOptions& options, 
     dialog.setFileMode(options.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (options.canChooseDirectories && !options.applicationsOnly) dialog.setFileMode(QFileDialog::Directory);
     if (options.applicationsOnly)
-        dialog.setNameFilter(QCoreApplication::translate("Settings", "Applications (*.desktop)"));
+        dialog.setNameFilters({QCoreApplication::translate("Settings", "Applications (*.desktop)"),
+                               QCoreApplication::translate("Settings", "Programs (*)")});
     // Qt's own dialog: a desktop's portal dialog would not show the folders below.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     QList<QUrl> sidebar;
