@@ -62,22 +62,27 @@ std::vector<AccessiblePart> StripParts::parts() const {
     return parts;
 }
 
-void StripParts::press(std::size_t index) {
-    auto s = strip_.lock();
+namespace {
+
+// The slot at `index` of the strip as it is laid out now, and the point at its centre.
+template <typename Act>
+void atSlot(const std::weak_ptr<StatusStrip>& strip, std::size_t index, Act act) {
+    auto s = strip.lock();
     if (!s) return;
     const SlotLayout layout = s->layout();
     if (index >= layout.slots.size()) return;
     const Slot& slot = layout.slots[index];
-    s->activate(slot, {slot.centre, slot.frame.midY()});
+    act(*s, slot, Point{slot.centre, slot.frame.midY()});
+}
+
+}  // namespace
+
+void StripParts::press(std::size_t index) {
+    atSlot(strip_, index, [](StatusStrip& s, const Slot& slot, Point centre) { s.activate(slot, centre); });
 }
 
 void StripParts::showMenu(std::size_t index) {
-    auto s = strip_.lock();
-    if (!s) return;
-    const SlotLayout layout = s->layout();
-    if (index >= layout.slots.size()) return;
-    const Slot& slot = layout.slots[index];
-    s->showContextMenu({slot.centre, slot.frame.midY()});
+    atSlot(strip_, index, [](StatusStrip& s, const Slot&, Point centre) { s.showContextMenu(centre); });
 }
 
 void StripParts::setChanged(std::function<void()> changed) { *changed_ = std::move(changed); }

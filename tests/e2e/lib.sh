@@ -260,3 +260,12 @@ slot_marked() {
   centre=$(import -window root -crop "1x1+$((X + $1))+$row" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
   [ -n "$margin" ] && [ -n "$centre" ] && [ "$margin" != "$centre" ]
 }
+
+# The bar's geometry, then for each slot left to right the given fields of a11y_strip.py's line
+# (e.g. 4, its extents on screen; 1,4 also its name).
+strip_shape() {
+  local bar
+  bar=$(bar_window) || return 1
+  xdotool getwindowgeometry "$bar" | sed -n 's/^ *//; 2,3p'
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_strip.py" "$ORRINET_PID" | cut -f"$1"
+}

@@ -10,13 +10,6 @@ start_session
 start_a11y
 store_json '{"pinnedApps": ["test-xlogo", "test-xclock"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": true}'
 
-# The bar's geometry, then each slot's extents on screen, left to right.
-strip_shape() {
-  local bar
-  bar=$(bar_window) || return 1
-  xdotool getwindowgeometry "$bar" | sed -n 's/^ *//; 2,3p'
-  /usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" | cut -f4
-}
 slot_names() { /usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" | cut -f1 | paste -sd'|'; }
 # Waits for the strip to be on the accessibility bus with its three slots.
 strip_read() { [ "$(/usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" | wc -l)" -eq 3 ]; }
@@ -27,7 +20,7 @@ quit_with() {
 
 start_orrinet
 wait_for 10 strip_read || fail "the strip is not on the accessibility bus"
-english=$(strip_shape)
+english=$(strip_shape 4)
 [ "$(slot_names)" = "X Logo|Clock|Downloads" ] || fail "the English slots read $(slot_names)"
 quit_with "Quit Orrinet"
 
@@ -35,7 +28,7 @@ export LANGUAGE=de LANG=de_DE.UTF-8
 SETTINGS_TITLE="Orrinet-Einstellungen"
 start_orrinet
 wait_for 10 strip_read || fail "the strip is not on the accessibility bus in German"
-german=$(strip_shape)
+german=$(strip_shape 4)
 [ "$german" = "$english" ] || fail "the strip differs in German:
 $german
 from English:

@@ -9,13 +9,6 @@ start_session
 start_a11y
 store_json '{"pinnedApps": ["test-xlogo", "test-xclock"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": true}'
 
-# The bar's geometry, then each slot's name and extents on screen, left to right.
-strip_shape() {
-  local bar
-  bar=$(bar_window) || return 1
-  xdotool getwindowgeometry "$bar" | sed -n 's/^ *//; 2,3p'
-  /usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" | cut -f1,4
-}
 strip_read() { [ "$(/usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" | wc -l)" -eq 3 ]; }
 
 # Where the Apps card's Add button sits in the settings window: "left" or "right" half.
@@ -37,7 +30,7 @@ quit() {
 
 start_orrinet
 wait_for 10 strip_read || fail "the strip is not on the accessibility bus"
-english=$(strip_shape)
+english=$(strip_shape 1,4)
 geometry_of "$(bar_window)"
 [ $((X + WIDTH)) -eq 1280 ] && [ "$Y" -eq 0 ] || fail "the bar is not at the top right: $X,$Y ${WIDTH}x$HEIGHT"
 [ "$(add_button_side)" = right ] || fail "in English the Add button is not on the right"
@@ -48,7 +41,7 @@ for language in "LANG=he_IL.UTF-8" "LANGUAGE=ar LANG=en_US.UTF-8"; do
   export $language
   start_orrinet
   wait_for 10 strip_read || fail "the strip is not on the accessibility bus with $language"
-  shape=$(strip_shape)
+  shape=$(strip_shape 1,4)
   [ "$shape" = "$english" ] || fail "the strip differs with $language:
 $shape
 from English:
