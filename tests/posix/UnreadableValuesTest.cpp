@@ -1,5 +1,5 @@
 // A settings file with one value no double can hold keeps everything else: the pins, the other
-// settings, and keys Orrinet does not know.
+// settings, keys Orrinet does not know, and that value too, written back as it was.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "backend/posix/JsonDefaults.h"
+#include "backend/posix/UnreadableNumbers.h"
 
 namespace orrinet::posix {
 namespace {
@@ -38,8 +39,16 @@ TEST_P(UnreadableValue, CostsItsOwnKeyOnly) {
         EXPECT_EQ(store.doubleForKey(key), std::nullopt);
         store.setDouble("magnification", 0.5);
     }
-    // Saved again, the other values are as they were.
-    const auto written = nlohmann::json::parse(readFile(dir.path() / "defaults.json"));
+    // Saved again, every value is as it was, the unreadable one too.
+    const std::string text = readFile(dir.path() / "defaults.json");
+    std::string compact;
+    for (char c : text)
+        if (c != ' ' && c != '\n') compact.push_back(c);
+    std::string badCompact;
+    for (char c : bad.text)
+        if (c != ' ') badCompact.push_back(c);
+    EXPECT_NE(compact.find(std::string("\"") + key + "\":" + badCompact), std::string::npos) << text;
+    const auto written = nlohmann::json::parse(markUnreadableNumbers(text));
     EXPECT_EQ(written.at("window"), nlohmann::json::parse(R"({"x": 1, "s": "1e999"})"));
     EXPECT_EQ(written.at("pinnedApps"), nlohmann::json::parse(R"(["firefox-esr", "org.gnome.Nautilus"])"));
     EXPECT_EQ(written.at("spacing"), 8);
@@ -55,6 +64,22 @@ INSTANTIATE_TEST_SUITE_P(
                                          Bad{"InArray", "[1, 1e999]"}),
                        ::testing::Values("iconSize", "someoneElsesKey")),
     [](const auto& test) { return std::string(std::get<0>(test.param).name) + "Under_" + std::get<1>(test.param); });
+
+TEST(UnreadableValue, OnlyMarkedValuesGoBackToNumbers) {
+    TempFolder dir;
+    // Strings that look like the marker, one after an escaped quote, stay strings.
+    const std::string lookalikes =
+        R"({"b": "x\"\u0000orrinet-number:1e999", "c": ["\u0000orrinet-number:12"], "d": 1e999})";
+    writeFile(dir.path() / "defaults.json", lookalikes);
+    {
+        JsonDefaults store(dir.path());
+        EXPECT_EQ(store.objectForKey("b"), DefaultsValue{std::string("x\"\0orrinet-number:1e999", 23)});
+        store.setBool("showDownloads", true);
+    }
+    const auto written = nlohmann::json::parse(markUnreadableNumbers(readFile(dir.path() / "defaults.json")));
+    const auto original = nlohmann::json::parse(markUnreadableNumbers(lookalikes));
+    for (const char* key : {"b", "c", "d"}) EXPECT_EQ(written.at(key), original.at(key)) << key;
+}
 
 TEST(UnreadableValue, TinyNumbersStillReadAsZeroAndBrokenSyntaxIsStillRefused) {
     TempFolder dir;

@@ -17,11 +17,15 @@ using Json = nlohmann::ordered_json;
 DefaultsValue toValue(const Json& json) {
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_number()) return json.get<double>();
-    if (json.is_string()) return json.get<std::string>();
+    if (json.is_string()) {
+        auto text = json.get<std::string>();
+        if (isMarkedNumber(text)) return OtherValue{};
+        return text;
+    }
     if (json.is_array()) {
         StringList list;
         for (const auto& item : json) {
-            if (!item.is_string()) return OtherValue{};
+            if (!item.is_string() || isMarkedNumber(item.get_ref<const std::string&>())) return OtherValue{};
             list.push_back(item.get<std::string>());
         }
         return list;
@@ -51,7 +55,7 @@ std::optional<Json> parseObject(const std::string& text, int maxDepth) {
     // Parsing is iterative, but writing the document back is recursive: a nesting bomb is
     // refused here, before it can overflow the stack at the next save.
     // One unreadable number costs its own key, not the file.
-    Json json = Json::parse(nullUnreadableNumbers(text), track, /*allow_exceptions=*/false);
+    Json json = Json::parse(markUnreadableNumbers(text), track, /*allow_exceptions=*/false);
     if (json.is_discarded() || !json.is_object() || deepest > maxDepth) return std::nullopt;
     return json;
 }
@@ -139,7 +143,7 @@ void JsonDefaults::save() {
     std::string text;
     try {
         // Invalid UTF-8 in a string is replaced rather than refused, so the rest still saves.
-        text = document_->json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+        text = restoreUnreadableNumbers(document_->json.dump(2, ' ', false, Json::error_handler_t::replace)) + "\n";
     } catch (const std::exception&) {
         return;
     }

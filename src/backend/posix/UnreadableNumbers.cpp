@@ -52,9 +52,46 @@ bool isUnreadable(std::string_view word) {
     return ec == std::errc::result_out_of_range && decimalMagnitude(word) > 0;
 }
 
+// A NUL opens no string a person or another program writes into a settings file.
+constexpr std::string_view marker{"\0orrinet-number:", 16};
+// The marker as JSON text, after the string's opening quote.
+constexpr std::string_view dumpedMarker = "\"\\u0000orrinet-number:";
+
 }  // namespace
 
-std::string nullUnreadableNumbers(std::string_view json) {
+bool isMarkedNumber(std::string_view value) { return value.starts_with(marker); }
+
+std::string restoreUnreadableNumbers(std::string_view json) {
+    std::string out;
+    out.reserve(json.size());
+    std::size_t i = 0;
+    while (i < json.size()) {
+        const std::size_t found = json.find(dumpedMarker, i);
+        if (found == std::string_view::npos) break;
+        const std::size_t first = found + dumpedMarker.size();
+        std::size_t end = first;
+        while (end < json.size() && isWordChar(json[end])) ++end;
+        // Only a whole value that was marked goes back; anything else stays a string. A quote
+        // inside a string is escaped, so a value's opening quote follows one of these.
+        const std::size_t before = json.find_last_not_of(" \n", found == 0 ? 0 : found - 1);
+        const bool opensValue = found > 0 && before != std::string_view::npos &&
+                                std::string_view(":[,").find(json[before]) != std::string_view::npos;
+        const std::string_view word = json.substr(first, end - first);
+        const bool marked = opensValue && end < json.size() && json[end] == '"' && isUnreadable(word);
+        out.append(json.substr(i, found - i));
+        if (marked) {
+            out.append(word);
+            i = end + 1;
+        } else {
+            out.append(dumpedMarker);
+            i = first;
+        }
+    }
+    out.append(json.substr(std::min(i, json.size())));
+    return out;
+}
+
+std::string markUnreadableNumbers(std::string_view json) {
     std::string out;
     out.reserve(json.size());
     std::size_t i = 0;
@@ -71,7 +108,11 @@ std::string nullUnreadableNumbers(std::string_view json) {
             std::size_t end = i;
             while (end < json.size() && isWordChar(json[end])) ++end;
             const std::string_view word = json.substr(i, end - i);
-            out.append(isUnreadable(word) ? std::string_view("null") : word);
+            if (isUnreadable(word)) {
+                out.append(dumpedMarker).append(word).push_back('"');
+            } else {
+                out.append(word);
+            }
             i = end;
         } else {
             out.push_back(c);
