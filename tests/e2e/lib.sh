@@ -50,6 +50,9 @@ wait_for() {
   done
 }
 
+# Whether "${@:2}" prints exactly $1: for wait_for, which runs it again until it does.
+output_is() { [ "$("${@:2}")" = "$1" ]; }
+
 # Returns once the window manager has handled every event sent to it before (a click it may take
 # for itself).
 handled_by_wm() { "$X_ROUNDTRIP" --wm || fail "the window manager did not answer"; }

@@ -51,21 +51,21 @@ jq -se 'any(.[]; .role == "text" and .name == "Search applications")' <<<"$TREE"
 
 # The search field has the keyboard.
 xdotool type --delay 50 "VIEW"
-wait_for 5 test "$(listed)" = "alpha Viewer|Beta Viewer" || fail "typing \"VIEW\" leaves $(listed)"
+wait_for 5 output_is "alpha Viewer|Beta Viewer" listed || fail "typing \"VIEW\" leaves $(listed)"
 click_in_chooser "Beta Viewer"
 click_in_chooser "alpha Viewer" ctrl
 click_in_chooser "Add"
 wait_for 10 chooser_hidden || fail "the chooser stayed open after Add"
-wait_for 5 test "$(stored pinnedApps)" = "['test-xlogo', 'test-alpha', 'test-beta']" ||
+wait_for 5 output_is "['test-xlogo', 'test-alpha', 'test-beta']" stored pinnedApps ||
   fail "Add stored pinnedApps $(stored pinnedApps)"
 settings_rows() { tree "Orrinet Settings" | jq -r 'select(.role == "list item") | .name' | paste -sd '|'; }
-wait_for 5 test "$(settings_rows)" = "X Logo|alpha Viewer|Beta Viewer" || fail "the settings list shows $(settings_rows)"
+wait_for 5 output_is "X Logo|alpha Viewer|Beta Viewer" settings_rows || fail "the settings list shows $(settings_rows)"
 strip_slots() { /usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" | cut -f1 | paste -sd '|'; }
-wait_for 5 test "$(strip_slots)" = "X Logo|alpha Viewer|Beta Viewer" || fail "the strip shows $(strip_slots)"
+wait_for 5 output_is "X Logo|alpha Viewer|Beta Viewer" strip_slots || fail "the strip shows $(strip_slots)"
 
 # Chosen, then Escape: nothing more is added.
 open_chooser
-wait_for 10 test "$(listed)" = "alpha Viewer|Beta Viewer|Clock|X Logo|XTerm" || fail "the chooser lists $(listed)"
+wait_for 10 output_is "alpha Viewer|Beta Viewer|Clock|X Logo|XTerm" listed || fail "the chooser lists $(listed)"
 click_in_chooser "Clock"
 sleep 0.2
 xdotool key Escape

@@ -16,7 +16,7 @@ focused_slot() {
   /usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" | awk -F'\t' '$3 ~ /focused/ { print $1 }'
 }
 xdotool key ctrl+alt+0
-wait_for 5 test "$(focused_slot)" = Dot || fail "Ctrl+Alt+0 focused '$(focused_slot)', not Dot"
+wait_for 5 output_is Dot focused_slot || fail "Ctrl+Alt+0 focused '$(focused_slot)', not Dot"
 read -r sx sy sw sh < <(/usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_PID" |
   awk -F'\t' '$1 == "Dot" { print $4 }')
 [ -n "$sh" ] || fail "the Dot slot has no extents"

@@ -54,7 +54,7 @@ xdotool mousemove $((x + w / 2)) $((y + h / 2))
 sleep 0.2
 xdotool click 1
 wait_for 5 no_menu || fail "the menu stayed open after a click"
-wait_for 5 test "$(stored pinnedApps)" = "[]" || fail "a click on \"Remove from Orrinet\" left pinnedApps $(stored pinnedApps)"
+wait_for 5 output_is "[]" stored pinnedApps || fail "a click on \"Remove from Orrinet\" left pinnedApps $(stored pinnedApps)"
 sleep 0.5
 [ "$(stored pinnedApps)" = "[]" ] || fail "the click was performed twice: pinnedApps $(stored pinnedApps)"
 

@@ -53,7 +53,7 @@ expect_focus "slider|Icon size|20 pt" "on opening"
 xdotool key Left
 expect_focus "slider|Icon size|19 pt" "after Left on the icon size"
 [ "$(focused | jq -c .value)" = "[19,14,22,1]" ] || fail "the icon size reads $(focused) after Left"
-wait_for 5 test "$(stored iconSize)" = 19.0 || fail "Left on the slider stored iconSize $(stored iconSize)"
+wait_for 5 output_is 19.0 stored iconSize || fail "Left on the slider stored iconSize $(stored iconSize)"
 for expected in "slider|Spacing|10 pt" "slider|Magnification|100%" "check box|Downloads folder|" "check box|Start at login|" "push button|Add|" \
   "list item|X Logo|1 of 3$KEYS" "push button|Copy & Open Terminal|$copy1" "push button|Copy & Open Terminal|$copy2" \
   "push button|Restore Defaults|" "push button|Quit Orrinet|" "slider|Icon size|19 pt"; do
@@ -66,7 +66,7 @@ for _ in 1 2 3 4 5 6; do xdotool key Tab; done
 expect_focus "list item|X Logo|1 of 3$KEYS" "Tab to the list"
 xdotool key alt+Down
 expect_focus "list item|X Logo|2 of 3$KEYS" "Alt+Down"
-wait_for 5 test "$(stored pinnedApps)" = "['test-xclock', 'test-xlogo', 'test-xterm']" ||
+wait_for 5 output_is "['test-xclock', 'test-xlogo', 'test-xterm']" stored pinnedApps ||
   fail "Alt+Down stored pinnedApps $(stored pinnedApps)"
 xdotool key alt+Down
 expect_focus "list item|X Logo|3 of 3$KEYS" "Alt+Down again"
@@ -74,13 +74,13 @@ xdotool key alt+Down
 expect_focus "list item|X Logo|3 of 3$KEYS" "Alt+Down on the last row"
 xdotool key alt+Up
 expect_focus "list item|X Logo|2 of 3$KEYS" "Alt+Up"
-wait_for 5 test "$(stored pinnedApps)" = "['test-xclock', 'test-xlogo', 'test-xterm']" ||
+wait_for 5 output_is "['test-xclock', 'test-xlogo', 'test-xterm']" stored pinnedApps ||
   fail "Alt+Up stored pinnedApps $(stored pinnedApps)"
 
 # Delete removes the selected app; its neighbour takes the focus, in the list.
 xdotool key Delete
 expect_focus "list item|XTerm|2 of 2$KEYS" "Delete"
-wait_for 5 test "$(stored pinnedApps)" = "['test-xclock', 'test-xterm']" || fail "Delete stored pinnedApps $(stored pinnedApps)"
+wait_for 5 output_is "['test-xclock', 'test-xterm']" stored pinnedApps || fail "Delete stored pinnedApps $(stored pinnedApps)"
 xdotool key Delete
 expect_focus "list item|Clock|1 of 1$KEYS" "Delete of the last row"
 orrinet_alive || fail "Orrinet ended"

@@ -38,7 +38,7 @@ $((depth + 1))|Remove XTerm"
 
 # Pressed over the accessibility bus, "Remove Logo Test" removes that app and nothing else.
 a11y press "Remove Logo Test" || fail "\"Remove Logo Test\" could not be pressed"
-wait_for 5 test "$(stored pinnedApps)" = "['test-xclock', 'test-xterm']" ||
+wait_for 5 output_is "['test-xclock', 'test-xterm']" stored pinnedApps ||
   fail "pressing \"Remove Logo Test\" stored pinnedApps $(stored pinnedApps)"
 focus_on_row() { [ "$(a11y focused | tail -1 | jq -r '[.role, .name, .description] | join("|")')" = "$1" ]; }
 wait_for 5 focus_on_row "list item|XTerm|2 of 2. $KEYS" ||
