@@ -59,7 +59,7 @@ public:
 private:
     void refresh(bool notify = true);
     // Matches windows until the turn's share of time is used, then goes on on a later turn; calls
-    // `changed` once none is left, if a refresh asked for it.
+    // `changed` once none is left, if a refresh asked for it or the matching took several turns.
     void matchSome();
 
     xcb_connection_t* connection_;
