@@ -339,5 +339,24 @@ TEST_F(WorkspaceTest, ABurstOfWindowsIsFollowed) {
     EXPECT_EQ(ids(workspace.runningApplications()), std::vector<std::string>{"xclock"});
 }
 
+// A workspace made beside a crowd of windows matches them a few at a time, over several turns of
+// the event loop; a window mapped meanwhile still counts, and every application counts once.
+TEST_F(WorkspaceTest, AWindowMappedWhileManyAreBeingMatchedCountsOnce) {
+    ScriptedXClient crowd;
+    crowd.many(150);
+    const std::string burst = "wmclass:Burst@" + selfProgram();
+    ASSERT_TRUE(waitFor(burst));
+    X11Workspace starting;
+    int launches = 0;
+    auto counting = starting.addObserver(WorkspaceNotification::didLaunchApplication, [&] { ++launches; });
+    ScriptedXClient late;
+    late.window("XClock", "late");
+    EXPECT_TRUE(x.waitUntil([&] { return hasId(starting, burst) && hasId(starting, "xclock"); }))
+        << ::testing::PrintToString(ids(starting.runningApplications()));
+    x.sync();
+    EXPECT_EQ(ids(starting.runningApplications()), (std::vector<std::string>{burst, "xclock"}));
+    EXPECT_GE(launches, 1);
+}
+
 }  // namespace
 }  // namespace orrinet

@@ -19,12 +19,15 @@ export ORRINET_ARTIFACTS=${ORRINET_ARTIFACTS:-$build/artifacts} ORRINET_TRACE_ST
 source "$here/../e2e/lib.sh"
 
 now() { date +%s.%N; }
-# The longest task that began at or after $1, in milliseconds, and how many took over a frame.
+# The longest task that began at or after $1, in milliseconds, and how many took over a frame; for
+# a start-up, also the time before the event loop first waited.
 report() {
   awk -v since="$1" -v name="$STALL_CASE" '$1 == "orrinet-stall" && $2 + 0 >= since + 0 {
       n++; if ($3 + 0 > max) max = $3 + 0; if ($3 + 0 > 16.7) over++ }
+    $1 == "orrinet-stall-before-loop" && $2 + 0 >= since + 0 { before = $3 }
     END { printf "%-10s longest main-thread task %8.2f ms; tasks over 16.7 ms: %d (of %d over 1 ms)\n",
-          name, max, over, n }' "$E2E_ROOT/orrinet.log"
+          name, max, over, n
+          if (before != "") printf "%-10s before the event loop (Qt and Orrinet set up) %8.2f ms\n", name, before }' "$E2E_ROOT/orrinet.log"
 }
 quit_orrinet() {
   kill -TERM "$ORRINET_PID"
@@ -116,4 +119,5 @@ startup-plain)
 esac
 quit_orrinet
 [ -z "${STALL_VERBOSE:-}" ] || grep orrinet-stall "$E2E_ROOT/orrinet.log" >&2
+[ -z "${STALL_LOG:-}" ] || cp "$E2E_ROOT/orrinet.log" "$STALL_LOG"
 report "$since"

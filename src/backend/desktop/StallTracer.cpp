@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace orrinet::desktop {
@@ -21,20 +22,26 @@ struct Task {
 // The main context has one poll function, so the tracer's state is one per process too.
 struct Trace {
     GPollFunc poll = nullptr;
-    Clock::time_point wokeAt{};
-    bool awake = false;
+    Clock::time_point wokeAt{};  // when the current task began: at first, when the tracer was made
+    bool awake = false;  // the loop has waited once
     std::vector<Task> longest;  // sorted, longest first
 };
 Trace trace;
 
 constexpr std::size_t kept = 10;
 
-void record(Clock::time_point now) {
+// When the current task began, in seconds of the wall clock, and how long it took until `now`.
+std::pair<double, double> current(Clock::time_point now) {
     const double ms = std::chrono::duration<double, std::milli>(now - trace.wokeAt).count();
-    if (ms < 1.0) return;
     const auto sinceWake = std::chrono::duration_cast<std::chrono::system_clock::duration>(now - trace.wokeAt);
     const double began =
         std::chrono::duration<double>((std::chrono::system_clock::now() - sinceWake).time_since_epoch()).count();
+    return {began, ms};
+}
+
+void record(Clock::time_point now) {
+    const auto [began, ms] = current(now);
+    if (ms < 1.0) return;
     std::fprintf(stderr, "orrinet-stall %.3f %.2f\n", began, ms);
     const Task task{began, ms};
     auto at = std::find_if(trace.longest.begin(), trace.longest.end(),
@@ -44,7 +51,12 @@ void record(Clock::time_point now) {
 }
 
 gint timedPoll(GPollFD* fds, guint count, gint timeout) {
-    if (trace.awake) record(Clock::now());
+    if (trace.awake) {
+        record(Clock::now());
+    } else {
+        const auto [began, ms] = current(Clock::now());
+        std::fprintf(stderr, "orrinet-stall-before-loop %.3f %.2f\n", began, ms);
+    }
     const gint ready = trace.poll(fds, count, timeout);
     trace.wokeAt = Clock::now();
     trace.awake = true;
@@ -57,6 +69,7 @@ StallTracer::StallTracer() {
     if (!std::getenv("ORRINET_TRACE_STALLS")) return;
     GMainContext* context = g_main_context_default();
     trace.poll = g_main_context_get_poll_func(context);
+    trace.wokeAt = Clock::now();
     g_main_context_set_poll_func(context, &timedPoll);
     installed_ = true;
 }

@@ -6,9 +6,16 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 namespace orrinet::x11 {
+namespace {
+
+// A quarter of a frame: the rest of the turn stays free for painting and input.
+constexpr auto matchingShare = std::chrono::milliseconds(4);
+
+}  // namespace
 
 WindowTracker::WindowTracker(xcb_connection_t* connection, xcb_window_t root, Identify identify,
                              std::function<void()> changed)
@@ -24,8 +31,25 @@ WindowTracker::~WindowTracker() {
 }
 
 void WindowTracker::rematch() {
-    for (auto& w : windows_) w.app = identify_(w.facts);
-    if (changed_) changed_();
+    for (auto& w : windows_) w.matched = false;
+    notifyWhenMatched_ = true;
+    matchSome();
+}
+
+void WindowTracker::matchSome() {
+    const auto until = std::chrono::steady_clock::now() + matchingShare;
+    for (auto& w : windows_) {
+        if (w.matched) continue;
+        if (std::chrono::steady_clock::now() >= until) {
+            // Whoever reads the windows meanwhile sees them unmatched: the rest is news to them.
+            notifyWhenMatched_ = true;
+            matchLater_.request();
+            return;
+        }
+        w.app = identify_(w.facts);
+        w.matched = true;
+    }
+    if (std::exchange(notifyWhenMatched_, false) && changed_) changed_();
 }
 
 bool WindowTracker::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -98,9 +122,11 @@ void WindowTracker::refresh(bool notify) {
             known.erase(toRead[i]);  // gone while we asked: it is as if it never was
             continue;
         }
-        TrackedWindow w{toRead[i], std::move(*facts[i]), std::nullopt, false};
+        // A window read again keeps its application until it is matched again.
+        std::optional<AppIdentity> app;
+        if (auto old = known.find(toRead[i]); old != known.end()) app = std::move(old->second.app);
+        TrackedWindow w{toRead[i], std::move(*facts[i]), std::move(app), false, false};
         w.ours = isOwnWindow(w.id, w.facts.pid);
-        w.app = identify_(w.facts);
         known[w.id] = std::move(w);
     }
 
@@ -112,7 +138,8 @@ void WindowTracker::refresh(bool notify) {
     if (activeDirty_) active_ = readActiveWindow(connection_, atoms_, root_);
     activeDirty_ = false;
     xcb_flush(connection_);
-    if (notify && changed_) changed_();
+    notifyWhenMatched_ = notifyWhenMatched_ || notify;
+    matchSome();
 }
 
 }  // namespace orrinet::x11

@@ -3,6 +3,11 @@
 // PropertyNotify of _NET_CLIENT_LIST and _NET_ACTIVE_WINDOW on the root, of the class, type,
 // state, pid and startup-id properties on each client, and each client's DestroyNotify (a window
 // manager can keep a destroyed window in its list). Events of one batch are handled in one refresh.
+//
+// Matching a window to its application reads files (its process's environment, desktop entries),
+// a fraction of a millisecond each: a batch of new windows is matched a few milliseconds at a
+// time, one turn of the event loop after another, so that hundreds of windows at start-up never
+// hold the main thread for a frame. `changed` runs once the whole batch is matched.
 
 #include <xcb/xcb.h>
 
@@ -25,6 +30,7 @@ struct TrackedWindow {
     WindowFacts facts;
     std::optional<AppIdentity> app;
     bool ours = false;  // one of this process's own windows
+    bool matched = false;  // `app` is up to date with `facts`
 };
 
 // A window of Qt's in this process.
@@ -44,13 +50,17 @@ public:
     // In the order of _NET_CLIENT_LIST (the order in which they were first mapped).
     const std::vector<TrackedWindow>& windows() const { return windows_; }
     xcb_window_t activeWindow() const { return active_; }
-    // Matches every window again (applications were installed or removed).
+    // Matches every window again (applications were installed or removed); each keeps its old
+    // application until then.
     void rematch();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void refresh(bool notify = true);
+    // Matches windows until the turn's share of time is used, then goes on on a later turn; calls
+    // `changed` once none is left, if a refresh asked for it or the matching took several turns.
+    void matchSome();
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
@@ -63,7 +73,9 @@ private:
     bool activeDirty_ = true;
     std::unordered_set<xcb_window_t> dirtyWindows_;
     std::unordered_set<xcb_window_t> destroyed_;
+    bool notifyWhenMatched_ = false;
     QueuedOnce refreshLater_{[this] { refresh(); }};
+    QueuedOnce matchLater_{[this] { matchSome(); }};
 };
 
 }  // namespace orrinet::x11

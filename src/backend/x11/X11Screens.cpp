@@ -44,18 +44,21 @@ double X11Screens::measureMenuBarHeight() const {
     double ratio = primary->devicePixelRatio();
     auto self = static_cast<std::uint32_t>(::getpid());
     std::uint32_t tallest = 0;
-    for (std::uint32_t window : x11::cardinals(x11::rootWindow(), x11::atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
-        auto pid = x11::cardinals(window, x11::atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
-        if (!pid.empty() && pid[0] == self) continue;
-        auto strut = x11::cardinals(window, x11::atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL);
+    const auto windows = x11::cardinals(x11::rootWindow(), x11::atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    const auto pids = x11::cardinalsOfEach(windows, x11::atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+    const auto partials = x11::cardinalsOfEach(windows, x11::atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL);
+    const auto whole = x11::cardinalsOfEach(windows, x11::atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (!pids[i].empty() && pids[i][0] == self) continue;
+        const std::vector<std::uint32_t>& partial = partials[i];
         std::uint32_t startX = 0, endX = 0xFFFFFFFFu;
-        if (strut.size() >= 12) {
-            startX = strut[8];
-            endX = strut[9];
-        } else {
-            strut = x11::cardinals(window, x11::atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL);
-            if (strut.size() < 4) continue;
+        if (partial.size() >= 12) {
+            startX = partial[8];
+            endX = partial[9];
+        } else if (whole[i].size() < 4) {
+            continue;
         }
+        const std::vector<std::uint32_t>& strut = partial.size() >= 12 ? partial : whole[i];
         double left = screen.x() * ratio, right = (screen.x() + screen.width()) * ratio;
         if (strut[2] == 0 || endX < left || startX >= right) continue;
         tallest = std::max(tallest, strut[2]);

@@ -32,14 +32,34 @@ xcb_window_t rootWindow() {
 
 xcb_atom_t atom(const std::string& name) { return internedAtom(connection(), name); }
 
-std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-    xcb_connection_t* c = connection();
-    if (!c) return {};
-    Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+namespace {
+
+std::vector<std::uint32_t> cardinalsReply(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
     if (!reply || reply->format != 32) return {};
     auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    xcb_connection_t* c = connection();
+    if (!c) return {};
+    return cardinalsReply(c, xcb_get_property(c, 0, window, property, type, 0, 1024));
+}
+
+std::vector<std::vector<std::uint32_t>> cardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property,
+                                                        xcb_atom_t type) {
+    xcb_connection_t* c = connection();
+    if (!c) return std::vector<std::vector<std::uint32_t>>(windows.size());
+    std::vector<xcb_get_property_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (xcb_window_t window : windows) cookies.push_back(xcb_get_property(c, 0, window, property, type, 0, 1024));
+    std::vector<std::vector<std::uint32_t>> values;
+    values.reserve(windows.size());
+    for (auto cookie : cookies) values.push_back(cardinalsReply(c, cookie));
+    return values;
 }
 
 void setCardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const std::vector<std::uint32_t>& values) {

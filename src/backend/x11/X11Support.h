@@ -29,6 +29,10 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // The property's 32-bit items, empty when absent or of another format.
 std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
+// The same for each window, in its order: every request goes out before the first reply is awaited,
+// so a desktop of hundreds of clients costs one round trip, not hundreds.
+std::vector<std::vector<std::uint32_t>> cardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property,
+                                                        xcb_atom_t type);
 
 // Stops pointer motion events on `window` for Qt's connection, keeping its other events.
 void deselectPointerMotion(xcb_window_t window);

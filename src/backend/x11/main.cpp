@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    desktop::StallTracer stalls;  // ORRINET_TRACE_STALLS=1: the longest main-thread tasks, and Qt's start-up
     auto app = makeApplication(argc, argv);
-    desktop::StallTracer stalls;  // ORRINET_TRACE_STALLS=1: the longest main-thread tasks
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     installTranslations(*app);
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
