@@ -240,7 +240,9 @@ xcb_render_picture_t RenderPainter::solid(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * std::clamp(opacity, 0.0, 1.0)));
     const QRgb key = qPremultiply(color.rgba());
     if (auto it = solids_.find(key); it != solids_.end()) return it->second;
-    if (solids_.size() >= 64) {  // opacities that animate leave many behind
+    // Icons fade through every 8-bit opacity as a sweep magnifies them: keep them all, for the few
+    // colours drawn, rather than make them again on every frame of a sweep.
+    if (solids_.size() >= 1024) {
         for (const auto& [k, picture] : solids_) xcb_render_free_picture(c_, picture);
         solids_.clear();
     }
