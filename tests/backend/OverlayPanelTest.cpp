@@ -420,5 +420,58 @@ TEST_F(OverlayDrawing, SendsNothingForAFrameThatLooksLikeTheLastOne) {
     panel->orderOut();
 }
 
+// Without a compositor every new shape makes the server work out again what each window below
+// shows: the overlay reshapes only when the pixels it keeps change. They are those drawn at least
+// half opaque (a fading icon leaves the shape below half) and the marks however faint.
+TEST_F(OverlayDrawing, ReshapesOnlyWhenTheKeptPixelsChange) {
+    auto& x = backendtest::XSession::get();
+    QtMainQueue clock;
+    x11::OwnConnection own;
+    X11OverlayFactory factory(clock, icons, own);
+    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
+    auto content = std::make_shared<MovingIcon>();
+    content->record = slot({20, 8, 30, 30}, 30, true);
+    content->record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
+    panel->setContent(content);
+    panel->setFrame({300, 450, 200, 50}, true);
+    panel->orderFrontRegardless();
+    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible() && content->frames > 0; }));
+    const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
+
+    // Shape events come to a connection of their own, read after a round trip on each.
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> watcher(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    xcb_connection_t* w = watcher.get();
+    ASSERT_FALSE(xcb_connection_has_error(w));
+    const std::uint8_t shapeNotify = xcb_get_extension_data(w, &xcb_shape_id)->first_event;
+    xcb_shape_select_input(w, window, 1);
+    auto roundTrip = [](xcb_connection_t* c) { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
+    roundTrip(w);
+    auto reshapes = [&](const std::function<void()>& change) {
+        const int frames = content->frames;
+        change();
+        content->invalidate();
+        EXPECT_TRUE(x.waitUntil([&] { return content->frames > frames; }));
+        roundTrip(own.get());
+        roundTrip(w);
+        int count = 0;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(w)) {
+            count += (event->response_type & 0x7f) == shapeNotify;
+            std::free(event);
+        }
+        return count;
+    };
+    const QRect opaqueHalf(35, 8, 15, 30);
+    EXPECT_EQ(reshapes([&] { content->record.mark.opacity = 0.8; }), 0) << "the mark darkened";
+    EXPECT_EQ(reshapes([&] { content->record.iconOpacity = 0.6; }), 0) << "the icon faded, still over half opaque";
+    EXPECT_TRUE(boundingShape(window).contains(opaqueHalf));
+    EXPECT_EQ(reshapes([&] { content->record.iconOpacity = 0.4; }), 1) << "the icon faded below half";
+    EXPECT_TRUE((boundingShape(window) & opaqueHalf).isEmpty());
+    EXPECT_TRUE(boundingShape(window).contains(QRect(26, 40, 18, 3))) << "the mark stays";
+    EXPECT_EQ(reshapes([&] { content->record.iconFrame.x += 1; }), 0) << "the faint icon moved";
+    EXPECT_EQ(reshapes([&] { content->record.iconOpacity = 1; }), 1) << "the icon came back";
+    EXPECT_EQ(reshapes([&] { content->record.iconFrame.x += 1; }), 1) << "the icon moved by a pixel";
+    panel->orderOut();
+}
+
 }  // namespace
 }  // namespace orrinet

@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,56 @@ FocusRing focusRing(const SlotRecord& slot) {
 }
 
 QColor focusRingColour() { return QGuiApplication::palette().color(QPalette::Highlight); }
+
+void drawCapsule(QPainter& painter, const QRectF& frame, const QColor& colour) {
+    const qreal radius = std::min(frame.width(), frame.height()) / 2;
+    QPainterPath path;
+    path.addRoundedRect(frame, radius, radius);
+    painter.fillPath(path, colour);
+}
+
+void drawAddSymbol(QPainter& painter, const QRectF& frame, qreal stroke, const QColor& colour) {
+    painter.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(frame.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
+    const qreal arm = frame.width() * 0.25;
+    const QPointF c = frame.center();
+    painter.drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
+    painter.drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
+}
+
+void drawRoundedOutline(QPainter& painter, const QRectF& frame, qreal radius, qreal width, const QColor& colour) {
+    painter.setPen(QPen(colour, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(frame, radius, radius);
+}
+
+qreal addSymbolStroke(qreal width, qreal onePoint) { return std::max(onePoint, width / 12); }
+
+QRegion halfOpaquePixels(const QImage& alpha, int opacity) {
+    // The least alpha whose product with `opacity` rounds to 128 or more.
+    const auto product = [opacity](int a) {
+        const int t = a * opacity + 0x80;
+        return ((t >> 8) + t) >> 8;
+    };
+    int least = 0;
+    while (least < 256 && product(least) < 128) ++least;
+    QRegion region;
+    if (least > 255 || alpha.format() != QImage::Format_Alpha8) return region;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* row = alpha.constScanLine(y);
+        for (int x = 0; x < alpha.width();) {
+            if (row[x] < least) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < alpha.width() && row[x] >= least) ++x;
+            region += QRect(start, y, x - start, 1);
+        }
+    }
+    return region;
+}
 
 QRect pixelRect(const Rect& r, double ratio) {
     auto px = [ratio](double v) { return static_cast<int>(std::floor(v * ratio)); };

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
 
@@ -37,6 +38,19 @@ struct FocusRing {
 FocusRing focusRing(const SlotRecord& slot);
 // The desktop's highlight colour.
 QColor focusRingColour();
+
+// The shapes drawn in one colour, as both painters draw them, in the painter's coordinates:
+// a capsule (a mark, a separator), the add symbol (a circle and a plus, stroked `stroke` wide) and a
+// rounded rectangle's outline (the focus ring).
+void drawCapsule(QPainter& painter, const QRectF& frame, const QColor& colour);
+void drawAddSymbol(QPainter& painter, const QRectF& frame, qreal stroke, const QColor& colour);
+void drawRoundedOutline(QPainter& painter, const QRectF& frame, qreal radius, qreal width, const QColor& colour);
+// The add symbol's stroke for a symbol `width` wide, never under `onePoint`.
+qreal addSymbolStroke(qreal width, qreal onePoint);
+
+// The pixels of `alpha` (Format_Alpha8) drawn at least half opaque at `opacity` (0-255), as XRender
+// rounds a product of two 8-bit alphas and keeps its top bit in a 1-bit mask.
+QRegion halfOpaquePixels(const QImage& alpha, int opacity);
 
 // The pixels `r` touches, rounded outwards, at `ratio` pixels per point.
 QRect pixelRect(const Rect& r, double ratio);

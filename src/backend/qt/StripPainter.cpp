@@ -1,7 +1,6 @@
 #include "backend/qt/StripPainter.h"
 
 #include <QGuiApplication>
-#include <QPainterPath>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -19,34 +18,20 @@ void paintFocusRing(QPainter& painter, const FocusRing& ring) {
     if (ring.opacity <= 0) return;
     painter.save();
     painter.setOpacity(ring.opacity);
-    painter.setPen(QPen(focusRingColour(), ring.width));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(toQt(ring.frame), ring.radius, ring.radius);
+    drawRoundedOutline(painter, toQt(ring.frame), ring.radius, ring.width, focusRingColour());
     painter.restore();
 }
 
 void paintCapsule(QPainter& painter, const CapsuleRecord& capsule, const QColor& foreground) {
     if (capsule.opacity <= 0 || capsule.frame.width <= 0 || capsule.frame.height <= 0) return;
-    const QRectF r = toQt(capsule.frame);
-    const qreal radius = std::min(r.width(), r.height()) / 2;
-    QPainterPath path;
-    path.addRoundedRect(r, radius, radius);
     painter.setOpacity(capsule.opacity);
-    painter.fillPath(path, brightened(foreground, capsule.brightness));
+    drawCapsule(painter, toQt(capsule.frame), brightened(foreground, capsule.brightness));
 }
 
 void paintAddButton(QPainter& painter, const AddButtonRecord& add, const QColor& foreground) {
     if (add.opacity <= 0 || add.frame.width <= 0) return;
-    const QRectF r = toQt(add.frame);
-    const qreal stroke = std::max<qreal>(1, r.width() / 12);
     painter.setOpacity(add.opacity);
-    painter.setPen(QPen(brightened(foreground, add.brightness), stroke, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(r.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
-    const qreal arm = r.width() * 0.25;
-    const QPointF c = r.center();
-    painter.drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
-    painter.drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
+    drawAddSymbol(painter, toQt(add.frame), addSymbolStroke(add.frame.width, 1), brightened(foreground, add.brightness));
 }
 
 void paintIcon(QPainter& painter, const SlotRecord& slot, qreal dpr, SharpIcons& icons) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
+#include <optional>
 #include <vector>
 
 #include "backend/qt/Overloaded.h"
@@ -17,50 +17,6 @@ namespace orrinet::x11 {
 namespace {
 
 xcb_render_fixed_t fixed(double v) { return static_cast<xcb_render_fixed_t>(std::lround(v * 65536)); }
-xcb_render_pointfix_t point(double x, double y) { return {fixed(x), fixed(y)}; }
-
-// The outline of a capsule (a rectangle with round ends on its short sides), clockwise on screen.
-std::vector<xcb_render_pointfix_t> capsuleOutline(double x, double y, double w, double h) {
-    constexpr int steps = 8;  // per round end
-    const double r = std::min(w, h) / 2;
-    const bool wide = w >= h;
-    const double ax = wide ? x + r : x + w / 2, ay = wide ? y + h / 2 : y + r;
-    const double bx = wide ? x + w - r : ax, by = wide ? ay : y + h - r;
-    const double start = wide ? -std::numbers::pi / 2 : 0;
-    std::vector<xcb_render_pointfix_t> points;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = start + std::numbers::pi * i / steps;
-        points.push_back(point(bx + r * std::cos(t), by + r * std::sin(t)));
-    }
-    for (int i = 0; i <= steps; ++i) {
-        const double t = start + std::numbers::pi * (1 + double(i) / steps);
-        points.push_back(point(ax + r * std::cos(t), ay + r * std::sin(t)));
-    }
-    return points;
-}
-
-// A stroke of `width` along a rounded rectangle's centre line, as a closed strip of outer and
-// inner points. Its edges are the centre line's corners offset both ways, as QPainter strokes it.
-std::vector<xcb_render_pointfix_t> roundedRing(double x, double y, double w, double h, double radius, double width) {
-    constexpr int steps = 8;  // per corner
-    const double r = std::min({radius, w / 2, h / 2});
-    const double outer = r + width / 2, inner = std::max(0.0, r - width / 2);
-    // Corner centres clockwise on screen from the top right, each with the angle its arc starts at.
-    const double corners[4][3] = {{x + w - r, y + r, -std::numbers::pi / 2},
-                                  {x + w - r, y + h - r, 0},
-                                  {x + r, y + h - r, std::numbers::pi / 2},
-                                  {x + r, y + r, std::numbers::pi}};
-    std::vector<xcb_render_pointfix_t> strip;
-    for (const auto& [cx, cy, start] : corners)
-        for (int i = 0; i <= steps; ++i) {
-            const double t = start + std::numbers::pi / 2 * i / steps;
-            strip.push_back(point(cx + outer * std::cos(t), cy + outer * std::sin(t)));
-            strip.push_back(point(cx + inner * std::cos(t), cy + inner * std::sin(t)));
-        }
-    strip.push_back(strip[0]);
-    strip.push_back(strip[1]);
-    return strip;
-}
 
 }  // namespace
 
@@ -83,7 +39,6 @@ RenderPainter::RenderPainter(xcb_connection_t* connection, xcb_drawable_t drawab
             argb32_ = f.id;
         const bool alphaOnly = d.red_mask == 0 && d.green_mask == 0 && d.blue_mask == 0;
         if (f.depth == 8 && d.alpha_mask == 0xff && alphaOnly) a8_ = f.id;
-        if (f.depth == 1 && d.alpha_mask == 1 && alphaOnly) a1_ = f.id;
     }
     for (auto screens = xcb_render_query_pict_formats_screens_iterator(formats.get()); screens.rem;
          xcb_render_pictscreen_next(&screens))
@@ -92,12 +47,14 @@ RenderPainter::RenderPainter(xcb_connection_t* connection, xcb_drawable_t drawab
                 visualFormats_.emplace(v.data->visual, v.data->format);
     swapBytes_ = xcb_get_setup(c_)->image_byte_order != (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? XCB_IMAGE_ORDER_LSB_FIRST
                                                                                          : XCB_IMAGE_ORDER_MSB_FIRST);
+    if (usable()) masks_ = std::make_unique<InkMasks>(c_, drawable_, a8_);
 }
 
 RenderPainter::~RenderPainter() {
     if (!c_) return;
     for (const auto& [key, entry] : uploaded_) release(entry);
     for (const auto& [key, picture] : solids_) xcb_render_free_picture(c_, picture);
+    masks_.reset();
     if (gc_) xcb_free_gc(c_, gc_);
     xcb_flush(c_);
 }
@@ -130,31 +87,53 @@ void RenderPainter::paint(const DisplayList& list, double ratio, xcb_render_pict
     }
 }
 
-void RenderPainter::paintSymbols(const DisplayList& list, double ratio, xcb_render_picture_t target) {
-    if (!usable()) return;
-    const QColor opaque(Qt::white);
-    auto full = [](auto record) {
-        if (record.opacity > 0) record.opacity = 1;
-        return record;
+QRegion RenderPainter::halfOpaqueRegion(const DisplayList& list, double ratio) {
+    QRegion region;
+    if (!usable()) return region;
+    const auto byte = [](double opacity) { return static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255)); };
+    // What a layer drawn at `opacity` keeps of `coverage`; the one at full opacity is known.
+    const auto add = [&](const QImage& coverage, const QRegion& whole, QPoint at, int opacity) {
+        if (opacity > 0) region += (opacity == 255 ? whole : halfOpaquePixels(coverage, opacity)).translated(at);
+    };
+    const auto addMask = [&](const InkMasks::Mask& mask, int opacity) {
+        if (mask.coverage) add(*mask.coverage, *mask.halfCovered, mask.at, opacity);
     };
     for (const auto& record : list.records) {
         std::visit(Overloaded{
-                       [&](const AddButtonRecord& add) { paintAddButton(full(add), ratio, target, opaque); },
-                       [&](const SeparatorRecord& sep) { paintCapsule(full(sep.capsule), ratio, target, opaque); },
-                       [&](const SlotRecord& slot) { paintCapsule(full(markHalo(slot.mark, ratio)), ratio, target, opaque); },
+                       // However faint, marks' edges, separators and the add symbol are kept whole.
+                       [&](const AddButtonRecord& button) {
+                           if (button.opacity > 0) addMask(masks_->addSymbol(button.frame, ratio), 255);
+                       },
+                       [&](const SeparatorRecord& sep) {
+                           if (sep.capsule.opacity > 0) addMask(masks_->capsule(sep.capsule.frame, ratio), 255);
+                       },
+                       [&](const SlotRecord& slot) {
+                           if (slot.iconOpacity > 0)
+                               if (const Copy* copy = iconCopy(slot, ratio))
+                                   add(copy->alpha, copy->halfOpaque, iconPixels(slot, ratio).topLeft(), byte(slot.iconOpacity));
+                           const CapsuleRecord halo = markHalo(slot.mark, ratio);
+                           if (halo.opacity > 0) addMask(masks_->capsule(halo.frame, ratio), 255);
+                           const FocusRing ring = focusRing(slot);
+                           if (ring.opacity > 0) addMask(masks_->focusRing(ring, ratio), byte(ring.opacity));
+                       },
                    },
                    record);
     }
+    return region;
 }
 
 void RenderPainter::release(const Uploaded& entry) {
-    xcb_render_free_picture(c_, entry.picture);
-    for (const auto& [size, picture] : entry.scaled) xcb_render_free_picture(c_, picture);
+    xcb_render_free_picture(c_, entry.whole.picture);
+    for (const auto& [size, copy] : entry.scaled) xcb_render_free_picture(c_, copy.picture);
 }
 
 // A raster is uploaded once, and scaled once for each size, for as long as its icon cache keeps it.
-xcb_render_picture_t RenderPainter::iconPicture(const Raster& raster, QSize size) {
-    const RasterData* key = raster.data.get();
+const RenderPainter::Copy* RenderPainter::iconCopy(const SlotRecord& slot, double ratio) {
+    auto raster = icons_.image(slot.icon, slot.rasterPoints, ratio);
+    if (!raster) return nullptr;
+    const QSize size = iconPixels(slot, ratio).size();
+    if (size.isEmpty()) return nullptr;
+    const RasterData* key = raster->data.get();
     auto it = uploaded_.find(key);
     if (it != uploaded_.end() && it->second.alive.expired()) {
         release(it->second);
@@ -167,33 +146,56 @@ xcb_render_picture_t RenderPainter::iconPicture(const Raster& raster, QSize size
             release(entry.second);
             return true;
         });
-        const QImage* image = QtIconRasterizer::imageOf(raster);
-        if (!image) return 0;
+        const QImage* image = QtIconRasterizer::imageOf(*raster);
+        if (!image) return nullptr;
         xcb_render_picture_t picture = upload(*image);
-        if (!picture) return 0;
-        it = uploaded_.emplace(key, Uploaded{raster.data, picture, {}}).first;
+        if (!picture) return nullptr;
+        QImage alpha = image->convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_Alpha8);
+        QRegion halfOpaque = halfOpaquePixels(alpha, 255);
+        Copy whole{picture, std::move(alpha), std::move(halfOpaque)};
+        it = uploaded_.emplace(key, Uploaded{raster->data, std::move(whole), {}}).first;
     }
     Uploaded& entry = it->second;
-    if (size == QSize(raster.pixels, raster.pixels)) return entry.picture;
-    auto& scaled = entry.scaled[{size.width(), size.height()}];
-    if (!scaled) scaled = scaledCopy(entry.picture, raster.pixels, size);
-    return scaled;
+    if (size == QSize(raster->pixels, raster->pixels)) return &entry.whole;
+    Copy& scaled = entry.scaled[{size.width(), size.height()}];
+    if (!scaled.picture) {
+        scaled.picture = scaledCopy(entry.whole.picture, raster->pixels, size, &scaled.alpha);
+        scaled.halfOpaque = halfOpaquePixels(scaled.alpha, 255);
+    }
+    return scaled.picture ? &scaled : nullptr;
 }
 
-// `source`, `pixels` square, resampled by the server into a new picture of `size`.
-xcb_render_picture_t RenderPainter::scaledCopy(xcb_render_picture_t source, int pixels, QSize size) {
+// `source`, `pixels` square, resampled by the server into a new picture of `size`; and, when
+// asked, the alpha the server made (one round trip, once for each size an icon is shown at).
+xcb_render_picture_t RenderPainter::scaledCopy(xcb_render_picture_t source, int pixels, QSize size, QImage* alpha) {
     const auto w = static_cast<std::uint16_t>(size.width()), h = static_cast<std::uint16_t>(size.height());
     xcb_pixmap_t pixmap = xcb_generate_id(c_);
     xcb_create_pixmap(c_, 32, pixmap, drawable_, w, h);
     xcb_render_picture_t picture = xcb_generate_id(c_);
     xcb_render_create_picture(c_, picture, pixmap, argb32_, 0, nullptr);
-    xcb_free_pixmap(c_, pixmap);
     const double n = pixels;
     const xcb_render_transform_t scale{fixed(n / w), 0, 0, 0, fixed(n / h), 0, 0, 0, fixed(1)};
     xcb_render_set_picture_transform(c_, source, scale);
     xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, source, 0, picture, 0, 0, 0, 0, 0, 0, w, h);
     const xcb_render_transform_t identity{fixed(1), 0, 0, 0, fixed(1), 0, 0, 0, fixed(1)};
     xcb_render_set_picture_transform(c_, source, identity);
+    std::optional<xcb_get_image_cookie_t> pixels32;
+    if (alpha) pixels32 = xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, w, h, ~0u);
+    xcb_free_pixmap(c_, pixmap);
+    if (pixels32) {
+        *alpha = QImage(size, QImage::Format_Alpha8);
+        alpha->fill(0);
+        Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(c_, *pixels32, nullptr));
+        const auto* data = reply ? reinterpret_cast<const quint32*>(xcb_get_image_data(reply.get())) : nullptr;
+        if (data && xcb_get_image_data_length(reply.get()) >= int(w) * h * 4)
+            for (int y = 0; y < h; ++y) {
+                uchar* row = alpha->scanLine(y);
+                for (int x = 0; x < w; ++x) {
+                    const quint32 pixel = swapBytes_ ? qbswap(data[y * w + x]) : data[y * w + x];
+                    row[x] = static_cast<uchar>(pixel >> 24);
+                }
+            }
+    }
     return picture;
 }
 
@@ -238,7 +240,9 @@ xcb_render_picture_t RenderPainter::solid(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * std::clamp(opacity, 0.0, 1.0)));
     const QRgb key = qPremultiply(color.rgba());
     if (auto it = solids_.find(key); it != solids_.end()) return it->second;
-    if (solids_.size() >= 64) {  // opacities that animate leave many behind
+    // Icons fade through every 8-bit opacity as a sweep magnifies them: keep them all, for the few
+    // colours drawn, rather than make them again on every frame of a sweep.
+    if (solids_.size() >= 1024) {
         for (const auto& [k, picture] : solids_) xcb_render_free_picture(c_, picture);
         solids_.clear();
     }
@@ -253,14 +257,13 @@ xcb_render_picture_t RenderPainter::solid(QColor color, double opacity) {
 void RenderPainter::paintIcon(const SlotRecord& slot, double ratio, xcb_render_picture_t target) {
     const Rect& f = slot.iconFrame;
     if (slot.iconOpacity <= 0 || f.width <= 0 || f.height <= 0) return;
-    auto raster = icons_.image(slot.icon, slot.rasterPoints, ratio);
-    if (!raster) return;
     const QRect box = iconPixels(slot, ratio);
     xcb_render_picture_t picture = 0;
     // A pressed icon's look changes with every frame of its press: it is made for the frame.
     const bool once = slot.brightness != 0;
     if (once) {
-        const QImage* image = QtIconRasterizer::imageOf(*raster);
+        auto raster = icons_.image(slot.icon, slot.rasterPoints, ratio);
+        const QImage* image = raster ? QtIconRasterizer::imageOf(*raster) : nullptr;
         const xcb_render_picture_t whole = image ? upload(brightened(*image, slot.brightness)) : 0;
         if (!whole) return;
         if (box.size() == QSize(raster->pixels, raster->pixels)) {
@@ -269,8 +272,8 @@ void RenderPainter::paintIcon(const SlotRecord& slot, double ratio, xcb_render_p
             picture = scaledCopy(whole, raster->pixels, box.size());
             xcb_render_free_picture(c_, whole);
         }
-    } else {
-        picture = iconPicture(*raster, box.size());
+    } else if (const Copy* copy = iconCopy(slot, ratio)) {
+        picture = copy->picture;
     }
     if (!picture) return;
     const xcb_render_picture_t mask = slot.iconOpacity < 1 ? solid(QColor(0, 0, 0), slot.iconOpacity) : 0;
@@ -280,51 +283,30 @@ void RenderPainter::paintIcon(const SlotRecord& slot, double ratio, xcb_render_p
     if (once) xcb_render_free_picture(c_, picture);
 }
 
+void RenderPainter::paintMask(const InkMasks::Mask& mask, xcb_render_picture_t target, const QColor& ink,
+                              double opacity) {
+    if (!mask.picture) return;
+    xcb_render_composite(c_, XCB_RENDER_PICT_OP_OVER, solid(ink, opacity), mask.picture, target, 0, 0, 0, 0,
+                         static_cast<std::int16_t>(mask.at.x()), static_cast<std::int16_t>(mask.at.y()),
+                         static_cast<std::uint16_t>(mask.size.width()), static_cast<std::uint16_t>(mask.size.height()));
+}
+
 void RenderPainter::paintCapsule(const CapsuleRecord& capsule, double ratio, xcb_render_picture_t target,
                                  const QColor& ink) {
-    const Rect& f = capsule.frame;
-    if (capsule.opacity <= 0 || f.width <= 0 || f.height <= 0) return;
-    auto outline = capsuleOutline(f.x * ratio, f.y * ratio, f.width * ratio, f.height * ratio);
-    xcb_render_tri_fan(c_, XCB_RENDER_PICT_OP_OVER, solid(brightened(ink, capsule.brightness), capsule.opacity), target,
-                       a8_, 0, 0, static_cast<std::uint32_t>(outline.size()), outline.data());
+    if (capsule.opacity <= 0) return;
+    paintMask(masks_->capsule(capsule.frame, ratio), target, brightened(ink, capsule.brightness), capsule.opacity);
 }
 
 void RenderPainter::paintAddButton(const AddButtonRecord& add, double ratio, xcb_render_picture_t target,
                                    const QColor& ink) {
-    if (add.opacity <= 0 || add.frame.width <= 0) return;
-    const double w = add.frame.width * ratio;
-    const double cx = add.frame.midX() * ratio, cy = add.frame.midY() * ratio;
-    const double stroke = std::max(ratio, w / 12);
-    const xcb_render_picture_t source = solid(brightened(ink, add.brightness), add.opacity);
-    // The circle: a ring between two radii.
-    constexpr int steps = 32;
-    const double outer = w / 2, inner = w / 2 - stroke;
-    std::vector<xcb_render_pointfix_t> ring;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = 2 * std::numbers::pi * i / steps;
-        ring.push_back(point(cx + outer * std::cos(t), cy + outer * std::sin(t)));
-        ring.push_back(point(cx + inner * std::cos(t), cy + inner * std::sin(t)));
-    }
-    xcb_render_tri_strip(c_, XCB_RENDER_PICT_OP_OVER, source, target, a8_, 0, 0, static_cast<std::uint32_t>(ring.size()),
-                         ring.data());
-    // The plus: two strokes with round caps.
-    const double arm = w * 0.25;
-    for (bool across : {true, false}) {
-        auto stroked = across ? capsuleOutline(cx - arm - stroke / 2, cy - stroke / 2, 2 * arm + stroke, stroke)
-                              : capsuleOutline(cx - stroke / 2, cy - arm - stroke / 2, stroke, 2 * arm + stroke);
-        xcb_render_tri_fan(c_, XCB_RENDER_PICT_OP_OVER, source, target, a8_, 0, 0,
-                           static_cast<std::uint32_t>(stroked.size()), stroked.data());
-    }
+    if (add.opacity <= 0) return;
+    paintMask(masks_->addSymbol(add.frame, ratio), target, brightened(ink, add.brightness), add.opacity);
 }
 
 void RenderPainter::paintFocusRing(const SlotRecord& slot, double ratio, xcb_render_picture_t target) {
     const FocusRing ring = focusRing(slot);
     if (ring.opacity <= 0) return;
-    const Rect& f = ring.frame;
-    auto strip = roundedRing(f.x * ratio, f.y * ratio, f.width * ratio, f.height * ratio, ring.radius * ratio,
-                             ring.width * ratio);
-    xcb_render_tri_strip(c_, XCB_RENDER_PICT_OP_OVER, solid(focusRingColour(), ring.opacity), target, a8_, 0, 0,
-                         static_cast<std::uint32_t>(strip.size()), strip.data());
+    paintMask(masks_->focusRing(ring, ratio), target, focusRingColour(), ring.opacity);
 }
 
 }  // namespace orrinet::x11

@@ -39,14 +39,6 @@ std::vector<xcb_rectangle_t> rectanglesOf(const QRegion& region) {
     return rects;
 }
 
-void copy(xcb_connection_t* c, xcb_render_picture_t from, xcb_render_picture_t to, const QRegion& region) {
-    for (const QRect& r : region) {
-        const auto x = static_cast<std::int16_t>(r.x()), y = static_cast<std::int16_t>(r.y());
-        xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, from, 0, to, x, y, 0, 0, x, y,
-                             static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height()));
-    }
-}
-
 // A 32-bit TrueColor visual of the screen, if it has one.
 std::optional<xcb_visualid_t> argbVisual(const xcb_screen_t& screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem; xcb_depth_next(&depths)) {
@@ -75,10 +67,8 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
 X11Overlay::~X11Overlay() {
     if (auto list = listedIn_.lock()) std::erase(*list, this);
     if (!window_) return;
-    for (xcb_render_picture_t picture : {backPicture_, maskPicture_})
-        if (picture) xcb_render_free_picture(c_, picture);
-    for (xcb_pixmap_t pixmap : {back_, mask_})
-        if (pixmap) xcb_free_pixmap(c_, pixmap);
+    if (backPicture_) xcb_render_free_picture(c_, backPicture_);
+    if (back_) xcb_free_pixmap(c_, back_);
     xcb_render_free_picture(c_, windowPicture_);
     xcb_destroy_window(c_, window_);
     xcb_flush(c_);
@@ -130,10 +120,8 @@ void X11Overlay::createWindow() {
 }
 
 void X11Overlay::resizeBuffer(QSize size) {
-    for (xcb_render_picture_t picture : {backPicture_, maskPicture_})
-        if (picture) xcb_render_free_picture(c_, picture);
-    for (xcb_pixmap_t pixmap : {back_, mask_})
-        if (pixmap) xcb_free_pixmap(c_, pixmap);
+    if (backPicture_) xcb_render_free_picture(c_, backPicture_);
+    if (back_) xcb_free_pixmap(c_, back_);
     size_ = size;
     const auto w = static_cast<std::uint16_t>(size.width()), h = static_cast<std::uint16_t>(size.height());
     back_ = xcb_generate_id(c_);
@@ -141,11 +129,6 @@ void X11Overlay::resizeBuffer(QSize size) {
     xcb_change_window_attributes(c_, window_, XCB_CW_BACK_PIXMAP, &back_);
     backPicture_ = xcb_generate_id(c_);
     xcb_render_create_picture(c_, backPicture_, back_, format_, 0, nullptr);
-    mask_ = xcb_generate_id(c_);
-    xcb_create_pixmap(c_, 1, mask_, window_, w, h);
-    maskPicture_ = xcb_generate_id(c_);
-    xcb_render_create_picture(c_, maskPicture_, mask_, painter_.a1(), 0, nullptr);
-    painter_.clear(maskPicture_, {{0, 0, w, h}});
     shown_ = QRegion();
     shownList_.reset();
 }
@@ -234,32 +217,39 @@ void X11Overlay::paint(bool whole) {
         painter_.clear(backPicture_, rectanglesOf(changed));
         painter_.paint(list, ratio_, backPicture_, QGuiApplication::palette().color(QPalette::WindowText));
     }
-    shapeTo(list, changed);
-    if (mapped_) present(changed);
+    shapeTo(list);
+    if (mapped_) present(changed.boundingRect());
     showWindow(ordered_ && !painted.isEmpty());
     shown_ = painted;
     shownList_ = std::move(list);
     xcb_flush(c_);
 }
 
-void X11Overlay::present(const QRegion& region) {
-    if (backPicture_) copy(c_, backPicture_, windowPicture_, region);
+// The frame buffer holds the whole frame: one copy of the changed part's bounds costs the server
+// less than one for each of its rectangles.
+void X11Overlay::present(const QRect& changed) {
+    if (!backPicture_ || changed.isEmpty()) return;
+    const auto x = static_cast<std::int16_t>(changed.x()), y = static_cast<std::int16_t>(changed.y());
+    xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, backPicture_, 0, windowPicture_, x, y, 0, 0, x, y,
+                         static_cast<std::uint16_t>(changed.width()), static_cast<std::uint16_t>(changed.height()));
 }
 
-// Without a compositor (or an alpha channel) only the drawn pixels may show: the frame's alpha,
-// cut at one half, becomes the window's shape, with every mark however faint. The server does it.
-void X11Overlay::shapeTo(const DisplayList& list, const QRegion& changed) {
+// Without a compositor (or an alpha channel) only the drawn pixels may show: those at least half
+// opaque, and every mark however faint. A new shape makes the server work out again what every
+// window below shows: it is sent only when it changed.
+void X11Overlay::shapeTo(const DisplayList& list) {
     if (translucent_ && compositor_ && compositor_->composited()) {
-        if (!shaped_) return;
+        if (!shape_) return;
         xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, XCB_PIXMAP_NONE);
-        shaped_ = false;
+        shape_.reset();
         return;
     }
-    if (shaped_ && changed.isEmpty()) return;
-    copy(c_, backPicture_, maskPicture_, changed);
-    painter_.paintSymbols(list, ratio_, maskPicture_);
-    xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, mask_);
-    shaped_ = true;
+    const QRegion shape = painter_.halfOpaqueRegion(list, ratio_) & QRect(QPoint(), size_);
+    if (shape_ == shape) return;
+    const auto rects = rectanglesOf(shape);
+    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window_, 0, 0,
+                         static_cast<std::uint32_t>(rects.size()), rects.data());
+    shape_ = shape;
 }
 
 void X11Overlay::setComposited(bool) { paint(true); }

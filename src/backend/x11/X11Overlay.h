@@ -1,8 +1,9 @@
 #pragma once
 // The overlay on X11: an override-redirect, never-focused, input-transparent ARGB window above
 // the bar, drawn by the X server from icons uploaded once (it repaints on every pointer move).
-// With a compositor it is truly translucent; without one, an XShape bounding mask of the pixels
+// With a compositor it is truly translucent; without one, an XShape bounding shape of the pixels
 // drawn at least half opaque, and of every mark, keeps the transparent parts from showing black.
+// The shape is worked out on our side and sent only when it changes.
 // It switches live when a compositor starts or stops.
 
 #include <QRegion>
@@ -45,9 +46,9 @@ private:
     void invalidate();
     void nextFrame();
     void paint(bool whole);
-    void shapeTo(const DisplayList& list, const QRegion& changed);
+    void shapeTo(const DisplayList& list);
     void setComposited(bool composited);
-    void present(const QRegion& region);
+    void present(const QRect& changed);
     void showWindow(bool show);
 
     Clock& clock_;
@@ -58,8 +59,6 @@ private:
     xcb_render_picture_t windowPicture_ = 0;
     xcb_pixmap_t back_ = 0;  // the latest frame: copied to the window as it changes, and its background
     xcb_render_picture_t backPicture_ = 0;
-    xcb_pixmap_t mask_ = 0;  // the latest frame's opaque pixels, as the window's shape
-    xcb_render_picture_t maskPicture_ = 0;
     std::uint8_t depth_ = 0;
     xcb_render_pictformat_t format_ = 0;  // the window's, and its frame buffer's
     bool translucent_ = false;  // the window has an alpha channel
@@ -72,7 +71,7 @@ private:
     FramePacer pacer_;
     QRegion shown_;                  // what the window shows, in its pixels
     std::optional<DisplayList> shownList_;  // what it was drawn from
-    bool shaped_ = false;            // a bounding shape is set
+    std::optional<QRegion> shape_;   // the bounding shape set, if one is
     std::unique_ptr<x11::CompositorWatch> compositor_;
     std::weak_ptr<std::vector<X11Overlay*>> listedIn_;
 };

@@ -1,0 +1,94 @@
+#include "backend/x11/InkMasks.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace orrinet::x11 {
+
+namespace {
+
+// Enough for the marks of every place a sweep puts them, at a few sizes.
+constexpr std::size_t mostMasks = 512;
+
+int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+}  // namespace
+
+InkMasks::InkMasks(xcb_connection_t* connection, xcb_drawable_t drawable, xcb_render_pictformat_t a8)
+    : c_(connection), drawable_(drawable), a8_(a8) {}
+
+InkMasks::~InkMasks() {
+    for (const auto& [key, entry] : masks_) xcb_render_free_picture(c_, entry.picture);
+    if (gc_) xcb_free_gc(c_, gc_);
+}
+
+InkMasks::Mask InkMasks::capsule(const Rect& frame, double ratio) { return mask(Kind::capsule, frame, ratio, 0, 0); }
+
+InkMasks::Mask InkMasks::addSymbol(const Rect& frame, double ratio) {
+    return mask(Kind::addSymbol, frame, ratio, addSymbolStroke(frame.width, 1), 0);
+}
+
+InkMasks::Mask InkMasks::focusRing(const FocusRing& ring, double ratio) {
+    return mask(Kind::focusRing, ring.frame, ratio, ring.width, ring.radius);
+}
+
+InkMasks::Mask InkMasks::mask(Kind kind, const Rect& frame, double ratio, double width, double radius) {
+    if (!c_ || !a8_ || frame.width <= 0 || frame.height <= 0 || ratio <= 0) return {};
+    const auto eighths = [ratio](double points) { return static_cast<int>(std::lround(points * ratio * 8)); };
+    const int x = eighths(frame.x), y = eighths(frame.y);
+    const Key key{static_cast<int>(kind), x - 8 * floorDiv(x, 8), y - 8 * floorDiv(y, 8), eighths(frame.width),
+                  eighths(frame.height), eighths(width), eighths(radius)};
+    [[maybe_unused]] const auto [k, fx, fy, w, h, stroke, corner] = key;
+    // A stroke reaches half its width past the frame; antialiasing a pixel more.
+    const int pad = 1 + (kind == Kind::focusRing ? (stroke + 15) / 16 : 0);
+    const QPoint at(floorDiv(x, 8) - pad, floorDiv(y, 8) - pad);
+    auto it = masks_.find(key);
+    if (it == masks_.end()) {
+        if (masks_.size() >= mostMasks) {
+            for (const auto& [old, entry] : masks_) xcb_render_free_picture(c_, entry.picture);
+            masks_.clear();
+        }
+        const QSize size((fx + w + 7) / 8 + 2 * pad, (fy + h + 7) / 8 + 2 * pad);
+        QImage coverage(size, QImage::Format_Alpha8);
+        coverage.fill(0);
+        {
+            QPainter painter(&coverage);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            const QRectF shape(pad + fx / 8.0, pad + fy / 8.0, w / 8.0, h / 8.0);
+            const QColor ink(Qt::black);
+            switch (kind) {
+                case Kind::capsule: drawCapsule(painter, shape, ink); break;
+                case Kind::addSymbol: drawAddSymbol(painter, shape, stroke / 8.0, ink); break;
+                case Kind::focusRing: drawRoundedOutline(painter, shape, corner / 8.0, stroke / 8.0, ink); break;
+            }
+        }
+        const xcb_render_picture_t picture = upload(coverage);
+        if (!picture) return {};
+        QRegion halfCovered = halfOpaquePixels(coverage, 255);
+        it = masks_.emplace(key, Entry{picture, std::move(coverage), std::move(halfCovered)}).first;
+    }
+    const Entry& entry = it->second;
+    return {entry.picture, at, entry.coverage.size(), &entry.coverage, &entry.halfCovered};
+}
+
+xcb_render_picture_t InkMasks::upload(const QImage& coverage) {
+    const auto w = static_cast<std::uint16_t>(coverage.width()), h = static_cast<std::uint16_t>(coverage.height());
+    // Qt pads rows to 32 bits, as the server wants them.
+    const auto bytes = static_cast<std::size_t>(coverage.bytesPerLine()) * h;
+    if (bytes + 32 > std::size_t(xcb_get_maximum_request_length(c_)) * 4) return 0;
+    xcb_pixmap_t pixmap = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, 8, pixmap, drawable_, w, h);
+    if (!gc_) {
+        gc_ = xcb_generate_id(c_);
+        const std::uint32_t noExposures = 0;
+        xcb_create_gc(c_, gc_, pixmap, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    }
+    xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc_, w, h, 0, 0, 0, 8, static_cast<std::uint32_t>(bytes),
+                  coverage.constBits());
+    xcb_render_picture_t picture = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, picture, pixmap, a8_, 0, nullptr);
+    xcb_free_pixmap(c_, pixmap);
+    return picture;
+}
+
+}  // namespace orrinet::x11
