@@ -8,7 +8,6 @@
 #endif
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
