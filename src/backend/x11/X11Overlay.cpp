@@ -1,9 +1,6 @@
 #include "backend/x11/X11Overlay.h"
 
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <xcb/shape.h>
 
 #include <QGuiApplication>
@@ -12,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "backend/posix/MemoryTrim.h"
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/PaintHelpers.h"
 #include "backend/x11/X11Support.h"
@@ -166,17 +164,18 @@ void X11Overlay::orderOut() {
     pacer_.cancel();
     showWindow(false);
     if (c_) xcb_flush(c_);
-    // A hover leaves freed frames' lists and regions in the heap: give those pages back now that
-    // none are drawn until the next hover.
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 void X11Overlay::showWindow(bool show) {
     if (show == mapped_ || !window_) return;
     mapped_ = show;
-    if (!show) return void(xcb_unmap_window(c_, window_));
+    if (!show) {
+        xcb_unmap_window(c_, window_);
+        // A hover leaves freed frames' lists and regions in the heap, and the code that drew them
+        // mapped: give those pages back now that nothing is drawn until the next hover.
+        posix::trimMemory();
+        return;
+    }
     // Its frame is ready: the server shows it from the background.
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);

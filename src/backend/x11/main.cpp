@@ -9,9 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/AppDelegate.h"
 #include "backend/desktop/DesktopBundle.h"
@@ -24,6 +21,7 @@
 #include "backend/posix/AutostartEntry.h"
 #include "backend/posix/CommandLine.h"
 #include "backend/posix/JsonDefaults.h"
+#include "backend/posix/MemoryTrim.h"
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
@@ -219,12 +217,11 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, app.get(), [&delegate, &pending, &application] {
         delegate.applicationDidFinishLaunching();
         if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
-        // Start-up reads every desktop entry and much X state into objects it then drops; the
-        // pages they leave free inside the heap go back to the system instead of staying
-        // resident for the life of the process.
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
+        // Start-up reads every desktop entry and much X state into objects it then drops, and
+        // runs code an idle strip never runs again: once the bar is drawn and the answers to
+        // start-up's requests are in, the heap's free pages and those pages of code go back to
+        // the system instead of staying resident for the life of the process. Once, not a tick.
+        QTimer::singleShot(std::chrono::seconds(2), [] { posix::trimMemory(); });
     });
     const int status = QApplication::exec();
     // The handler points into this frame, whose objects go before `instance` does.
