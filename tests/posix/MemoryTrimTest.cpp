@@ -78,5 +78,18 @@ TEST(MemoryTrim, LeavesWritableMappingsAlone) {
     EXPECT_TRUE(mappedIn(bytes));
 }
 
+// A library mapped by no finished load is one the dynamic linker may be about to relocate in
+// another thread: its pages stay.
+TEST(MemoryTrim, LeavesAnElfFileMappedOutsideTheLoadedObjectsAlone) {
+    const int fd = ::open("/proc/self/exe", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    auto* bytes = static_cast<const volatile char*>(::mmap(nullptr, page, PROT_READ, MAP_PRIVATE, fd, 0));
+    ::close(fd);
+    ASSERT_EQ(bytes[1], 'E');
+    unmapFilePages();
+    EXPECT_TRUE(mappedIn(bytes));
+    ::munmap(const_cast<char*>(bytes), page);
+}
+
 }  // namespace
 }  // namespace orrinet::posix

@@ -56,6 +56,13 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
       painter_(c_, connection.screen() ? connection.screen()->root : 0, icons),
       frame_(contentRect),
       pacer_(clock, refreshInterval(), FramePacer::WhenDue::nextTurn, [this] { nextFrame(); }) {
+    // A pointer resting on the strip leaves the code of a hover mapped: give it back once the
+    // frames have stopped for a moment, as when the overlay hides.
+    restTrim_.setSingleShot(true);
+    restTrim_.setInterval(std::chrono::milliseconds(500));
+    QObject::connect(&restTrim_, &QTimer::timeout, [this] {
+        if (mapped_) posix::trimMemory();
+    });
     if (!c_ || !painter_.usable()) return;
     createWindow();
     compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
@@ -171,6 +178,7 @@ void X11Overlay::showWindow(bool show) {
     mapped_ = show;
     if (!show) {
         xcb_unmap_window(c_, window_);
+        restTrim_.stop();
         // A hover leaves freed frames' lists and regions in the heap, and the code that drew them
         // mapped: give those pages back now that nothing is drawn until the next hover.
         posix::trimMemory();
@@ -222,6 +230,7 @@ void X11Overlay::paint(bool whole) {
     shown_ = painted;
     shownList_ = std::move(list);
     xcb_flush(c_);
+    if (mapped_) restTrim_.start();
 }
 
 // The frame buffer holds the whole frame: one copy of the changed part's bounds costs the server

@@ -8,6 +8,7 @@
 
 #include <QRegion>
 #include <QSize>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +70,7 @@ private:
     bool mapped_ = false;   // the window is on the screen: ordered and showing something
     std::shared_ptr<SurfaceContent> content_;
     FramePacer pacer_;
+    QTimer restTrim_;  // fires once when frames stop while the overlay stays shown
     QRegion shown_;                  // what the window shows, in its pixels
     std::optional<DisplayList> shownList_;  // what it was drawn from
     std::optional<QRegion> shape_;   // the bounding shape set, if one is
