@@ -31,6 +31,7 @@
 #include "backend/qt/IconThemeChanges.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtMainQueue.h"
+#include "backend/qt/MenuWarmUp.h"
 #include "backend/qt/QtMenuPresenter.h"
 #include "backend/qt/QtSettingsWindow.h"
 #include "backend/qt/QtSystem.h"
@@ -216,7 +217,7 @@ int main(int argc, char** argv) {
             pending = asked;
         }
     });
-    QTimer::singleShot(0, app.get(), [&delegate, &pending, &application] {
+    QTimer::singleShot(0, app.get(), [&delegate, &pending, &application, &app] {
         delegate.applicationDidFinishLaunching();
         if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
         // Start-up reads every desktop entry and much X state into objects it then drops; the
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif
+        warmUpMenusOnce(app.get());
     });
     const int status = QApplication::exec();
     // The handler points into this frame, whose objects go before `instance` does.
