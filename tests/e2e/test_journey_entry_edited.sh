@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A pinned app's desktop entry is edited while Orrinet runs (a package update renames the app and
-# gives it a new icon): its slot takes the new name, as a screen reader reads it, and the new icon.
+# gives it a new icon): its slot takes the new name, as a screen reader reads it, and the new icon;
+# so does its row in the open settings window.
 # When the entry is then removed, the slot stays, as it was.
 source "$(dirname "$0")/lib.sh"
 
@@ -27,11 +28,19 @@ read -r sx sy sw sh < <(/usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRIN
 [ -n "$sh" ] || fail "the Swatch slot has no extents"
 cx=$((sx + sw / 2)) cy=$((sy + sh / 2))
 wait_for 5 reddish $cx $cy || fail "the slot does not show the red icon: $(pixel $cx $cy)"
+# The settings window's Apps list shows the same: its row's icon sits 8 px in, 20 px square.
+"$ORRINET_BIN" --settings || fail "--settings failed"
+wait_for 10 settings_shown || fail "the settings window did not open"
+row_icon() { read -r ix iy _ ih < <(wait_for 10 a11y_extents "$1") || fail "no row named $1"; rx=$((ix + 18)) ry=$((iy + ih / 2)); }
+row_icon Swatch
+wait_for 5 reddish $rx $ry || fail "the settings window does not show the red icon: $(pixel $rx $ry)"
 
 # The entry is rewritten in place, as a package manager does.
 write_desktop_file test-swatch "Blue Swatch" "xlogo" "$blue"
 wait_for 10 slots_are "XTerm,Blue Swatch" || { screenshot entry-edited-stale; fail "the strip reads $(slots)"; }
 wait_for 5 bluish $cx $cy || { screenshot entry-edited-stale; fail "the slot still shows $(pixel $cx $cy)"; }
+row_icon "Blue Swatch"
+wait_for 5 bluish $rx $ry || { screenshot entry-edited-stale; fail "the settings window still shows $(pixel $rx $ry)"; }
 screenshot entry-edited
 
 # Removed: the slot keeps its name and icon (the edit above took well under two seconds).
