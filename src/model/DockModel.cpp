@@ -52,6 +52,8 @@ void DockModel::registerObservers() {
     observers_.push_back(ws.addObserver(WorkspaceNotification::didLaunchApplication, schedule(&DockModel::refreshRunning)));
     observers_.push_back(ws.addObserver(WorkspaceNotification::didTerminateApplication, schedule(&DockModel::refreshRunning)));
     observers_.push_back(ws.addObserver(WorkspaceNotification::didActivateApplication, schedule(&DockModel::refreshFrontmost)));
+    observers_.push_back(
+        ws.addObserver(WorkspaceNotification::didChangeInstalledApplications, schedule(&DockModel::refreshRecords)));
 }
 
 DockApp DockModel::makeRecord(const std::string& bundleIdentifier, const Path& url) {
@@ -128,6 +130,31 @@ void DockModel::refreshRunning() {
         result.push_back(cached != cache.end() ? *cached->second : makeRecord(id, *app->bundleURL));
     }
     runningOthers = std::move(result);
+}
+
+void DockModel::refreshRecords() {
+    // A record that reads the same keeps its icon object, and with it the rasters made of it.
+    const auto renewed = [this](const DockApp& app, const Path& url) {
+        DockApp fresh = makeRecord(app.id, url);
+        const bool same = fresh.url == app.url && fresh.name == app.name && fresh.icon.source() == app.icon.source();
+        return same ? std::optional<DockApp>() : std::optional<DockApp>(std::move(fresh));
+    };
+    const auto renew = [&](Published<std::vector<DockApp>>& records, auto&& urlOf) {
+        std::vector<DockApp> list = *records;
+        bool changed = false;
+        for (DockApp& app : list) {
+            const std::optional<Path> url = urlOf(app);
+            if (!url) continue;
+            if (auto fresh = renewed(app, *url)) {
+                app = std::move(*fresh);
+                changed = true;
+            }
+        }
+        if (changed) records = std::move(list);
+    };
+    renew(apps, [this](const DockApp& app) { return services_.workspace.urlForApplication(app.id); });
+    // Running apps were found by their windows, which still lead where they did.
+    renew(runningOthers, [](const DockApp& app) { return std::optional<Path>(app.url); });
 }
 
 void DockModel::refreshFrontmost() {

@@ -45,6 +45,9 @@ public:
 
     void refreshRunning();
     void refreshFrontmost();
+    // Names and icons read again from the entries behind the records. An app no longer
+    // installed keeps its record, and so its slot.
+    void refreshRecords();
     std::vector<RunningCandidate> runningCandidates();
 
     bool isPinned(const std::string& bundleIdentifier) const;

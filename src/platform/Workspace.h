@@ -24,7 +24,14 @@ struct RunningApplication {
     friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
 };
 
-enum class WorkspaceNotification { didLaunchApplication, didTerminateApplication, didActivateApplication };
+// didChangeInstalledApplications: applications were installed or removed, or their entries
+// edited (a new name or icon).
+enum class WorkspaceNotification {
+    didLaunchApplication,
+    didTerminateApplication,
+    didActivateApplication,
+    didChangeInstalledApplications
+};
 
 class Workspace {
 public:

@@ -66,6 +66,7 @@ TEST_F(IconCache, GivesBackExactlyWhatWasStoredUnderItsKeyAndSize) {
     cache.setGeneration("one");
     QImage translucent = filled(24, QColor(200, 100, 50, 77));
     cache.store("key", translucent);
+    cache.flush();
 
     EXPECT_TRUE(IconDiskCache(at("cache")).find("key", 24).isNull()) << "another generation";
     EXPECT_TRUE(cache.find("key", 24) == translucent);
@@ -85,6 +86,7 @@ TEST_F(IconCache, DamagedEntriesAndUnwritableFoldersAreMisses) {
         const fs::path root = at("cache") / damage.name;
         IconDiskCache cache(root);
         cache.store("key", filled(8, Qt::red));
+        cache.flush();
         auto files = filesUnder(root);
         ASSERT_EQ(files.size(), 1u);
         QFile f(QString::fromStdString(files[0].string()));
@@ -99,6 +101,7 @@ TEST_F(IconCache, DamagedEntriesAndUnwritableFoldersAreMisses) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     IconDiskCache blocked(at("blocked"));
     blocked.store("key", filled(8, Qt::red));
+    blocked.flush();
     EXPECT_TRUE(blocked.find("key", 8).isNull());
 }
 
@@ -108,6 +111,7 @@ TEST_F(IconCache, StoringInANewGenerationRemovesTheOldOnes) {
     cache.store("a", filled(8, Qt::red));
     cache.setGeneration("new");
     cache.store("b", filled(8, Qt::blue));
+    cache.flush();
     EXPECT_EQ(filesUnder(at("cache")).size(), 1u);
     cache.setGeneration("old");
     EXPECT_TRUE(cache.find("a", 8).isNull());

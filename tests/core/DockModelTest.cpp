@@ -178,6 +178,45 @@ TEST_F(CatalogueTest, EachNotificationSchedulesItsOwnRefreshOnALaterTurn) {
     EXPECT_TRUE(dock->runningOthers->empty());
 }
 
+TEST_F(CatalogueTest, EditedEntriesGiveTheirAppsNewNamesAndIconsAndRemovedOnesKeepTheirSlots) {
+    store({"org.a", "org.b", "com.apple.Notes"});
+    fp.workspace.launch("org.c");
+    auto dock = make();
+    ASSERT_EQ(ids(*dock->runningOthers), (std::vector<std::string>{"org.c"}));
+    const Image notesIcon = (*dock->apps)[2].icon;
+    int published = 0;
+    auto t = dock->apps.subscribe([&](const auto&) { ++published; });
+
+    // Nothing changed: nothing is published.
+    fp.workspace.notify(WorkspaceNotification::didChangeInstalledApplications);
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(published, 0);
+
+    fp.files.names[Path("/apps/org.a.app")] = "Renamed";
+    fp.workspace.icons[Path("/apps/org.b.app")] = "new-icon";
+    fp.files.names[Path("/apps/org.c.app")] = "Running, renamed";
+    fp.workspace.installed.erase("com.apple.Notes");
+    fp.workspace.notify(WorkspaceNotification::didChangeInstalledApplications);
+    EXPECT_EQ((*dock->apps)[0].name, "org.a");  // on a later turn, not inside the notification
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(published, 1);
+    ASSERT_EQ(ids(*dock->apps), (std::vector<std::string>{"org.a", "org.b", "com.apple.Notes"}));
+    EXPECT_EQ((*dock->apps)[0].name, "Renamed");
+    EXPECT_EQ((*dock->apps)[1].icon.source(), "new-icon");
+    EXPECT_EQ((*dock->apps)[1].icon.size(), (Size{64, 64}));
+    // The uninstalled app keeps its slot as it was, icon object and all.
+    EXPECT_EQ((*dock->apps)[2].name, "com.apple.Notes");
+    EXPECT_EQ((*dock->apps)[2].icon, notesIcon);
+    EXPECT_EQ(dock->runningOthers->front().name, "Running, renamed");
+
+    // An entry that moved leads its app to the new place.
+    fp.workspace.install("org.a", Path("/elsewhere/org.a.desktop"));
+    fp.workspace.notify(WorkspaceNotification::didChangeInstalledApplications);
+    fp.queue.runUntilIdle();
+    EXPECT_EQ((*dock->apps)[0].url, Path("/elsewhere/org.a.desktop"));
+    EXPECT_EQ((*dock->apps)[0].name, "org.a");
+}
+
 TEST_F(CatalogueTest, JobsScheduledBeforeTheModelWentAwayDoNothing) {
     auto dock = make();
     fp.workspace.notify(WorkspaceNotification::didLaunchApplication);

@@ -50,6 +50,7 @@ public:
     std::vector<std::vector<Path>> revealed;
     std::vector<RunningApplication> hidden;
     int iconRequests = 0;
+    std::map<Path, std::string> icons;  // an icon source other than the path itself
     HandlerTable<WorkspaceNotification> observers;
 
     void install(const std::string& id, const Path& path) { installed[id] = path; }
@@ -75,7 +76,8 @@ public:
     }
     Image iconForFile(const Path& path) override {
         ++iconRequests;
-        return Image(path.string());
+        auto it = icons.find(path);
+        return Image(it == icons.end() ? path.string() : it->second);
     }
     std::vector<RunningApplication> runningApplications() override { return running; }
     std::optional<RunningApplication> frontmostApplication() override { return frontmost; }
@@ -106,7 +108,11 @@ public:
 class FakeFileManager : public FileManager {
 public:
     std::map<Path, std::vector<DirectoryEntry>> folders;  // missing folder: the listing fails
-    std::string displayNameAtPath(const Path& path) override { return path.stem().string(); }
+    std::map<Path, std::string> names;                    // else the file's stem
+    std::string displayNameAtPath(const Path& path) override {
+        auto it = names.find(path);
+        return it == names.end() ? path.stem().string() : it->second;
+    }
     std::optional<std::vector<DirectoryEntry>> contentsOfDirectory(const Path& folder) override {
         auto it = folders.find(folder);
         if (it == folders.end()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/posix/SafeFiles.h"
@@ -95,19 +96,28 @@ void IconDiskCache::setGeneration(const QByteArray& stamp) {
     names_.clear();
 }
 
-bool IconDiskCache::prepareFolder() {
-    if (!othersRemoved_) {
-        std::error_code ec;
-        std::vector<std::filesystem::path> others;
-        for (std::filesystem::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec))
-            if (it->path().filename() != generation_.toStdString()) others.push_back(it->path());
-        for (const auto& other : others) std::filesystem::remove_all(other, ec);
-        othersRemoved_ = true;
-    }
+// On the writer's thread: the other generations go before the first entry of this one.
+bool IconDiskCache::prepareFolder(const std::filesystem::path& root, const std::filesystem::path& folder,
+                                  bool removeOthers) {
     std::error_code ec;
-    std::filesystem::create_directories(folder(), ec);
+    if (removeOthers) {
+        std::vector<std::filesystem::path> others;
+        for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path() != folder) others.push_back(it->path());
+        for (const auto& other : others) std::filesystem::remove_all(other, ec);
+    }
+    std::filesystem::create_directories(folder, ec);
     return !ec;
 }
+
+void IconDiskCache::write(std::function<void(const std::filesystem::path&)> job) {
+    const bool removeOthers = !std::exchange(othersRemoved_, true);
+    writer_.start([root = root_, folder = folder(), removeOthers, job = std::move(job)] {
+        if (prepareFolder(root, folder, removeOthers)) job(folder);
+    });
+}
+
+void IconDiskCache::flush() { writer_.waitForDone(); }
 
 // One answer a line: "1 name" or "0 name". Names come from desktop entries and window classes,
 // which hold no line breaks; one that does is answered but not recorded. A last line without
@@ -134,31 +144,33 @@ std::optional<bool> IconDiskCache::themeHas(const std::string& name) {
 void IconDiskCache::recordThemeHas(const std::string& name, bool has) {
     loadNames();
     names_[name] = has;
-    if (name.empty() || name.find('\n') != std::string::npos || !prepareFolder()) return;
-    const auto names = folder() / "names";
-    // Opening a pipe to write would wait for a reader.
-    std::error_code ec;
-    if (std::filesystem::exists(names, ec) && !std::filesystem::is_regular_file(names, ec)) return;
-    QFile out(QString::fromStdString(names.string()));
-    if (out.open(QIODevice::WriteOnly | QIODevice::Append))
-        out.write(QByteArray(has ? "1 " : "0 ") + QByteArray::fromStdString(name) + '\n');
+    if (name.empty() || name.find('\n') != std::string::npos) return;
+    write([line = QByteArray(has ? "1 " : "0 ") + QByteArray::fromStdString(name) + '\n'](const std::filesystem::path& folder) {
+        const auto names = folder / "names";
+        // Opening a pipe to write would wait for a reader.
+        std::error_code ec;
+        if (std::filesystem::exists(names, ec) && !std::filesystem::is_regular_file(names, ec)) return;
+        QFile out(QString::fromStdString(names.string()));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Append)) out.write(line);
+    });
 }
 
 void IconDiskCache::store(const QByteArray& key, const QImage& image) {
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (pixels.isNull() || pixels.width() != pixels.height()) return;
-    if (!prepareFolder()) return;
-    QSaveFile file(QString::fromStdString(fileFor(key).string()));
-    if (!file.open(QIODevice::WriteOnly)) return;
-    Header header{};
-    std::memcpy(header.magic, magicBytes, sizeof magicBytes);
-    header.byteOrder = byteOrderMark;
-    header.width = pixels.width();
-    header.height = pixels.height();
-    file.write(reinterpret_cast<const char*>(&header), sizeof header);
-    for (int y = 0; y < pixels.height(); ++y)
-        file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), qint64(pixels.width()) * 4);
-    file.commit();  // all or nothing: a reader never sees half a raster
+    if (image.isNull() || image.width() != image.height()) return;
+    write([file = fileFor(key).filename(), image](const std::filesystem::path& folder) {
+        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QSaveFile out(QString::fromStdString((folder / file).string()));
+        if (!out.open(QIODevice::WriteOnly)) return;
+        Header header{};
+        std::memcpy(header.magic, magicBytes, sizeof magicBytes);
+        header.byteOrder = byteOrderMark;
+        header.width = pixels.width();
+        header.height = pixels.height();
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        for (int y = 0; y < pixels.height(); ++y)
+            out.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), qint64(pixels.width()) * 4);
+        out.commit();  // all or nothing: a reader never sees half a raster
+    });
 }
 
 std::filesystem::path IconDiskCache::fileFor(const QByteArray& key) const {

@@ -453,17 +453,20 @@ void AppsCard::refresh(const AppsSection& section) {
     empty_->setVisible(empty);
     list_->setFixedHeight(int(section.listHeight));
 
-    std::vector<std::string> ids, names;
+    std::vector<std::string> ids, names, icons;
     std::vector<bool> running;
     for (const auto& row : section.rows) {
         ids.push_back(row.app.id);
         names.push_back(row.app.name);
+        icons.push_back(row.app.icon.source());
         running.push_back(row.isRunning);
     }
-    if (ids == shownIDs_ && names == shownNames_ && running == shownRunning_ && list_->count() == int(ids.size()))
+    if (ids == shownIDs_ && names == shownNames_ && icons == shownIcons_ && running == shownRunning_ &&
+        list_->count() == int(ids.size()))
         return;
     shownIDs_ = ids;
     shownNames_ = names;
+    shownIcons_ = icons;
     shownRunning_ = running;
 
     // The selected app stays selected where it moved; after a removal its neighbour is selected

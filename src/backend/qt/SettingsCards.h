@@ -134,6 +134,7 @@ private:
     std::vector<std::string> shownIDs_;
     std::vector<bool> shownRunning_;
     std::vector<std::string> shownNames_;
+    std::vector<std::string> shownIcons_;  // each row's icon source: an edited entry may change it
 };
 
 class DockCard : public SettingsSectionWidget {

@@ -149,6 +149,7 @@ X11Workspace::X11Workspace(ThemeHas themeHas) : state_(std::make_unique<State>()
     s.connection = x11::connection();
     s.apps = std::make_unique<InstalledApps>([&s] {
         if (s.tracker) s.tracker->rematch();
+        s.fire(WorkspaceNotification::didChangeInstalledApplications);
     });
     if (!s.connection) return;  // not on X11: nothing runs, installed applications still resolve
     s.launcher = GioLauncher(announceStartup);

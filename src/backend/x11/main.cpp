@@ -27,6 +27,7 @@
 #include "backend/posix/XdgPaths.h"
 #include "backend/qt/AtSpiGuard.h"
 #include "backend/qt/IconThemeChanges.h"
+#include "backend/qt/MenuWarmUp.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtMainQueue.h"
 #include "backend/qt/QtMenuPresenter.h"
@@ -214,7 +215,7 @@ int main(int argc, char** argv) {
             pending = asked;
         }
     });
-    QTimer::singleShot(0, app.get(), [&delegate, &pending, &application] {
+    QTimer::singleShot(0, app.get(), [&delegate, &pending, &application, &app] {
         delegate.applicationDidFinishLaunching();
         if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
         // Start-up reads every desktop entry and much X state into objects it then drops, and
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
         // start-up's requests are in, the heap's free pages and those pages of code go back to
         // the system instead of staying resident for the life of the process. Once, not a tick.
         QTimer::singleShot(std::chrono::seconds(2), [] { posix::trimMemory(); });
+        warmUpMenusOnce(app.get());
     });
     const int status = QApplication::exec();
     // The handler points into this frame, whose objects go before `instance` does.
