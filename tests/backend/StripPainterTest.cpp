@@ -213,6 +213,13 @@ TEST_F(Icons, BadIconsGiveTheGenericIconAtTheAskedSize) {
     }
     write("ok.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
                     "<rect width='16' height='16' fill='#00ff00'/></svg>");
+    {
+        // One colour in a 1-bit palette, as image tools save a flat icon.
+        QImage flat(64, 64, QImage::Format_Mono);
+        flat.setColorTable({qRgb(0x30, 0x60, 0xc0), qRgb(0, 0, 0)});
+        flat.fill(0);
+        ASSERT_TRUE(flat.save(QString::fromStdString(path("flat.png"))));
+    }
 
     const QImage generic = *QtIconRasterizer::imageOf(*rasterizer.rasterize(Image("application-x-executable"), 44));
     ASSERT_FALSE(opaqueBounds(generic).isNull()) << "the generic icon itself is drawn";
@@ -226,7 +233,10 @@ TEST_F(Icons, BadIconsGiveTheGenericIconAtTheAskedSize) {
         EXPECT_TRUE(*QtIconRasterizer::imageOf(*raster) == generic);
     }
 
-    // Good sources are themselves: an SVG file, a theme name, a theme name with an extension.
+    // Good sources are themselves: an SVG file, a palette PNG, a theme name, a theme name with an
+    // extension.
+    const QImage flat = *QtIconRasterizer::imageOf(*rasterizer.rasterize(Image(path("flat.png")), 20));
+    for (QPoint at : {QPoint(10, 10), QPoint(3, 14)}) EXPECT_EQ(flat.pixelColor(at), QColor(0x30, 0x60, 0xc0)) << at.x();
     const QImage svg = *QtIconRasterizer::imageOf(*rasterizer.rasterize(Image(path("ok.svg")), 44));
     EXPECT_EQ(svg.pixelColor(22, 22), QColor(0, 255, 0));
     EXPECT_EQ(svg.size(), QSize(44, 44));

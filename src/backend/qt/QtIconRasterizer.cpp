@@ -47,7 +47,10 @@ QImage fromFile(const QString& path, int pixels) {
     const QSize size = reader.size();  // from the header, nothing decoded yet
     if (!size.isValid() || size.isEmpty()) return {};
     if (size.width() > QtIconRasterizer::maxSourceSide || size.height() > QtIconRasterizer::maxSourceSide) return {};
-    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    // Qt's PNG reader loses a 1-bit palette when it scales down as it decodes: such a file is
+    // read whole and scaled below.
+    const bool oneBit = reader.imageFormat() == QImage::Format_Mono || reader.imageFormat() == QImage::Format_MonoLSB;
+    if (reader.supportsOption(QImageIOHandler::ScaledSize) && !oneBit) {
         reader.setScaledSize(size.scaled(pixels, pixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
     QImage image = reader.read();
