@@ -38,6 +38,11 @@ FocusRing focusRing(const SlotRecord& slot);
 // The desktop's highlight colour.
 QColor focusRingColour();
 
+// Whether a shape at `opacity` changes a pixel at all: one step of 8-bit opacity, rounded. Below
+// it a shape is neither painted nor counted in a painted region, so a fade's last frames leave
+// nothing on screen, not even a window.
+bool shows(double opacity);
+
 // The pixels `r` touches, rounded outwards, at `ratio` pixels per point.
 QRect pixelRect(const Rect& r, double ratio);
 

@@ -134,7 +134,7 @@ void RenderPainter::paintSymbols(const DisplayList& list, double ratio, xcb_rend
     if (!usable()) return;
     const QColor opaque(Qt::white);
     auto full = [](auto record) {
-        if (record.opacity > 0) record.opacity = 1;
+        record.opacity = shows(record.opacity) ? 1 : 0;
         return record;
     };
     for (const auto& record : list.records) {
