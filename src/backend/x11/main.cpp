@@ -22,6 +22,7 @@
 #include "backend/desktop/ShownApplications.h"
 #include "backend/desktop/StallTracer.h"
 #include "backend/posix/AutostartEntry.h"
+#include "backend/posix/BrokenPipes.h"
 #include "backend/posix/CommandLine.h"
 #include "backend/posix/JsonDefaults.h"
 #include "backend/posix/PosixFileManager.h"
@@ -127,6 +128,7 @@ void perform(const posix::CommandLine& request, StatusStrip& strip, Application&
 }  // namespace
 
 int main(int argc, char** argv) {
+    posix::failBrokenPipeWrites();  // before Qt starts its threads
     const auto parsed = posix::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<posix::CommandLineError>(&parsed)) {
         std::cerr << "orrinet: " << error->message << " See \"orrinet --help\".\n";
