@@ -16,7 +16,12 @@ ORRINET_PID=""
 
 e2e_cleanup() {
   local pid log found=""
-  for pid in ${ORRINET_PID:-} "${E2E_PIDS[@]}" ${WM_PID:-} ${XVFB_PID:-}; do
+  # Orrinet first, alone: it quits with its X server still there, as at the end of a session, so
+  # its sanitizer report is about how it quits and not about a display that vanished under it.
+  if [ -n "${ORRINET_PID:-}" ] && kill "$ORRINET_PID" 2>/dev/null; then
+    wait_for 20 orrinet_ended || kill -KILL "$ORRINET_PID" 2>/dev/null || true
+  fi
+  for pid in "${E2E_PIDS[@]}" ${WM_PID:-} ${XVFB_PID:-}; do
     kill "$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true

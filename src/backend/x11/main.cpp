@@ -21,6 +21,7 @@
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/desktop/ShownApplications.h"
 #include "backend/desktop/StallTracer.h"
+#include "backend/desktop/UrgentCheck.h"
 #include "backend/posix/AutostartEntry.h"
 #include "backend/posix/BrokenPipes.h"
 #include "backend/posix/CommandLine.h"
@@ -47,6 +48,7 @@
 #include "backend/x11/X11Overlay.h"
 #include "backend/x11/XSettingsWatch.h"
 #include "backend/x11/X11Screens.h"
+#include "backend/x11/X11Support.h"
 #include "backend/x11/X11Workspace.h"
 #include "strip/HotKeyTable.h"
 #include "strip/SharpIcons.h"
@@ -188,6 +190,18 @@ int main(int argc, char** argv) {
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
     DesktopSystemDock systemDock(x11::readDisplayClues);
     x11::OwnConnection ownConnection;
+    // Qt's xcb plugin answers a broken connection with exit(), which skips every destructor in
+    // this frame and the last write of the settings; this check sees the break on the same turn,
+    // before Qt's X input is dispatched, and ends the event loop instead.
+    desktop::UrgentCheck displayLost(
+        [qt = x11::connection(), own = ownConnection.get()] {
+            auto broken = [](xcb_connection_t* c) { return c && xcb_connection_has_error(c); };
+            return broken(qt) || broken(own);
+        },
+        [] {
+            tell(QT_TRANSLATE_NOOP("Orrinet", "The connection to the X server broke; Orrinet quits."));
+            QCoreApplication::exit(1);
+        });
     X11EventMonitor events(queue, ownConnection);
     X11BarFactory statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
     X11OverlayFactory panels(queue, icons, ownConnection);
