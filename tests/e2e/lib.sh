@@ -213,6 +213,13 @@ export SETTINGS_TITLE="Orrinet Settings"
 settings_window() { xdotool search --onlyvisible --name "^$SETTINGS_TITLE\$" 2>/dev/null | head -1; }
 settings_shown() { [ -n "$(settings_window)" ]; }
 settings_hidden() { ! settings_shown; }
+# Whether the window manager has made the settings window the active one: keys go to it only then.
+settings_active() {
+  local w active
+  w=$(settings_window) && [ -n "$w" ] || return 1
+  active=$(active_window)
+  [ -n "$active" ] && [ "$((active))" = "$w" ]
+}
 no_menu() { ! menu_window >/dev/null; }
 
 # Right-clicks the strip $1 pixels from its left edge and waits for the menu to show.
