@@ -50,6 +50,7 @@
 #include "backend/x11/X11Screens.h"
 #include "backend/x11/X11Support.h"
 #include "backend/x11/X11Workspace.h"
+#include "backend/x11/XlibBreaks.h"
 #include "strip/HotKeyTable.h"
 #include "strip/SharpIcons.h"
 
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     }
 
     auto app = makeApplication(argc, argv);
+    x11::surviveXlibBreaks();  // a broken connection ends the event loop below, not the process
     desktop::StallTracer stalls;  // ORRINET_TRACE_STALLS=1: the longest main-thread tasks
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     installTranslations(*app);
@@ -190,9 +192,10 @@ int main(int argc, char** argv) {
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
     DesktopSystemDock systemDock(x11::readDisplayClues);
     x11::OwnConnection ownConnection;
-    // Qt's xcb plugin answers a broken connection with exit(), which skips every destructor in
-    // this frame and the last write of the settings; this check sees the break on the same turn,
-    // before Qt's X input is dispatched, and ends the event loop instead.
+    // Qt's xcb plugin answers a broken connection with exit() when it next reads its X input,
+    // which skips every destructor in this frame and the last write of the settings; this check
+    // sees the break on the same turn, before Qt's X input is dispatched, and ends the event loop
+    // instead.
     desktop::UrgentCheck displayLost(
         [qt = x11::connection(), own = ownConnection.get()] {
             auto broken = [](xcb_connection_t* c) { return c && xcb_connection_has_error(c); };
