@@ -123,6 +123,10 @@
         <source>Orrinet is not running on this display.</source>
         <translation>Orrinet läuft auf diesem Bildschirm nicht.</translation>
     </message>
+    <message>
+        <source>The connection to the X server broke; Orrinet quits.</source>
+        <translation>Die Verbindung zum X-Server ist abgebrochen; Orrinet wird beendet.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -329,10 +329,14 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
         return a && a->map_state != XCB_MAP_STATE_UNMAPPED;
     };
     EXPECT_TRUE(mapped());
-    content->record.iconOpacity = 0;
-    content->record.mark.opacity = 0;
-    content->invalidate();
-    EXPECT_TRUE(x.waitUntil([&] { return !mapped() && blank(150); }));
+    // A fade's last frames, below one step of opacity, already show nothing; the frame that
+    // settles at zero paints the same and must not leave the window behind either.
+    for (double opacity : {0.001, 0.0}) {
+        content->record.iconOpacity = opacity;
+        content->record.mark.opacity = opacity;
+        content->invalidate();
+        EXPECT_TRUE(x.waitUntil([&] { return !mapped() && blank(150); })) << "faded to " << opacity;
+    }
     EXPECT_TRUE(panel->isVisible());
     content->record.iconOpacity = 1;
     content->invalidate();

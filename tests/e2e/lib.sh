@@ -16,7 +16,12 @@ ORRINET_PID=""
 
 e2e_cleanup() {
   local pid log found=""
-  for pid in ${ORRINET_PID:-} "${E2E_PIDS[@]}" ${WM_PID:-} ${XVFB_PID:-}; do
+  # Orrinet first, alone: it quits with its X server still there, as at the end of a session, so
+  # its sanitizer report is about how it quits and not about a display that vanished under it.
+  if [ -n "${ORRINET_PID:-}" ] && kill "$ORRINET_PID" 2>/dev/null; then
+    wait_for 20 orrinet_ended || kill -KILL "$ORRINET_PID" 2>/dev/null || true
+  fi
+  for pid in "${E2E_PIDS[@]}" ${WM_PID:-} ${XVFB_PID:-}; do
     kill "$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true
@@ -211,6 +216,13 @@ export SETTINGS_TITLE="Orrinet Settings"
 settings_window() { xdotool search --onlyvisible --name "^$SETTINGS_TITLE\$" 2>/dev/null | head -1; }
 settings_shown() { [ -n "$(settings_window)" ]; }
 settings_hidden() { ! settings_shown; }
+# Whether the window manager has made the settings window the active one: keys go to it only then.
+settings_active() {
+  local w active
+  w=$(settings_window) && [ -n "$w" ] || return 1
+  active=$(active_window)
+  [ -n "$active" ] && [ "$((active))" = "$w" ]
+}
 no_menu() { ! menu_window >/dev/null; }
 
 # Right-clicks the strip $1 pixels from its left edge and waits for the menu to show.

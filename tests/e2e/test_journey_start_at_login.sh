@@ -22,10 +22,11 @@ handled_by_wm
 "$ORRINET_BIN" --settings
 wait_for 10 settings_shown || fail "the settings window did not open"
 expect_switch false "off until turned on"
+wait_for 30 settings_active || fail "the settings window did not become active"
 # The keyboard walks to the switch: the three sliders, the Downloads switch, then this one.
 xdotool key Tab Tab Tab Tab
 focus_on_switch() { /usr/bin/python3 "$(dirname "$0")/a11y_settings.py" focused | grep -q '"check box", "name": "Start at login"'; }
-wait_for 5 focus_on_switch || fail "Tab did not reach the switch"
+wait_for 10 focus_on_switch || fail "Tab did not reach the switch"
 toggle() { xdotool key space; }
 [ ! -e "$entry" ] || fail "an entry exists before the switch was touched"
 
@@ -57,13 +58,16 @@ printf '[Desktop Entry]\nType=Application\nName=Orrinet\nExec=orrinet\n' >"$entr
 "$ORRINET_BIN" --settings
 wait_for 10 settings_shown || fail "the settings window did not open again"
 expect_switch true "after an entry was made by hand"
+# Shown again, it keeps its focus on the switch once the window manager has activated it, which
+# on a busy machine can take a while.
+wait_for 30 settings_active || fail "the settings window did not become active again"
 
 # A file where the autostart folder should be: turning it on fails, says so once on stderr, and
 # the switch shows what is really there (off).
 rm -rf "$(dirname "$entry")"
 touch "$(dirname "$entry")"
 expect_switch false "after the folder was replaced by a file"
-wait_for 5 focus_on_switch || fail "the switch lost the focus"
+wait_for 10 focus_on_switch || fail "the switch lost the focus"
 toggle
 sleep 1
 expect_switch false "after a write that failed"

@@ -120,15 +120,17 @@ QRect pixelRect(const Rect& r, double ratio) {
     return QRect(QPoint(px(r.x), px(r.y)), QPoint(pxEnd(r.maxX()) - 1, pxEnd(r.maxY()) - 1));
 }
 
+bool shows(double opacity) { return opacity >= 0.5 / 255; }
+
 QRegion paintedRegion(const DisplayList& list, double ratio) {
     QRegion region;
     auto add = [&](const Rect& frame, double opacity) {
-        if (opacity > 0 && frame.width > 0 && frame.height > 0) region += pixelRect(frame, ratio);
+        if (shows(opacity) && frame.width > 0 && frame.height > 0) region += pixelRect(frame, ratio);
     };
     for (const DisplayRecord& record : list.records) {
         if (auto* slot = std::get_if<SlotRecord>(&record)) {
             add(slot->iconFrame, slot->iconOpacity);
-            if (slot->iconOpacity > 0) region += iconPixels(*slot, ratio);
+            if (shows(slot->iconOpacity)) region += iconPixels(*slot, ratio);
             const CapsuleRecord halo = markHalo(slot->mark, ratio);
             add(halo.frame, halo.opacity);
             const FocusRing ring = focusRing(*slot);
@@ -180,7 +182,8 @@ struct Fine {
                                 (opacity(a.iconOpacity) == 0 ||
                                  (a.icon.identity() == b.icon.identity() && a.rasterPoints == b.rasterPoints &&
                                   a.brightness == b.brightness && iconPixels(a, ratio) == iconPixels(b, ratio)));
-        return iconsAlike && ringsAlike && same(a.mark, b.mark);
+        // The edge is stronger than its mark: it may still show where the mark no longer does.
+        return iconsAlike && ringsAlike && same(a.mark, b.mark) && same(markHalo(a.mark, ratio), markHalo(b.mark, ratio));
     }
     bool same(const SeparatorRecord& a, const SeparatorRecord& b) const { return same(a.capsule, b.capsule); }
     bool same(const AddButtonRecord& a, const AddButtonRecord& b) const {

@@ -52,6 +52,11 @@ qreal addSymbolStroke(qreal width, qreal onePoint);
 // rounds a product of two 8-bit alphas and keeps its top bit in a 1-bit mask.
 QRegion halfOpaquePixels(const QImage& alpha, int opacity);
 
+// Whether a shape at `opacity` changes a pixel at all: one step of 8-bit opacity, rounded. Below
+// it a shape is neither painted nor counted in a painted region, so a fade's last frames leave
+// nothing on screen, not even a window.
+bool shows(double opacity);
+
 // The pixels `r` touches, rounded outwards, at `ratio` pixels per point.
 QRect pixelRect(const Rect& r, double ratio);
 

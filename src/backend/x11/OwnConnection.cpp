@@ -49,7 +49,7 @@ void OwnConnection::dispatch(bool readSocket) {
         std::free(event);
         event = xcb_poll_for_queued_event(c);
     }
-    // The server went away: Qt's own connection ends the program; stop listening meanwhile.
+    // The server went away: main ends the event loop on this turn; stop listening meanwhile.
     if (xcb_connection_has_error(c) && notifier_) notifier_->setEnabled(false);
 }
 

@@ -18,7 +18,9 @@
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/desktop/ShownApplications.h"
 #include "backend/desktop/StallTracer.h"
+#include "backend/desktop/UrgentCheck.h"
 #include "backend/posix/AutostartEntry.h"
+#include "backend/posix/BrokenPipes.h"
 #include "backend/posix/CommandLine.h"
 #include "backend/posix/JsonDefaults.h"
 #include "backend/posix/MemoryTrim.h"
@@ -45,7 +47,9 @@
 #include "backend/x11/X11Overlay.h"
 #include "backend/x11/XSettingsWatch.h"
 #include "backend/x11/X11Screens.h"
+#include "backend/x11/X11Support.h"
 #include "backend/x11/X11Workspace.h"
+#include "backend/x11/XlibBreaks.h"
 #include "strip/HotKeyTable.h"
 #include "strip/SharpIcons.h"
 
@@ -126,6 +130,7 @@ void perform(const posix::CommandLine& request, StatusStrip& strip, Application&
 }  // namespace
 
 int main(int argc, char** argv) {
+    posix::failBrokenPipeWrites();  // before Qt starts its threads
     const auto parsed = posix::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<posix::CommandLineError>(&parsed)) {
         std::cerr << "orrinet: " << error->message << " See \"orrinet --help\".\n";
@@ -143,6 +148,7 @@ int main(int argc, char** argv) {
 
     desktop::StallTracer stalls;  // ORRINET_TRACE_STALLS=1: the longest main-thread tasks, and Qt's start-up
     auto app = makeApplication(argc, argv);
+    x11::surviveXlibBreaks();  // a broken connection ends the event loop below, not the process
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     installTranslations(*app);
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
@@ -185,6 +191,19 @@ int main(int argc, char** argv) {
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
     DesktopSystemDock systemDock(x11::readDisplayClues);
     x11::OwnConnection ownConnection;
+    // Qt's xcb plugin answers a broken connection with exit() when it next reads its X input,
+    // which skips every destructor in this frame and the last write of the settings; this check
+    // sees the break on the same turn, before Qt's X input is dispatched, and ends the event loop
+    // instead.
+    desktop::UrgentCheck displayLost(
+        [qt = x11::connection(), own = ownConnection.get()] {
+            auto broken = [](xcb_connection_t* c) { return c && xcb_connection_has_error(c); };
+            return broken(qt) || broken(own);
+        },
+        [] {
+            tell(QT_TRANSLATE_NOOP("Orrinet", "The connection to the X server broke; Orrinet quits."));
+            QCoreApplication::exit(1);
+        });
     X11EventMonitor events(queue, ownConnection);
     X11BarFactory statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
     X11OverlayFactory panels(queue, icons, ownConnection);
