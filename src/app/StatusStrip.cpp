@@ -35,7 +35,17 @@ std::shared_ptr<StatusStrip> StatusStrip::create(const Platform& platform, Path 
     // Wiring needs weak references to a controller that already exists.
     strip->item_->setAutosaveName(autosaveName);
     strip->setupStrip();
-    strip->registerHotKeys();
+    // The bar first; the overlay and the hot keys' grabs (a round trip each) in turns of their
+    // own, so that none of start-up's tasks holds the loop much longer than a frame.
+    std::weak_ptr<StatusStrip> weak = strip;
+    platform.queue.post([weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->installOverlayAndMonitors();
+        s->platform_.queue.post([weak] {
+            if (auto later = weak.lock()) later->registerHotKeys();
+        });
+    });
     return strip;
 }
 

@@ -25,8 +25,9 @@ class StatusStrip : public StripHost, public std::enable_shared_from_this<Status
 public:
     static inline const std::string autosaveName = "OrrinetStrip";
 
-    // Builds, wires and registers the hot keys. `downloadsFolder` is the process's one
-    // Downloads location (see downloadsFolderURL).
+    // Builds and wires the bar now; the overlay comes on the queue's next turn and the hot keys
+    // on the one after (a hot key pressed before then goes to the focused window). `downloadsFolder`
+    // is the process's one Downloads location (see downloadsFolderURL).
     static std::shared_ptr<StatusStrip> create(const Platform& platform, Path downloadsFolder);
     ~StatusStrip() override;
 

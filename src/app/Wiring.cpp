@@ -1,6 +1,6 @@
-// Connects the controller once, at construction: the flat strip in the status item's button
-// with the pointer callbacks, the catalogue and settings subscriptions, then the overlay with
-// the floating strip, the global pointer monitor and the debounced activation handler.
+// Connects the controller once: at construction the flat strip in the status item's button with
+// the pointer callbacks and the catalogue and settings subscriptions; a turn later the overlay
+// with the floating strip, the global pointer monitor and the debounced activation handler.
 // Everything installed here holds the controller weakly and does nothing once it is gone.
 
 #include <chrono>
@@ -84,6 +84,7 @@ void StatusStrip::subscribeToModels() {
 
 // Stage C: the overlay, the top-edge monitor and the activation handler.
 void StatusStrip::installOverlayAndMonitors() {
+    if (!item_->button()) return;
     std::weak_ptr<StatusStrip> weak = shared_from_this();
 
     // 1 x 1 at the origin until the first hover places it.
@@ -109,7 +110,6 @@ void StatusStrip::setupStrip() {
     if (!button) return;
     hostFlatStrip(*button);
     subscribeToModels();
-    installOverlayAndMonitors();
 }
 
 }  // namespace orrinet

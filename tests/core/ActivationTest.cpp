@@ -83,6 +83,7 @@ TEST(HotKeys, FailedRegistrationLeavesItsSlotEmptyAndTheOthersWorking) {
     for (const char* id : {"a", "b", "c", "d"}) fp.workspace.install(id, appPath(id));
     fp.defaults.values[DockModel::pinnedAppsKey] = StringList{"a", "b", "c", "d"};
     auto strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
+    fp.queue.runUntilIdle();
 
     ASSERT_EQ(strip->hotKeys().size(), 9u);
     for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(strip->hotKeys()[i] == nullptr, i == 2) << i;

@@ -33,6 +33,7 @@ struct StripWorld {
         }
         fp.defaults.values[DockModel::pinnedAppsKey] = StringList(layout.pinned);
         strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
+        fp.queue.runUntilIdle();  // the overlay and the hot keys come in later turns
         strip->settings()->setIconSize(layout.iconSize);
         strip->settings()->setSpacing(layout.spacing);
         strip->settings()->setMagnification(layout.magnification);

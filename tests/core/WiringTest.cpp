@@ -79,7 +79,7 @@ TEST_F(Wiring, ARightClickOpensTheMenuForTheSlotUnderThePointer) {
 
 TEST_F(Wiring, LengthIsSetNowAndAgainOnTheNextTurn) {
     EXPECT_EQ(item().lengths.size(), 1u);
-    EXPECT_EQ(fp.queue.runOneTurn(), 1u);
+    fp.queue.runOneTurn();
     EXPECT_EQ(item().lengths.size(), 2u);
     fp.queue.runUntilIdle();
     EXPECT_EQ(item().lengths.size(), 2u);
@@ -131,7 +131,36 @@ TEST_F(Wiring, RunningAppsEndTheirLaunchMarksOnlyWhenTheyOverlap) {
     EXPECT_EQ(*strip->launches().ids(), (std::set<std::string>{"b"}));
 }
 
+// Start-up's first task makes only the bar; the overlay follows a turn later and the hot keys a
+// turn after that, each in a short task of its own.
+TEST_F(Wiring, TheOverlayAndTheHotKeysComeInLaterTurnsThanTheBar) {
+    EXPECT_NE(button().content, nullptr);
+    EXPECT_EQ(fp.panels.made, 0);
+    EXPECT_TRUE(fp.hotKeys.registered.empty());
+    fp.queue.runOneTurn();
+    EXPECT_EQ(fp.panels.made, 1);
+    EXPECT_TRUE(strip->monitorsTheTopEdge());
+    EXPECT_TRUE(fp.hotKeys.registered.empty());
+    fp.queue.runOneTurn();
+    EXPECT_EQ(fp.hotKeys.registered.size(), 10u);
+    EXPECT_EQ(strip->hotKeys().size(), 9u);
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(fp.panels.made, 1);
+    EXPECT_EQ(fp.hotKeys.registered.size(), 10u);
+}
+
+TEST(WiringBeforeItSettles, AControllerGoneBeforeItsLaterTurnsMakesNoOverlayAndGrabsNoKey) {
+    fake::FakePlatform fp;
+    auto strip = StatusStrip::create(fp.platform(), "/d");
+    strip.reset();
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(fp.panels.made, 0);
+    EXPECT_TRUE(fp.hotKeys.registered.empty());
+    EXPECT_EQ(fp.hotKeys.handlersInstalled, 0);
+}
+
 TEST_F(Wiring, OverlayWaitsAtTheOriginFrontAndOneByOneBeforeAnyHover) {
+    fp.queue.runUntilIdle();
     ASSERT_EQ(fp.panels.made, 1);
     EXPECT_EQ(strip->overlay(), fp.panels.last);
     EXPECT_EQ(panel().rect, (Rect{0, 0, 1, 1}));
@@ -156,6 +185,7 @@ TEST(WiringWithoutMonitor, HoverThroughTheStripStillWorks) {
     fake::FakePlatform fp;
     fp.events.canInstall = false;
     auto strip = StatusStrip::create(fp.platform(), "/d");
+    fp.queue.runUntilIdle();
     EXPECT_FALSE(strip->monitorsTheTopEdge());
     auto& bridge = dynamic_cast<HoverBridge&>(*fp.statusBar.last->fakeButton.events);
     bridge.handle(pointer(PointerEvent::Kind::moved, 7));
@@ -202,6 +232,7 @@ TEST(WiringWithoutButton, NothingIsWiredButTheHotKeysAreRegistered) {
 TEST(WiringAfterTheController, CallbacksThatOutliveItDoNothing) {
     fake::FakePlatform fp;
     auto strip = StatusStrip::create(fp.platform(), "/d");
+    fp.queue.runUntilIdle();
     auto& button = fp.statusBar.last->fakeButton;
     auto bridge = std::dynamic_pointer_cast<HoverBridge>(button.events);
     auto flatView = button.content;

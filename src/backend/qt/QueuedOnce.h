@@ -14,6 +14,7 @@ public:
     QueuedOnce(const QueuedOnce&) = delete;
     QueuedOnce& operator=(const QueuedOnce&) = delete;
 
+    bool pending() const { return pending_; }
     void request() {
         if (pending_) return;
         pending_ = true;

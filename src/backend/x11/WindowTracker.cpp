@@ -92,6 +92,17 @@ bool isOwnWindow(xcb_window_t window, std::uint32_t pid) {
 }
 
 void WindowTracker::refresh(bool notify) {
+    // The window manager moves the focus far more often than windows come and go (hundreds of
+    // times while it settles a crowded session): the focus alone needs only its own read.
+    if (!listDirty_ && dirtyWindows_.empty() && destroyed_.empty()) {
+        if (!activeDirty_) return;
+        activeDirty_ = false;
+        const xcb_window_t active = readActiveWindow(connection_, atoms_, root_);
+        if (active == std::exchange(active_, active)) return;
+        // Windows still being matched report when they are done, the new focus with them.
+        if (!matchLater_.pending() && changed_) changed_();
+        return;
+    }
     std::unordered_map<xcb_window_t, TrackedWindow> known;
     for (auto& w : windows_)
         if (!destroyed_.contains(w.id)) known.emplace(w.id, std::move(w));
