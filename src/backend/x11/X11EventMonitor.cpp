@@ -34,7 +34,6 @@ X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
         if ((event.response_type & 0x7f) != XCB_GE_GENERIC) return;
         const auto& ge = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
         if (ge.extension != xiOpcode_) return;
-
         if (ge.event_type == XCB_INPUT_RAW_MOTION && !handlers_->empty()) rawMotion();
         if (ge.event_type == XCB_INPUT_MOTION) {
             const auto& motion = reinterpret_cast<const xcb_input_motion_event_t&>(event);
@@ -118,7 +117,6 @@ Point X11EventMonitor::pointer() const {
 }
 
 void X11EventMonitor::deliver() {
-
     pacer_.framed(clock_.now());
     // Reading the pointer is a round trip to the server: once per delivery at most, and none when
     // a motion event told where it is since it last moved.
