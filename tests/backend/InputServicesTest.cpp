@@ -110,6 +110,41 @@ TEST(EventMonitor, ReportsRawPointerMovesOnlyWhileAHandlerIsInstalled) {
     EXPECT_EQ(moves, before);
 }
 
+// Over a window whose moves it reads, the monitor takes the pointer's place from the move itself;
+// off it, from the server. Either way the place is where the pointer went last.
+TEST(EventMonitor, ReportsThePointerOnAndOffAWindowWhoseMovesItReads) {
+    auto& x = backendtest::XSession::get();
+    xcb_connection_t* c = x11::connection();
+    const xcb_window_t watched = xcb_generate_id(c);
+    const std::uint32_t overrideRedirect = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, watched, x11::rootWindow(), 100, 100, 200, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+    xcb_map_window(c, watched);
+    x.sync();
+    run({"xdotool", "mousemove", "100", "100"});
+    QtMainQueue clock;
+    x11::OwnConnection own;
+    X11EventMonitor monitor(clock, own);
+    std::optional<QPointF> local;
+    Point seen;
+    auto moves = monitor.addWindowMotionHandler(watched, [&](QPointF p) { local = p; });
+    auto token = monitor.addGlobalMouseMovedMonitor([&](Point p) { seen = p; });
+    ASSERT_TRUE(moves && token);
+
+    // Relative moves, as a mouse makes them: a warp makes no raw motion. Core coordinates: y up
+    // from the bottom of the 800-pixel screen.
+    const struct {
+        int dx, dy;
+        Point core;
+    } path[] = {{50, 30, {150, 670}}, {250, 370, {400, 300}}, {-240, -360, {160, 660}}, {0, 160, {160, 500}}};
+    for (const auto& by : path) {
+        run({"xdotool", "mousemove_relative", "--", std::to_string(by.dx), std::to_string(by.dy)});
+        EXPECT_TRUE(x.waitUntil([&] { return seen == by.core; })) << by.core.x << "," << by.core.y << ": " << seen.x << "," << seen.y;
+    }
+    EXPECT_EQ(local, QPointF(60, 40));
+    xcb_destroy_window(c, watched);
+}
+
 class ClickCounter : public QWidget {
 public:
     int clicks = 0;

@@ -35,9 +35,27 @@ std::shared_ptr<OwnConnection::Handler> OwnConnection::watch(Handler handler) {
     return entry;
 }
 
+bool OwnConnection::afterEvents(const std::shared_ptr<Work>& work) {
+    if (!dispatching_) return false;
+    const bool asked = std::any_of(afterEvents_.begin(), afterEvents_.end(),
+                                   [&](const auto& w) { return !w.owner_before(work) && !work.owner_before(w); });
+    if (!asked) afterEvents_.push_back(work);
+    return true;
+}
+
+// Each is taken off before it runs, so that work may ask for more, or start a nested loop.
+void OwnConnection::runAfterEvents() {
+    while (!afterEvents_.empty()) {
+        auto work = afterEvents_.front().lock();
+        afterEvents_.erase(afterEvents_.begin());
+        if (work) (*work)();
+    }
+}
+
 void OwnConnection::dispatch(bool readSocket) {
     xcb_connection_t* c = connection_.get();
     if (!c) return;
+    ++dispatching_;
     // One read of the socket per wake-up: reading on until it is empty costs a call that finds
     // nothing, and the notifier wakes us again for anything that comes later.
     xcb_generic_event_t* event = readSocket ? xcb_poll_for_event(c) : xcb_poll_for_queued_event(c);
@@ -49,6 +67,8 @@ void OwnConnection::dispatch(bool readSocket) {
         std::free(event);
         event = xcb_poll_for_queued_event(c);
     }
+    runAfterEvents();
+    --dispatching_;
     // The server went away: main ends the event loop on this turn; stop listening meanwhile.
     if (xcb_connection_has_error(c) && notifier_) notifier_->setEnabled(false);
 }

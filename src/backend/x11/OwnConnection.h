@@ -28,8 +28,16 @@ public:
     // Every event read goes to every watcher, for as long as the returned handle lives.
     std::shared_ptr<Handler> watch(Handler handler);
 
+    // While watchers handle events, `work` runs once after the last event of those read together,
+    // however often it is asked for meanwhile (and while it lives): a frame that several events
+    // change is drawn once, when all of them have been seen, in the same wake-up. Work asked for
+    // by work runs after it. Returns false when no events are being handled: nothing would run it.
+    using Work = std::function<void()>;
+    bool afterEvents(const std::shared_ptr<Work>& work);
+
 private:
     void dispatch(bool readSocket);
+    void runAfterEvents();
 
     struct Disconnect {
         void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
@@ -39,6 +47,8 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     QMetaObject::Connection beforeBlocking_;
     std::vector<std::weak_ptr<Handler>> handlers_;
+    int dispatching_ = 0;  // a handler may run a nested event loop that dispatches too
+    std::vector<std::weak_ptr<Work>> afterEvents_;
 };
 
 }  // namespace orrinet::x11

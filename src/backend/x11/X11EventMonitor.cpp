@@ -22,7 +22,8 @@ X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
       connection_(connection),
       handlers_(std::make_shared<Handlers>()),
       windowHandlers_(std::make_shared<WindowHandlers>()),
-      pacer_(clock, shortestGap, FramePacer::WhenDue::now, [this] { deliver(); }) {
+      pacer_(clock, shortestGap, FramePacer::WhenDue::now, [this] { deliver(); }),
+      deliverAfterEvents_(std::make_shared<x11::OwnConnection::Work>([this] { pacer_.request(); })) {
     xcb_connection_t* c = connection_.get();
     if (!c) return;
     // Raw events on the root window need XInput 2.0 or later, announced on this connection.
@@ -36,9 +37,10 @@ X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
         if (ge.event_type == XCB_INPUT_RAW_MOTION && !handlers_->empty()) rawMotion();
         if (ge.event_type == XCB_INPUT_MOTION) {
             const auto& motion = reinterpret_cast<const xcb_input_motion_event_t&>(event);
+            const qreal scale = 65536.0 * qGuiApp->devicePixelRatio();  // 16.16 fixed point, device pixels
+            knownPointer_ = x11::toCore(QPointF(motion.root_x / scale, motion.root_y / scale));
             auto it = windowHandlers_->find(motion.event);
             if (it == windowHandlers_->end()) return;
-            const qreal scale = 65536.0 * qGuiApp->devicePixelRatio();  // 16.16 fixed point, device pixels
             auto handler = it->second;
             (*handler)(QPointF(motion.event_x / scale, motion.event_y / scale));
         }
@@ -96,9 +98,12 @@ void X11EventMonitor::selectRawMotion(bool on) {
     if (!on) pacer_.cancel();
 }
 
-// Raw motion comes at the device's rate: one delivery per frame is plenty.
+// Raw motion comes at the device's rate: one delivery per frame is plenty. The server sends the
+// raw event of a move before the motion event of a window we watch, if it is over one: after the
+// events read with it, the position may be known without asking.
 void X11EventMonitor::rawMotion() {
-    pacer_.request();
+    knownPointer_.reset();
+    if (!connection_.afterEvents(deliverAfterEvents_)) pacer_.request();
 }
 
 // Asked on the connection the motion came on, so the answer needs no other thread.
@@ -113,8 +118,9 @@ Point X11EventMonitor::pointer() const {
 
 void X11EventMonitor::deliver() {
     pacer_.framed(clock_.now());
-    // Reading the pointer is a round trip to the server: once per delivery is enough.
-    const Point at = pointer();
+    // Reading the pointer is a round trip to the server: once per delivery at most, and none when
+    // a motion event told where it is since it last moved.
+    const Point at = knownPointer_ ? *knownPointer_ : pointer();
     auto snapshot = *handlers_;
     for (const auto& handler : snapshot)
         if (std::find(handlers_->begin(), handlers_->end(), handler) != handlers_->end()) (*handler)(at);

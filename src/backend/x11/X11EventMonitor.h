@@ -48,6 +48,8 @@ private:
     std::shared_ptr<WindowHandlers> windowHandlers_;
     std::shared_ptr<x11::OwnConnection::Handler> events_;
     FramePacer pacer_;
+    std::shared_ptr<x11::OwnConnection::Work> deliverAfterEvents_;
+    std::optional<Point> knownPointer_;  // from the motion event that followed the latest raw one
 };
 
 }  // namespace orrinet

@@ -23,6 +23,9 @@ namespace {
 // move, not the tick, wakes the frame.
 constexpr auto animationTick = std::chrono::milliseconds(20);
 
+// How long frames stop before the memory a hover used is given back.
+constexpr auto restBeforeTrim = std::chrono::milliseconds(500);
+
 Duration refreshInterval() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double hertz = screen ? screen->refreshRate() : 0;
@@ -55,13 +58,21 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
       c_(connection.get()),
       painter_(c_, connection.screen() ? connection.screen()->root : 0, icons),
       frame_(contentRect),
-      pacer_(clock, refreshInterval(), FramePacer::WhenDue::nextTurn, [this] { nextFrame(); }) {
-    // A pointer resting on the strip leaves the code of a hover mapped: give it back once the
-    // frames have stopped for a moment, as when the overlay hides.
+      pacer_(clock, refreshInterval(), FramePacer::WhenDue::nextTurn, [this] { nextFrame(); }),
+      frameAfterEvents_(std::make_shared<x11::OwnConnection::Work>(
+          [this] { pacer_.request(FramePacer::WhenDue::now); })) {
+    // A hover leaves the code that drew it mapped, and freed frames' lists and regions in the heap:
+    // give those back once the frames have stopped for a moment, whether the overlay stays shown
+    // (the pointer rests on the strip) or hid. Not at once: a pointer sweeping out and back in
+    // would pay for mapping the code again on every pass.
     restTrim_.setSingleShot(true);
-    restTrim_.setInterval(std::chrono::milliseconds(500));
     QObject::connect(&restTrim_, &QTimer::timeout, [this] {
-        if (mapped_) posix::trimMemory();
+        const Duration since = clock_.now() - lastFrame_;
+        if (since < restBeforeTrim) {
+            restTrim_.start(std::chrono::ceil<std::chrono::milliseconds>(restBeforeTrim - since));
+            return;
+        }
+        posix::trimMemory();
     });
     if (!c_ || !painter_.usable()) return;
     createWindow();
@@ -178,10 +189,7 @@ void X11Overlay::showWindow(bool show) {
     mapped_ = show;
     if (!show) {
         xcb_unmap_window(c_, window_);
-        restTrim_.stop();
-        // A hover leaves freed frames' lists and regions in the heap, and the code that drew them
-        // mapped: give those pages back now that nothing is drawn until the next hover.
-        posix::trimMemory();
+        restSoon();
         return;
     }
     // Its frame is ready: the server shows it from the background.
@@ -197,9 +205,11 @@ void X11Overlay::setContent(std::shared_ptr<SurfaceContent> content) {
     invalidate();
 }
 
-// Many invalidations within one frame become one paint, at the frame's end.
+// Many invalidations within one frame become one paint, at the frame's end. A pointer move comes
+// as an event on our connection: its frame is painted once every event read with it has been
+// handled, in the same wake-up, rather than on the loop's next turn.
 void X11Overlay::invalidate() {
-    pacer_.request();
+    if (!connection_.afterEvents(frameAfterEvents_)) pacer_.request();
 }
 
 // A hidden overlay paints nothing: showing it paints its frame first.
@@ -230,7 +240,13 @@ void X11Overlay::paint(bool whole) {
     shown_ = painted;
     shownList_ = std::move(list);
     xcb_flush(c_);
-    if (mapped_) restTrim_.start();
+    if (mapped_) restSoon();
+}
+
+// Armed once, not per frame: when it fires early it waits out the rest from the latest frame.
+void X11Overlay::restSoon() {
+    lastFrame_ = clock_.now();
+    if (!restTrim_.isActive()) restTrim_.start(restBeforeTrim);
 }
 
 // The frame buffer holds the whole frame: one copy of the changed part's bounds costs the server

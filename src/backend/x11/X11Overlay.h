@@ -51,6 +51,7 @@ private:
     void setComposited(bool composited);
     void present(const QRect& changed);
     void showWindow(bool show);
+    void restSoon();
 
     Clock& clock_;
     x11::OwnConnection& connection_;
@@ -70,7 +71,9 @@ private:
     bool mapped_ = false;   // the window is on the screen: ordered and showing something
     std::shared_ptr<SurfaceContent> content_;
     FramePacer pacer_;
-    QTimer restTrim_;  // fires once when frames stop while the overlay stays shown
+    std::shared_ptr<x11::OwnConnection::Work> frameAfterEvents_;
+    QTimer restTrim_;  // fires once when frames have stopped for a moment
+    TimePoint lastFrame_{};
     QRegion shown_;                  // what the window shows, in its pixels
     std::optional<DisplayList> shownList_;  // what it was drawn from
     std::optional<QRegion> shape_;   // the bounding shape set, if one is
