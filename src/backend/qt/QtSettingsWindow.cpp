@@ -1,6 +1,7 @@
 #include "backend/qt/QtSettingsWindow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QCloseEvent>
@@ -162,7 +163,17 @@ void SettingsWindowWidget::closeEvent(QCloseEvent* event) {
     // Only hidden: an accepted close would make Qt destroy the X window, and the one that came
     // back would be another window, placed anew.
     event->ignore();
+    focusWhenHidden_ = focusWidget();
     hide();
+}
+
+// Qt gives a window shown again no focused control: the one that had the keyboard when the
+// window closed takes it back, so the keyboard goes on where it left off.
+void SettingsWindowWidget::restoreFocus() {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused)) return;
+    if (focusWhenHidden_ && focusWhenHidden_->isVisible() && focusWhenHidden_->isEnabled())
+        focusWhenHidden_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void SettingsWindowWidget::showEvent(QShowEvent* event) {
@@ -176,6 +187,7 @@ void SettingsWindowWidget::showEvent(QShowEvent* event) {
 // A new icon theme or palette: the rows' icons are drawn again.
 void SettingsWindowWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) restoreFocus();
     if (event->type() == QEvent::ThemeChange) {
         apps_->forgetRows();
         refresh();
@@ -198,6 +210,9 @@ void QtSettingsWindow::makeKeyAndOrderFront() {
     widget_->show();
     widget_->raise();
     widget_->activateWindow();
+    // Shown again, the window gets the X focus from the window manager, but Qt does not always
+    // take that for activation and leaves the keyboard with no control: it is told here.
+    QApplication::setActiveWindow(widget_.get());
 }
 
 void QtSettingsWindow::performClose() { widget_->close(); }

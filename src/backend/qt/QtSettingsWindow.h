@@ -4,6 +4,7 @@
 // only hides it. Ctrl counts as Command: Ctrl+W and Escape close, Ctrl+Q quits, as the core's
 // key table decides. Nothing is built before the first open (the factory makes the window).
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void restoreFocus();
+
     std::shared_ptr<PreferencesView> content_;
     AppearanceCard* appearance_;
     AppsCard* apps_;
@@ -56,6 +59,7 @@ private:
     QLabel* version_;
     QPushButton* quit_;
     Subscription changes_;
+    QPointer<QWidget> focusWhenHidden_;  // the control that had the keyboard when the window closed
 };
 
 class QtSettingsWindow : public Window {
