@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "backend/x11/RenderUpload.h"
+
 namespace orrinet::x11 {
 
 namespace {
@@ -72,23 +74,7 @@ InkMasks::Mask InkMasks::mask(Kind kind, const Rect& frame, double ratio, double
 }
 
 xcb_render_picture_t InkMasks::upload(const QImage& coverage) {
-    const auto w = static_cast<std::uint16_t>(coverage.width()), h = static_cast<std::uint16_t>(coverage.height());
-    // Qt pads rows to 32 bits, as the server wants them.
-    const auto bytes = static_cast<std::size_t>(coverage.bytesPerLine()) * h;
-    if (bytes + 32 > std::size_t(xcb_get_maximum_request_length(c_)) * 4) return 0;
-    xcb_pixmap_t pixmap = xcb_generate_id(c_);
-    xcb_create_pixmap(c_, 8, pixmap, drawable_, w, h);
-    if (!gc_) {
-        gc_ = xcb_generate_id(c_);
-        const std::uint32_t noExposures = 0;
-        xcb_create_gc(c_, gc_, pixmap, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    }
-    xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc_, w, h, 0, 0, 0, 8, static_cast<std::uint32_t>(bytes),
-                  coverage.constBits());
-    xcb_render_picture_t picture = xcb_generate_id(c_);
-    xcb_render_create_picture(c_, picture, pixmap, a8_, 0, nullptr);
-    xcb_free_pixmap(c_, pixmap);
-    return picture;
+    return uploadPicture(c_, drawable_, gc_, 8, a8_, coverage);
 }
 
 }  // namespace orrinet::x11

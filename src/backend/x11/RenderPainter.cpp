@@ -3,11 +3,11 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "backend/qt/Overloaded.h"
+#include "backend/x11/RenderUpload.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/PaintHelpers.h"
 #include "backend/x11/X11Support.h"
@@ -207,30 +207,7 @@ xcb_render_picture_t RenderPainter::upload(const QImage& source) {
             auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x) row[x] = qbswap(row[x]);
         }
-    const auto w = static_cast<std::uint16_t>(image.width()), h = static_cast<std::uint16_t>(image.height());
-    xcb_pixmap_t pixmap = xcb_generate_id(c_);
-    xcb_create_pixmap(c_, 32, pixmap, drawable_, w, h);
-    if (!gc_) {
-        gc_ = xcb_generate_id(c_);
-        const std::uint32_t noExposures = 0;
-        xcb_create_gc(c_, gc_, pixmap, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    }
-    // In bands that fit the server's largest request.
-    const std::size_t rowBytes = std::size_t(w) * 4;
-    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(c_)) * 4 - 32;
-    const int band = std::max<int>(1, static_cast<int>(maxBytes / rowBytes));
-    std::vector<std::uint8_t> packed;
-    for (int y = 0; y < h; y += band) {
-        const int rows = std::min<int>(band, h - y);
-        packed.resize(rowBytes * rows);
-        for (int r = 0; r < rows; ++r) std::memcpy(packed.data() + rowBytes * r, image.constScanLine(y + r), rowBytes);
-        xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc_, w, static_cast<std::uint16_t>(rows), 0,
-                      static_cast<std::int16_t>(y), 0, 32, static_cast<std::uint32_t>(packed.size()), packed.data());
-    }
-    xcb_render_picture_t picture = xcb_generate_id(c_);
-    xcb_render_create_picture(c_, picture, pixmap, argb32_, 0, nullptr);
-    // The picture keeps the pixmap's pixels alive.
-    xcb_free_pixmap(c_, pixmap);
+    const xcb_render_picture_t picture = uploadPicture(c_, drawable_, gc_, 32, argb32_, image);
     static constexpr char bilinear[] = "bilinear";
     xcb_render_set_picture_filter(c_, picture, sizeof bilinear - 1, bilinear, 0, nullptr);
     return picture;
