@@ -261,6 +261,37 @@ public:
     bool isAnimating(TimePoint) const override { return false; }
 };
 
+// Counts the shape events of a window, on a connection of its own, each read after a round trip.
+class ShapeWatcher {
+public:
+    explicit ShapeWatcher(xcb_window_t window) : c_(xcb_connect(nullptr, nullptr), xcb_disconnect) {
+        EXPECT_FALSE(xcb_connection_has_error(c_.get()));
+        shapeNotify_ = xcb_get_extension_data(c_.get(), &xcb_shape_id)->first_event;
+        xcb_shape_select_input(c_.get(), window, 1);
+        roundTrip(c_.get());
+    }
+    // How often the shape changed while the overlay drew `change`.
+    int reshapes(x11::OwnConnection& own, MovingIcon& content, const std::function<void()>& change) {
+        const int frames = content.frames;
+        change();
+        content.invalidate();
+        EXPECT_TRUE(backendtest::XSession::get().waitUntil([&] { return content.frames > frames; }));
+        roundTrip(own.get());
+        roundTrip(c_.get());
+        int count = 0;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c_.get())) {
+            count += (event->response_type & 0x7f) == shapeNotify_;
+            std::free(event);
+        }
+        return count;
+    }
+
+private:
+    static void roundTrip(xcb_connection_t* c) { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c_;
+    std::uint8_t shapeNotify_ = 0;
+};
+
 TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     auto& x = backendtest::XSession::get();
     QtMainQueue clock;
@@ -442,28 +473,8 @@ TEST_F(OverlayDrawing, ReshapesOnlyWhenTheKeptPixelsChange) {
     ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible() && content->frames > 0; }));
     const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
 
-    // Shape events come to a connection of their own, read after a round trip on each.
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> watcher(xcb_connect(nullptr, nullptr), xcb_disconnect);
-    xcb_connection_t* w = watcher.get();
-    ASSERT_FALSE(xcb_connection_has_error(w));
-    const std::uint8_t shapeNotify = xcb_get_extension_data(w, &xcb_shape_id)->first_event;
-    xcb_shape_select_input(w, window, 1);
-    auto roundTrip = [](xcb_connection_t* c) { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
-    roundTrip(w);
-    auto reshapes = [&](const std::function<void()>& change) {
-        const int frames = content->frames;
-        change();
-        content->invalidate();
-        EXPECT_TRUE(x.waitUntil([&] { return content->frames > frames; }));
-        roundTrip(own.get());
-        roundTrip(w);
-        int count = 0;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(w)) {
-            count += (event->response_type & 0x7f) == shapeNotify;
-            std::free(event);
-        }
-        return count;
-    };
+    ShapeWatcher watcher(window);
+    auto reshapes = [&](const std::function<void()>& change) { return watcher.reshapes(own, *content, change); };
     const QRect opaqueHalf(35, 8, 15, 30);
     EXPECT_EQ(reshapes([&] { content->record.mark.opacity = 0.8; }), 0) << "the mark darkened";
     EXPECT_EQ(reshapes([&] { content->record.iconOpacity = 0.6; }), 0) << "the icon faded, still over half opaque";
@@ -474,6 +485,61 @@ TEST_F(OverlayDrawing, ReshapesOnlyWhenTheKeptPixelsChange) {
     EXPECT_EQ(reshapes([&] { content->record.iconFrame.x += 1; }), 0) << "the faint icon moved";
     EXPECT_EQ(reshapes([&] { content->record.iconOpacity = 1; }), 1) << "the icon came back";
     EXPECT_EQ(reshapes([&] { content->record.iconFrame.x += 1; }), 1) << "the icon moved by a pixel";
+    panel->orderOut();
+}
+
+// Over the bar the overlay draws the bar's own pixels under its icons and keeps that part of the
+// window whole: icons moving there change no shape, and what shows around them is the bar as it
+// is now. Below the bar, and once the bar is gone, the shape follows the icons again.
+TEST_F(OverlayDrawing, OverTheBarDrawsTheBarsPixelsAndKeepsThatPartWhole) {
+    auto& x = backendtest::XSession::get();
+    QtMainQueue clock;
+    x11::OwnConnection own;
+    QImage barPixels(200, 30, QImage::Format_ARGB32_Premultiplied);
+    barPixels.fill(QColor(0x33, 0x66, 0x99));
+    // The bar's top 30 pixels lie under the window's, which is at (300, 300).
+    std::optional<ShownPixels> bar = ShownPixels{QRect(300, 300, 200, 30), &barPixels, 1};
+    X11OverlayFactory factory(clock, icons, own, [&] { return bar; });
+    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
+    auto content = std::make_shared<MovingIcon>();
+    content->record = slot({20, 8, 30, 30}, 30, true);  // its lower 8 pixels hang below the bar
+    content->record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
+    panel->setContent(content);
+    panel->setFrame({300, 450, 200, 50}, true);
+    panel->orderFrontRegardless();
+    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible() && content->frames > 0; }));
+    const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
+
+    const std::uint32_t background = screenPixels(300 + 190, 300 + 45, 1, 1).at(0);
+    auto all = [](const std::vector<std::uint32_t>& pixels, std::uint32_t colour) {
+        return !pixels.empty() && std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p == colour; });
+    };
+    // The icon's clear half: the bar's colour over the bar, what is below the window under it.
+    auto clearHalfShows = [&](std::uint32_t overBar) {
+        return all(screenPixels(300 + 22, 300 + 10, 12, 18), overBar) && all(screenPixels(300 + 22, 300 + 31, 12, 6), background);
+    };
+    EXPECT_TRUE(x.waitUntil([&] { return clearHalfShows(0x336699); }));
+    EXPECT_EQ(boundingShape(window) & QRect(0, 0, 200, 30), QRegion(0, 0, 200, 30)) << "whole over the bar";
+    EXPECT_EQ(boundingShape(window) & QRect(0, 30, 200, 8), QRegion(35, 30, 15, 8)) << "the icon's opaque half below it";
+
+    ShapeWatcher watcher(window);
+    auto reshapes = [&](const std::function<void()>& change) { return watcher.reshapes(own, *content, change); };
+    EXPECT_EQ(reshapes([&] { content->record.iconFrame.y -= 8; }), 1) << "up onto the bar, whole";
+    EXPECT_EQ(reshapes([&] { content->record.iconFrame.x += 40; }), 0) << "moved along the bar";
+    EXPECT_EQ(reshapes([&] { content->record.iconFrame.width -= 4; content->record.iconFrame.height -= 4; }), 0)
+        << "shrank on the bar";
+
+    // The bar painted anew: the overlay follows.
+    barPixels.fill(QColor(0x99, 0x33, 0x33));
+    bar->version = 2;
+    factory.underlayChanged();
+    EXPECT_TRUE(x.waitUntil([&] { return all(screenPixels(300 + 5, 300 + 5, 40, 20), 0x993333); })) << "the bar's new pixels";
+
+    // No bar: the shape follows the icon again, everywhere.
+    bar.reset();
+    factory.underlayChanged();
+    EXPECT_TRUE(x.waitUntil([&] { return all(screenPixels(300 + 5, 300 + 5, 40, 20), background); }));
+    EXPECT_EQ(boundingShape(window) & QRect(0, 0, 200, 30), QRegion(73, 0, 13, 26)) << "the icon's opaque half";
     panel->orderOut();
 }
 

@@ -84,5 +84,44 @@ TEST(SurfaceWidget, ShowsExactlyTheLatestFrameWhenItsContentMoves) {
     }
 }
 
+// Kept for the overlay that covers the widget: the pixels it keeps are those on the screen, its
+// background included, after every partial repaint.
+TEST(SurfaceWidget, KeepsExactlyThePixelsItShows) {
+    auto& x = backendtest::XSession::get();
+    QtMainQueue clock;
+    QtIconRasterizer rasterizer;
+    SharpIcons icons(rasterizer);
+    SurfaceWidget widget(clock);
+    widget.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    widget.setAutoFillBackground(true);
+    widget.setIcons(&icons);
+    int paints = 0;
+    widget.setPainted([&] { ++paints; });
+    auto square = std::make_shared<MovingSquare>();
+    widget.setContent(square);
+    widget.setGeometry(300, 300, 200, 50);
+    widget.show();
+    auto keptIsShown = [&] {
+        const auto kept = widget.shownPixels();
+        if (!kept || kept->rect != QRect(300, 300, 200, 50)) return false;
+        const auto shown = screenPixels(300, 300, 200);  // rows of 200, the widget's in the first 50
+        const QImage image = kept->image->convertToFormat(QImage::Format_RGB32);
+        for (int row = 0; row < 50; ++row)
+            for (int column = 0; column < 200; ++column)
+                if ((image.pixel(column, row) & 0xffffff) != shown.at(std::size_t(row) * 200 + std::size_t(column)))
+                    return false;
+        return true;
+    };
+    ASSERT_TRUE(x.waitUntil([&] { return paints > 0 && keptIsShown(); })) << "the first frame";
+    for (double to : {100.0, 20.0}) {
+        const std::uint64_t version = widget.shownPixels()->version;
+        square->x = to;
+        square->invalidate();
+        EXPECT_TRUE(x.waitUntil([&] { return widget.shownPixels()->version > version && keptIsShown(); })) << "at " << to;
+    }
+    widget.hide();
+    EXPECT_FALSE(widget.shownPixels()) << "hidden";
+}
+
 }  // namespace
 }  // namespace orrinet

@@ -23,6 +23,13 @@ xwininfo -id "$overlay" | grep -q "Override Redirect State: yes" || fail "the ov
 # Without a compositor it is shaped to the magnified icons, under the pointer and below the bar.
 shaped() { xwininfo -id "$overlay" -shape | grep -q "Window shape extents"; }
 shaped || fail "no shape without a compositor"
+# Over the bar it draws the bar's own pixels under its icons, and keeps that part of it whole.
+covers_bar() {
+  xwininfo -id "$overlay" -shape | awk -v bw="$bw" '/Window shape extents/ {
+    split($4, g, /[x+]/); found = g[3] <= 20 && g[3] + g[1] >= 20 + bw }
+    END { exit !found }'
+}
+covers_bar || fail "the shape does not cover the bar: $(xwininfo -id "$overlay" -shape | grep 'shape extents')"
 # The artefact once the overlay has stopped changing: two pictures in a row alike.
 strip_picture() { import -window root -crop $((bw + 40))x50+$((bx - 20))+0 +repage "$1"; }
 picture_settled() {

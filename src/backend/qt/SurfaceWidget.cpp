@@ -103,15 +103,57 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     }
     const auto& [now, list, painted] = frame;
     pacer_.framed(now);
-    QPainter painter(this);
-    if (testAttribute(Qt::WA_TranslucentBackground)) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(rect(), Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
     shown_ = (shown_ - event->region()) | (painted & event->region());
-    if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);
+    if (painted_) {
+        paintKept(event->region(), list);
+    } else {
+        QPainter painter(this);
+        if (testAttribute(Qt::WA_TranslucentBackground)) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(rect(), Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);
+    }
     if (content_->isAnimating(now)) pacer_.requestIn(frameInterval);
+}
+
+// Drawn into the kept pixels, which then go to the widget as they are: whatever shows them shows
+// exactly what the widget does.
+void SurfaceWidget::paintKept(const QRegion& region, const DisplayList& list) {
+    const double ratio = devicePixelRatioF();
+    const QSize pixelSize = (QSizeF(size()) * ratio).toSize();
+    const bool remade = pixels_.size() != pixelSize;
+    if (remade) {
+        pixels_ = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
+        pixels_.setDevicePixelRatio(ratio);
+    }
+    {
+        QPainter painter(&pixels_);
+        painter.setClipRegion(remade ? QRegion(rect()) : region);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const bool fill = autoFillBackground() && !testAttribute(Qt::WA_TranslucentBackground);
+        painter.fillRect(rect(), fill ? palette().brush(backgroundRole()) : QBrush(Qt::transparent));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (icons_) paintDisplayList(painter, list, ratio, *icons_);
+    }
+    QPainter painter(this);
+    painter.setClipRegion(region);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), pixels_);
+    painter.end();
+    ++pixelsVersion_;
+    painted_();
+}
+
+std::optional<ShownPixels> SurfaceWidget::shownPixels() const {
+    if (!isVisible() || pixels_.isNull()) return std::nullopt;
+    const double ratio = devicePixelRatioF();
+    // From the geometry Qt keeps: mapToGlobal would ask the server.
+    const QPoint at = window()->geometry().topLeft() + (isWindow() ? QPoint() : mapTo(window(), QPoint()));
+    const QRect rect((QPointF(at) * ratio).toPoint(), pixels_.size());
+    if (pixels_.size() != (QSizeF(size()) * ratio).toSize()) return std::nullopt;
+    return ShownPixels{rect, &pixels_, pixelsVersion_};
 }
 
 void SurfaceWidget::send(const PointerEvent& event) {

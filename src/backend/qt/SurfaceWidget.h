@@ -3,8 +3,11 @@
 // events over it into the core's pointer records. Frames are painted only on invalidation and
 // while the content animates: an idle surface has no timer.
 
+#include <QImage>
+#include <QRect>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +19,14 @@
 namespace orrinet {
 
 class SharpIcons;
+
+// What a widget shows and where: its pixels, on the screen in device pixels; `version` changes
+// whenever they do.
+struct ShownPixels {
+    QRect rect;
+    const QImage* image = nullptr;
+    std::uint64_t version = 0;
+};
 
 class SurfaceWidget : public QWidget {
 public:
@@ -40,6 +51,16 @@ public:
     // While set, the widget's key presses go here; it gets them while it grabs the keyboard.
     void setKeys(std::function<void(NavigationKey)> keys) { keys_ = std::move(keys); }
 
+    // Once `painted` is set, the widget keeps what it shows, its background included, in device
+    // pixels, and calls `painted` after every paint: a window drawn above it can draw them under
+    // its own. A widget that fills no background of its own keeps transparent pixels there.
+    // Null while the widget is hidden or has not yet painted since it was last resized.
+    std::optional<ShownPixels> shownPixels() const;
+    void setPainted(std::function<void()> painted) {
+        painted_ = std::move(painted);
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -54,6 +75,7 @@ private:
     void invalidate();
     void nextFrame();
     void send(const PointerEvent& event);
+    void paintKept(const QRegion& region, const DisplayList& list);
 
     Clock& clock_;
     std::shared_ptr<SurfaceContent> content_;
@@ -70,6 +92,9 @@ private:
     QRegion shown_;  // what the widget shows of its painted lists, in widget coordinates
     std::optional<QPointF> lastMove_;
     std::function<void(NavigationKey)> keys_;
+    QImage pixels_;  // painted first, then copied to the widget
+    std::uint64_t pixelsVersion_ = 0;
+    std::function<void()> painted_;
 };
 
 }  // namespace orrinet

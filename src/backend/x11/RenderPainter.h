@@ -44,6 +44,8 @@ public:
     QRegion halfOpaqueRegion(const DisplayList& list, double ratio);
     // Fills `rects` of `target` with transparency.
     void clear(xcb_render_picture_t target, const std::vector<xcb_rectangle_t>& rects);
+    // `image` as a 32-bit picture of the server's; the caller frees it. 0 for a null image.
+    xcb_render_picture_t upload(const QImage& image);
 
 private:
     void paintIcon(const SlotRecord& slot, double ratio, xcb_render_picture_t target);
@@ -58,7 +60,6 @@ private:
         QImage alpha;
         QRegion halfOpaque;
     };
-    xcb_render_picture_t upload(const QImage& image);
     const Copy* iconCopy(const SlotRecord& slot, double ratio);
     xcb_render_picture_t scaledCopy(xcb_render_picture_t source, int pixels, QSize size, QImage* alpha = nullptr);
     xcb_render_picture_t solid(QColor color, double opacity);

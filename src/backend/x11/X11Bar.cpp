@@ -220,10 +220,16 @@ void X11Bar::endDrag(bool keep) {
 std::unique_ptr<StatusItem> X11BarFactory::statusItemWithLength(double length) {
     auto item = std::make_unique<X11Bar>(defaults_, clock_, icons_, events_, menuBarHeight_);
     if (length >= 0) item->setLength(length);
-    last_ = item->window();
+    // Kept from the first paint on: the overlay, when it shows, covers the bar with these.
+    if (painted_) item->surface().setPainted(painted_);
+    last_ = &item->surface();
     return item;
 }
 
 QWidget* X11BarFactory::barWindow() const { return last_.data(); }
+
+std::optional<ShownPixels> X11BarFactory::barPixels() const {
+    return last_ ? last_->shownPixels() : std::nullopt;
+}
 
 }  // namespace orrinet

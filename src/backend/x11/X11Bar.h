@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/qt/SurfaceWidget.h"
 #include "backend/x11/DockWindow.h"
 #include "platform/StatusBar.h"
 #include "platform/UserDefaults.h"
@@ -30,7 +31,6 @@ class QMouseEvent;
 namespace orrinet {
 
 class SharpIcons;
-class SurfaceWidget;
 class X11EventMonitor;
 class X11Bar;
 
@@ -67,6 +67,7 @@ public:
 
     // The bar's top-level widget, for menus placed relative to it.
     QWidget* window() const;
+    SurfaceWidget& surface() const { return *widget_; }
 
     // The defaults key holding the distance from the screen's right edge to the bar's.
     static std::string positionKey(const std::string& autosaveName);
@@ -111,6 +112,9 @@ public:
 
     // The most recent item's bar window, or null.
     QWidget* barWindow() const;
+    // What that bar shows, and where; `painted` is called whenever any bar painted.
+    std::optional<ShownPixels> barPixels() const;
+    void onBarPainted(std::function<void()> painted) { painted_ = std::move(painted); }
 
 private:
     UserDefaults& defaults_;
@@ -118,7 +122,8 @@ private:
     SharpIcons& icons_;
     X11EventMonitor& events_;
     std::function<double()> menuBarHeight_;
-    QPointer<QWidget> last_;
+    std::function<void()> painted_;
+    QPointer<SurfaceWidget> last_;
 };
 
 }  // namespace orrinet

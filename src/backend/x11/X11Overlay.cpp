@@ -52,7 +52,8 @@ std::optional<xcb_visualid_t> argbVisual(const xcb_screen_t& screen) {
 
 }  // namespace
 
-X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Rect contentRect)
+X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Rect contentRect,
+                       Underlay underlay)
     : clock_(clock),
       connection_(connection),
       c_(connection.get()),
@@ -60,7 +61,8 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
       frame_(contentRect),
       pacer_(clock, refreshInterval(), FramePacer::WhenDue::nextTurn, [this] { nextFrame(); }),
       frameAfterEvents_(std::make_shared<x11::OwnConnection::Work>(
-          [this] { pacer_.request(FramePacer::WhenDue::now); })) {
+          [this] { pacer_.request(FramePacer::WhenDue::now); })),
+      underlay_(std::move(underlay)) {
     // A hover leaves the code that drew it mapped, and freed frames' lists and regions in the heap:
     // give those back once the frames have stopped for a moment, whether the overlay stays shown
     // (the pointer rests on the strip) or hid. Not at once: a pointer sweeping out and back in
@@ -83,6 +85,7 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
 X11Overlay::~X11Overlay() {
     if (auto list = listedIn_.lock()) std::erase(*list, this);
     if (!window_) return;
+    if (underPicture_) xcb_render_free_picture(c_, underPicture_);
     if (backPicture_) xcb_render_free_picture(c_, backPicture_);
     if (back_) xcb_free_pixmap(c_, back_);
     xcb_render_free_picture(c_, windowPicture_);
@@ -155,6 +158,7 @@ void X11Overlay::setFrame(Rect frame, bool display) {
     ratio_ = qGuiApp->devicePixelRatio();
     const QRect logical = x11::fromCore(frame).toAlignedRect();
     const QRect native(logical.topLeft() * ratio_, logical.size() * ratio_);
+    origin_ = native.topLeft();
     const std::uint32_t geometry[] = {static_cast<std::uint32_t>(native.x()), static_cast<std::uint32_t>(native.y()),
                                       static_cast<std::uint32_t>(std::max(1, native.width())),
                                       static_cast<std::uint32_t>(std::max(1, native.height()))};
@@ -226,15 +230,26 @@ void X11Overlay::paint(bool whole) {
     pacer_.framed(now);
     DisplayList list = content_->displayList(now);
     if (content_->isAnimating(now)) pacer_.requestIn(animationTick);
+    const std::uint64_t version = underVersion_;
+    const QRect under = underlayIn();
+    if (under != under_ || underVersion_ != version) whole = true;
     if (!whole && shownList_ && paintsTheSame(*shownList_, list, ratio_)) return;
     const QRect bounds(QPoint(), size_);
     const QRegion painted = paintedRegion(list, ratio_) & bounds;
     const QRegion changed = whole ? QRegion(bounds) : (shown_ | painted);
     if (!changed.isEmpty()) {
-        painter_.clear(backPicture_, rectanglesOf(changed));
+        painter_.clear(backPicture_, rectanglesOf(changed - under));
+        // Every record lies in `changed`: what the bounds add holds the underlay already.
+        if (const QRect r = changed.boundingRect() & under; !r.isEmpty())
+            xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, underPicture_, 0, backPicture_,
+                                 static_cast<std::int16_t>(r.x() - underPlace_.x()),
+                                 static_cast<std::int16_t>(r.y() - underPlace_.y()), 0, 0, static_cast<std::int16_t>(r.x()),
+                                 static_cast<std::int16_t>(r.y()), static_cast<std::uint16_t>(r.width()),
+                                 static_cast<std::uint16_t>(r.height()));
         painter_.paint(list, ratio_, backPicture_, QGuiApplication::palette().color(QPalette::WindowText));
     }
-    shapeTo(list);
+    shapeTo(list, under);
+    under_ = under;
     if (mapped_) present(changed.boundingRect());
     showWindow(ordered_ && !painted.isEmpty());
     shown_ = painted;
@@ -261,19 +276,41 @@ void X11Overlay::present(const QRect& changed) {
 // Without a compositor (or an alpha channel) only the drawn pixels may show: those at least half
 // opaque, and every mark however faint. A new shape makes the server work out again what every
 // window below shows: it is sent only when it changed.
-void X11Overlay::shapeTo(const DisplayList& list) {
+void X11Overlay::shapeTo(const DisplayList& list, const QRect& under) {
     if (translucent_ && compositor_ && compositor_->composited()) {
         if (!shape_) return;
         xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, XCB_PIXMAP_NONE);
         shape_.reset();
         return;
     }
-    const QRegion shape = painter_.halfOpaqueRegion(list, ratio_) & QRect(QPoint(), size_);
+    const QRegion shape = (painter_.halfOpaqueRegion(list, ratio_) & QRect(QPoint(), size_)) | under;
     if (shape_ == shape) return;
     const auto rects = rectanglesOf(shape);
     xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window_, 0, 0,
                          static_cast<std::uint32_t>(rects.size()), rects.data());
     shape_ = shape;
+}
+
+// The part of the window over the underlay, its pixels uploaded as they are now; empty when
+// nothing is known of what is below, and when a compositor shows it through the window anyway.
+QRect X11Overlay::underlayIn() {
+    if (!underlay_ || (translucent_ && compositor_ && compositor_->composited())) return {};
+    const std::optional<ShownPixels> shown = underlay_();
+    if (!shown) return {};
+    const QRect place = shown->rect.translated(-origin_);
+    const QRect part = place & QRect(QPoint(), size_);
+    if (part.isEmpty()) return {};
+    if (!underPicture_ || shown->version != underVersion_) {
+        if (underPicture_) xcb_render_free_picture(c_, underPicture_);
+        underPicture_ = painter_.upload(*shown->image);
+        underVersion_ = shown->version;
+    }
+    underPlace_ = place;
+    return underPicture_ ? part : QRect();
+}
+
+void X11Overlay::underlayChanged() {
+    if (mapped_) invalidate();
 }
 
 void X11Overlay::setComposited(bool) { paint(true); }
@@ -288,13 +325,17 @@ void X11Overlay::listIn(std::weak_ptr<std::vector<X11Overlay*>> shown) {
 }
 
 std::unique_ptr<Panel> X11OverlayFactory::makeOverlayPanel(Rect contentRect) {
-    auto overlay = std::make_unique<X11Overlay>(clock_, icons_, connection_, contentRect);
+    auto overlay = std::make_unique<X11Overlay>(clock_, icons_, connection_, contentRect, underlay_);
     overlay->listIn(made_);
     return overlay;
 }
 
 void X11OverlayFactory::redrawAll() {
     for (X11Overlay* overlay : *made_) overlay->redraw();
+}
+
+void X11OverlayFactory::underlayChanged() {
+    for (X11Overlay* overlay : *made_) overlay->underlayChanged();
 }
 
 }  // namespace orrinet

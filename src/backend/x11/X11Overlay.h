@@ -3,17 +3,22 @@
 // the bar, drawn by the X server from icons uploaded once (it repaints on every pointer move).
 // With a compositor it is truly translucent; without one, an XShape bounding shape of the pixels
 // drawn at least half opaque, and of every mark, keeps the transparent parts from showing black.
-// The shape is worked out on our side and sent only when it changes.
+// The shape is worked out on our side and sent only when it changes. Where the overlay lies over
+// the bar, it draws the bar's own pixels under its icons and keeps that part whole, so the shape
+// follows the icons only outside the bar: a shape of many small rectangles costs the server
+// dearly each time it changes, and icons magnified over the bar make many.
 // It switches live when a compositor starts or stops.
 
 #include <QRegion>
 #include <QSize>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "backend/qt/FramePacer.h"
+#include "backend/qt/SurfaceWidget.h"
 #include "backend/x11/CompositorWatch.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/RenderPainter.h"
@@ -23,9 +28,13 @@ namespace orrinet {
 
 class SharpIcons;
 
+// What shows under the overlay and how it looks there, if anything is known.
+using Underlay = std::function<std::optional<ShownPixels>()>;
+
 class X11Overlay : public Panel {
 public:
-    X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Rect contentRect);
+    X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Rect contentRect,
+               Underlay underlay = {});
     ~X11Overlay() override;
 
     void setFrame(Rect frame, bool display) override;
@@ -38,6 +47,8 @@ public:
     xcb_window_t window() const { return window_; }
     // Paints the whole frame again, if shown: the icons it was painted with are stale.
     void redraw();
+    // What shows under it may have changed: drawn again, if shown, when it did.
+    void underlayChanged();
     // Keeps this overlay in `shown` while it lives, for whoever redraws them all.
     void listIn(std::weak_ptr<std::vector<X11Overlay*>> shown);
 
@@ -47,7 +58,8 @@ private:
     void invalidate();
     void nextFrame();
     void paint(bool whole);
-    void shapeTo(const DisplayList& list);
+    void shapeTo(const DisplayList& list, const QRect& under);
+    QRect underlayIn();
     void setComposited(bool composited);
     void present(const QRect& changed);
     void showWindow(bool show);
@@ -66,6 +78,7 @@ private:
     bool translucent_ = false;  // the window has an alpha channel
     QSize size_;
     Rect frame_;
+    QPoint origin_;  // the window's place on the screen, in device pixels
     double ratio_ = 1;
     bool ordered_ = false;  // shown, as far as the strip knows
     bool mapped_ = false;   // the window is on the screen: ordered and showing something
@@ -78,22 +91,30 @@ private:
     std::optional<DisplayList> shownList_;  // what it was drawn from
     std::optional<QRegion> shape_;   // the bounding shape set, if one is
     std::unique_ptr<x11::CompositorWatch> compositor_;
+    Underlay underlay_;
+    xcb_render_picture_t underPicture_ = 0;  // the underlay's pixels, as last uploaded
+    std::uint64_t underVersion_ = 0;
+    QRect underPlace_;  // where those lie over the window, in its pixels
+    QRect under_;       // the part of the window they covered in the latest frame
     std::weak_ptr<std::vector<X11Overlay*>> listedIn_;
 };
 
 class X11OverlayFactory : public PanelFactory {
 public:
-    X11OverlayFactory(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection)
-        : clock_(clock), icons_(icons), connection_(connection) {}
+    X11OverlayFactory(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Underlay underlay = {})
+        : clock_(clock), icons_(icons), connection_(connection), underlay_(std::move(underlay)) {}
     std::unique_ptr<Panel> makeOverlayPanel(Rect contentRect) override;
     // Redraws every overlay this factory made that still exists.
     void redrawAll();
+    // Tells them all that what shows under them changed.
+    void underlayChanged();
 
 private:
     std::shared_ptr<std::vector<X11Overlay*>> made_ = std::make_shared<std::vector<X11Overlay*>>();
     Clock& clock_;
     SharpIcons& icons_;
     x11::OwnConnection& connection_;
+    Underlay underlay_;
 };
 
 }  // namespace orrinet

@@ -206,7 +206,8 @@ int main(int argc, char** argv) {
         });
     X11EventMonitor events(queue, ownConnection);
     X11BarFactory statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
-    X11OverlayFactory panels(queue, icons, ownConnection);
+    X11OverlayFactory panels(queue, icons, ownConnection, [&statusBar] { return statusBar.barPixels(); });
+    statusBar.onBarPainted([&panels] { panels.underlayChanged(); });
     // The desktop's icon theme, now and whenever it changes: every icon is drawn again.
     IconThemeChanges iconThemes([&icons] { icons.clear(); }, [&panels] { panels.redrawAll(); });
     x11::XSettingsWatch desktopSettings(
