@@ -4,7 +4,6 @@
 // while the content animates: an idle surface has no timer.
 
 #include <QImage>
-#include <QRect>
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
@@ -13,20 +12,13 @@
 #include <optional>
 
 #include "backend/qt/FramePacer.h"
+#include "backend/qt/ShownPixels.h"
 #include "platform/NavigationKey.h"
 #include "platform/Surface.h"
 
 namespace orrinet {
 
 class SharpIcons;
-
-// What a widget shows and where: its pixels, on the screen in device pixels; `version` changes
-// whenever they do.
-struct ShownPixels {
-    QRect rect;
-    const QImage* image = nullptr;
-    std::uint64_t version = 0;
-};
 
 class SurfaceWidget : public QWidget {
 public:

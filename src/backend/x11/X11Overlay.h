@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "backend/qt/FramePacer.h"
-#include "backend/qt/SurfaceWidget.h"
+#include "backend/qt/ShownPixels.h"
 #include "backend/x11/CompositorWatch.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/RenderPainter.h"
