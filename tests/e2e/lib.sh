@@ -37,6 +37,9 @@ e2e_cleanup() {
   [ -z "$found" ] || exit 1
 }
 trap e2e_cleanup EXIT
+# A command that fails outside a check ends the test: say which, rather than end in silence.
+set -E
+trap 'echo "FAIL: line $LINENO of $(basename "$0"): $BASH_COMMAND" >&2' ERR
 
 fail() {
   echo "FAIL: $*" >&2
