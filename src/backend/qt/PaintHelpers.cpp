@@ -122,28 +122,44 @@ QRect pixelRect(const Rect& r, double ratio) {
 
 bool shows(double opacity) { return opacity >= 0.5 / 255; }
 
-QRegion paintedRegion(const DisplayList& list, double ratio) {
-    QRegion region;
-    auto add = [&](const Rect& frame, double opacity) {
-        if (shows(opacity) && frame.width > 0 && frame.height > 0) region += pixelRect(frame, ratio);
+namespace {
+
+// Calls `add` with each box of pixels `list` can paint.
+template <typename Add>
+void forEachPainted(const DisplayList& list, double ratio, Add add) {
+    auto frame = [&](const Rect& r, double opacity) {
+        if (shows(opacity) && r.width > 0 && r.height > 0) add(pixelRect(r, ratio));
     };
     for (const DisplayRecord& record : list.records) {
         if (auto* slot = std::get_if<SlotRecord>(&record)) {
-            add(slot->iconFrame, slot->iconOpacity);
-            if (shows(slot->iconOpacity)) region += iconPixels(*slot, ratio);
+            frame(slot->iconFrame, slot->iconOpacity);
+            if (shows(slot->iconOpacity)) add(iconPixels(*slot, ratio));
             const CapsuleRecord halo = markHalo(slot->mark, ratio);
-            add(halo.frame, halo.opacity);
+            frame(halo.frame, halo.opacity);
             const FocusRing ring = focusRing(*slot);
             const double out = ring.width / 2;
-            add({ring.frame.x - out, ring.frame.y - out, ring.frame.width + 2 * out, ring.frame.height + 2 * out},
-                ring.opacity);
+            frame({ring.frame.x - out, ring.frame.y - out, ring.frame.width + 2 * out, ring.frame.height + 2 * out},
+                  ring.opacity);
         } else if (auto* separator = std::get_if<SeparatorRecord>(&record)) {
-            add(separator->capsule.frame, separator->capsule.opacity);
+            frame(separator->capsule.frame, separator->capsule.opacity);
         } else if (auto* button = std::get_if<AddButtonRecord>(&record)) {
-            add(button->frame, button->opacity);
+            frame(button->frame, button->opacity);
         }
     }
+}
+
+}  // namespace
+
+QRegion paintedRegion(const DisplayList& list, double ratio) {
+    QRegion region;
+    forEachPainted(list, ratio, [&](const QRect& r) { region += r; });
     return region;
+}
+
+QRect paintedBounds(const DisplayList& list, double ratio) {
+    QRect bounds;
+    forEachPainted(list, ratio, [&](const QRect& r) { bounds |= r; });
+    return bounds;
 }
 
 QRect iconPixels(const SlotRecord& slot, double ratio) {

@@ -62,6 +62,8 @@ QRect pixelRect(const Rect& r, double ratio);
 
 // The pixels `list` can paint, rounded outwards, at `ratio` pixels per point.
 QRegion paintedRegion(const DisplayList& list, double ratio);
+// Their bounds: cheaper to work out, for a painter that repaints all of them anyway.
+QRect paintedBounds(const DisplayList& list, double ratio);
 
 // Where the overlay puts a slot's icon: a box of whole device pixels on the frame's centre, as
 // large as the frame rounded to whole pixels (the raster's own size when it is copied 1:1). Icons

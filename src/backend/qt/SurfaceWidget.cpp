@@ -148,11 +148,11 @@ void SurfaceWidget::paintKept(const QRegion& region, const DisplayList& list) {
 
 std::optional<ShownPixels> SurfaceWidget::shownPixels() const {
     if (!isVisible() || pixels_.isNull()) return std::nullopt;
-    const double ratio = devicePixelRatioF();
+    const double ratio = pixels_.devicePixelRatio();
+    if (pixels_.size() != (QSizeF(size()) * ratio).toSize()) return std::nullopt;
     // From the geometry Qt keeps: mapToGlobal would ask the server.
     const QPoint at = window()->geometry().topLeft() + (isWindow() ? QPoint() : mapTo(window(), QPoint()));
     const QRect rect((QPointF(at) * ratio).toPoint(), pixels_.size());
-    if (pixels_.size() != (QSizeF(size()) * ratio).toSize()) return std::nullopt;
     return ShownPixels{rect, &pixels_, pixelsVersion_};
 }
 

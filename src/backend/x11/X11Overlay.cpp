@@ -148,7 +148,7 @@ void X11Overlay::resizeBuffer(QSize size) {
     xcb_change_window_attributes(c_, window_, XCB_CW_BACK_PIXMAP, &back_);
     backPicture_ = xcb_generate_id(c_);
     xcb_render_create_picture(c_, backPicture_, back_, format_, 0, nullptr);
-    shown_ = QRegion();
+    shown_ = QRect();
     shownList_.reset();
 }
 
@@ -221,7 +221,9 @@ void X11Overlay::nextFrame() {
     if (ordered_) paint(false);
 }
 
-// Only what the last frame or this one paints can change: the rest is neither drawn nor copied.
+// Only the bounds of what the last frame or this one paints can change: the rest is neither drawn
+// nor copied. (Within them, clearing and copying all costs the server less than working out the
+// exact pixels costs us.)
 // A frame that would paint the same pixels as the one shown sends nothing at all (the tail of a
 // spring moves by less than a pixel for many frames).
 void X11Overlay::paint(bool whole) {
@@ -235,12 +237,11 @@ void X11Overlay::paint(bool whole) {
     if (under != under_ || underVersion_ != version) whole = true;
     if (!whole && shownList_ && paintsTheSame(*shownList_, list, ratio_)) return;
     const QRect bounds(QPoint(), size_);
-    const QRegion painted = paintedRegion(list, ratio_) & bounds;
-    const QRegion changed = whole ? QRegion(bounds) : (shown_ | painted);
+    const QRect painted = paintedBounds(list, ratio_) & bounds;
+    const QRect changed = whole ? bounds : (shown_ | painted);
     if (!changed.isEmpty()) {
-        painter_.clear(backPicture_, rectanglesOf(changed - under));
-        // Every record lies in `changed`: what the bounds add holds the underlay already.
-        if (const QRect r = changed.boundingRect() & under; !r.isEmpty())
+        painter_.clear(backPicture_, rectanglesOf(QRegion(changed) - under));
+        if (const QRect r = changed & under; !r.isEmpty())
             xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, underPicture_, 0, backPicture_,
                                  static_cast<std::int16_t>(r.x() - underPlace_.x()),
                                  static_cast<std::int16_t>(r.y() - underPlace_.y()), 0, 0, static_cast<std::int16_t>(r.x()),
@@ -250,7 +251,7 @@ void X11Overlay::paint(bool whole) {
     }
     shapeTo(list, under);
     under_ = under;
-    if (mapped_) present(changed.boundingRect());
+    if (mapped_) present(changed);
     showWindow(ordered_ && !painted.isEmpty());
     shown_ = painted;
     shownList_ = std::move(list);

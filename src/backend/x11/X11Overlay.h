@@ -87,7 +87,7 @@ private:
     std::shared_ptr<x11::OwnConnection::Work> frameAfterEvents_;
     QTimer restTrim_;  // fires once when frames have stopped for a moment
     TimePoint lastFrame_{};
-    QRegion shown_;                  // what the window shows, in its pixels
+    QRect shown_;                    // the bounds of what the window shows, in its pixels
     std::optional<DisplayList> shownList_;  // what it was drawn from
     std::optional<QRegion> shape_;   // the bounding shape set, if one is
     std::unique_ptr<x11::CompositorWatch> compositor_;
