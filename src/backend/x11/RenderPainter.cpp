@@ -87,13 +87,14 @@ void RenderPainter::paint(const DisplayList& list, double ratio, xcb_render_pict
     }
 }
 
-QRegion RenderPainter::halfOpaqueRegion(const DisplayList& list, double ratio) {
+QRegion RenderPainter::halfOpaqueRegion(const DisplayList& list, double ratio, const QRect& covered) {
     QRegion region;
     if (!usable()) return region;
     const auto byte = [](double opacity) { return static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255)); };
     // What a layer drawn at `opacity` keeps of `coverage`; the one at full opacity is known.
     const auto add = [&](const QImage& coverage, const QRegion& whole, QPoint at, int opacity) {
-        if (opacity > 0) region += (opacity == 255 ? whole : halfOpaquePixels(coverage, opacity)).translated(at);
+        if (opacity <= 0 || covered.contains(QRect(at, coverage.size()))) return;
+        region += (opacity == 255 ? whole : halfOpaquePixels(coverage, opacity)).translated(at);
     };
     const auto addMask = [&](const InkMasks::Mask& mask, int opacity) {
         if (mask.coverage) add(*mask.coverage, *mask.halfCovered, mask.at, opacity);

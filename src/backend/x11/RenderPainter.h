@@ -40,8 +40,9 @@ public:
     void paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground);
     // The device pixels `list` paints at least half opaque, and its marks' edges, separators and
     // add symbol however faint they are: a window's shape without a compositor. Layers are not
-    // summed: a pixel two faint layers make half opaque together is left out.
-    QRegion halfOpaqueRegion(const DisplayList& list, double ratio);
+    // summed: a pixel two faint layers make half opaque together is left out. Layers wholly inside
+    // `covered`, a part the caller keeps whole anyway, are left out too.
+    QRegion halfOpaqueRegion(const DisplayList& list, double ratio, const QRect& covered = {});
     // Fills `rects` of `target` with transparency.
     void clear(xcb_render_picture_t target, const std::vector<xcb_rectangle_t>& rects);
     // `image` as a 32-bit picture of the server's; the caller frees it. 0 for a null image.
@@ -79,7 +80,7 @@ private:
     };
     void release(const Uploaded& entry);
     std::unordered_map<const RasterData*, Uploaded> uploaded_;
-    std::map<QRgb, xcb_render_picture_t> solids_;  // keyed by premultiplied colour
+    std::unordered_map<QRgb, xcb_render_picture_t> solids_;  // keyed by premultiplied colour
     std::unique_ptr<InkMasks> masks_;  // once the formats are known
 };
 

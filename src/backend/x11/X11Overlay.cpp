@@ -284,7 +284,7 @@ void X11Overlay::shapeTo(const DisplayList& list, const QRect& under) {
         shape_.reset();
         return;
     }
-    const QRegion shape = (painter_.halfOpaqueRegion(list, ratio_) & QRect(QPoint(), size_)) | under;
+    const QRegion shape = (painter_.halfOpaqueRegion(list, ratio_, under) & QRect(QPoint(), size_)) | under;
     if (shape_ == shape) return;
     const auto rects = rectanglesOf(shape);
     xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window_, 0, 0,
