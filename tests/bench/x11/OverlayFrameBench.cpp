@@ -1,6 +1,7 @@
 // One overlay frame while the pointer sweeps the strip, drawn by a private Xvfb: our CPU per frame
 // (the benchmark's time), the server's CPU per frame, the X requests a frame sends and the pixels
-// it paints. Without a compositor (the overlay keeps a shape) and with one (translucent).
+// it paints. Without a compositor (the overlay keeps a shape), with one (translucent), and without
+// one over a bar whose pixels the overlay draws under its icons.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -169,9 +170,12 @@ private:
     xcb_window_t window_;
 };
 
+enum class Below { nothing = 0, compositor = 1, theBar = 2 };
+
 void BM_OverlayFrameDuringSweep(benchmark::State& state) {
     Session& x = session();
-    const bool composited = state.range(0) != 0;
+    const auto below = static_cast<Below>(state.range(0));
+    const bool composited = below == Below::compositor;
     x11::OwnConnection own;
     xcb_connection_t* c = own.get();
     std::unique_ptr<FakeCompositor> compositor;
@@ -181,7 +185,13 @@ void BM_OverlayFrameDuringSweep(benchmark::State& state) {
     SteppedClock clock;
     auto content = std::make_shared<Sweep>();
     const double width = 8 + slots * (s + g) - g + 8 + 2 * s;
-    X11Overlay overlay(clock, cache, own, {0, 800 - 24 - 64, width, 64});
+    // The overlay's window is at (0, 24); the bar, under its top rows, spans the strip.
+    QImage barPixels(static_cast<int>(width - 2 * s), static_cast<int>(bar), QImage::Format_ARGB32_Premultiplied);
+    barPixels.fill(QColor(0xee, 0xee, 0xee));
+    Underlay underlay;
+    if (below == Below::theBar)
+        underlay = [&] { return std::optional(ShownPixels{QRect(QPoint(int(s), 24), barPixels.size()), &barPixels, 1}); };
+    X11Overlay overlay(clock, cache, own, {0, 800 - 24 - 64, width, 64}, underlay);
     // The compositor's arrival or departure reaches the overlay through Qt's connection.
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     overlay.setContent(content);
@@ -214,7 +224,7 @@ void BM_OverlayFrameDuringSweep(benchmark::State& state) {
     state.counters["paintedPixels"] = pixels / frames;
     overlay.orderOut();
 }
-BENCHMARK(BM_OverlayFrameDuringSweep)->ArgName("composited")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlayFrameDuringSweep)->ArgName("below")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orrinet
