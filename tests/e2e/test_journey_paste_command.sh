@@ -39,7 +39,11 @@ primary=$(xclip -o -selection primary) || fail "nothing in the primary selection
 
 xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^paste-target$' | head -1)"
 sleep 0.3
-xdotool key shift+Insert Return
+# xterm asks the selection's owner for the text and pastes it when the answer comes: a Return
+# sent with the keys can reach it first, as it cannot from a user who waits to see the text.
+xdotool key shift+Insert
+sleep 0.5
+xdotool key Return
 pasted() { [ -s "$E2E_ROOT/pasted" ]; }
 wait_for 5 pasted || fail "Shift+Insert pasted nothing into xterm"
 [ "$(cat "$E2E_ROOT/pasted")" = "$clipboard" ] || fail "xterm received \"$(cat "$E2E_ROOT/pasted")\""
