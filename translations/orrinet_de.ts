@@ -37,6 +37,51 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Give one option at a time.</source>
+        <translation>Bitte nur eine Option auf einmal angeben.</translation>
+    </message>
+    <message>
+        <source>--activate needs a slot number from 1 to 9.</source>
+        <translation>--activate braucht eine Platznummer von 1 bis 9.</translation>
+    </message>
+    <message>
+        <source>--activate takes a slot number from 1 to 9, not &quot;%1&quot;.</source>
+        <translation>--activate nimmt eine Platznummer von 1 bis 9, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Unbekannte Option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Usage: orrinet [option]
+An icon dock in the menu bar. Without an option, starts Orrinet on this display.
+
+Options:
+  --settings      Open the settings window.
+  --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
+  --quit          Quit the Orrinet running on this display.
+  -h, --help      Show this help.
+  -v, --version   Show the version.
+
+--settings and --activate start Orrinet first when it is not running.
+</source>
+        <translation>Aufruf: orrinet [Option]
+Ein Symbol-Dock in der Menüleiste. Ohne Option startet es Orrinet auf diesem Bildschirm.
+
+Optionen:
+  --settings      Das Einstellungsfenster öffnen.
+  --activate N    Die App auf Platz N (1 bis 9) öffnen, wie Strg+Alt+N.
+  --quit          Das Orrinet auf diesem Bildschirm beenden.
+  -h, --help      Diese Hilfe zeigen.
+  -v, --version   Die Version zeigen.
+
+--settings und --activate starten Orrinet zuerst, wenn es nicht läuft.
+</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>Remove from Orrinet</source>
@@ -126,6 +171,10 @@
     <message>
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>Die Verbindung zum X-Server ist abgebrochen; Orrinet wird beendet.</translation>
+    </message>
+    <message>
+        <source>See &quot;orrinet --help&quot;.</source>
+        <translation>Siehe &quot;orrinet --help&quot;.</translation>
     </message>
 </context>
 <context>

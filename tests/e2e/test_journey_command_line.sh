@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Someone drives Orrinet from a terminal. Help, the version and mistyped options answer without a
-# display. With Orrinet running, a plain second start says so and leaves it alone; --settings
+# display, in the user's language. With Orrinet running, a plain second start says so and leaves it alone; --settings
 # opens its settings window, --activate 2 opens the second pinned app as Ctrl+Alt+2 does, --quit
 # ends it. With none running, --quit says so, and --settings or --activate starts Orrinet first.
 source "$(dirname "$0")/lib.sh"
@@ -22,6 +22,11 @@ for args in "--bogus" "--activate" "--activate 0" "--activate 10" "--activate x"
   [ ! -s "$out" ] || fail "\"orrinet $args\" wrote to stdout: $(cat "$out")"
   [ "$(grep -c '^orrinet: ' "$err")" -eq 1 ] || fail "\"orrinet $args\" said: $(cat "$err")"
 done
+# In German, help and mistakes answer in German.
+LANGUAGE=de LANG=de_DE.UTF-8 offline --help
+[ "$status" -eq 0 ] && grep -q '^Aufruf: orrinet \[Option\]' "$out" || fail "the help in German begins \"$(head -1 "$out")\""
+LANGUAGE=de LANG=de_DE.UTF-8 offline --bogus
+[ "$(cat "$err")" = 'orrinet: Unbekannte Option "--bogus". Siehe "orrinet --help".' ] || fail "a mistake in German: $(cat "$err")"
 
 start_session
 store_json '{"pinnedApps": ["test-xlogo", "test-xclock"], "showDownloads": false}'

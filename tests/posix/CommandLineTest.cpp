@@ -33,8 +33,8 @@ TEST(CommandLine, EachOptionAndEachMistake) {
         const std::string what = c.arguments.empty() ? "(none)" : c.arguments.front();
         if (c.error) {
             ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << what;
-            EXPECT_NE(std::get<CommandLineError>(parsed).message.find(c.error), std::string::npos)
-                << std::get<CommandLineError>(parsed).message;
+            EXPECT_NE(std::get<CommandLineError>(parsed).message().find(c.error), std::string::npos)
+                << std::get<CommandLineError>(parsed).message();
         } else {
             ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << what;
             EXPECT_EQ(std::get<CommandLine>(parsed).request, c.request) << what;

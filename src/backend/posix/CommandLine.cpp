@@ -2,14 +2,10 @@
 
 #include <optional>
 
+#include "platform/Translate.h"
+
 namespace orrinet::posix {
 namespace {
-
-// A whole sentence with its one placeholder filled, so a translation can move the value.
-std::string filled(std::string sentence, const std::string& value) {
-    if (auto at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, value);
-    return sentence;
-}
 
 std::optional<std::uint32_t> slotNumber(const std::string& text) {
     if (text.size() != 1 || text[0] < '1' || text[0] > '9') return std::nullopt;
@@ -21,7 +17,7 @@ std::optional<std::uint32_t> slotNumber(const std::string& text) {
 std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<std::string>& arguments) {
     std::optional<CommandLine> chosen;
     auto choose = [&chosen](CommandLine line) -> std::optional<CommandLineError> {
-        if (chosen) return CommandLineError{"Give one option at a time."};
+        if (chosen) return CommandLineError{CommandLineError::Kind::oneAtATime, {}};
         chosen = line;
         return std::nullopt;
     };
@@ -43,30 +39,43 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             }
-            if (!value) return CommandLineError{"--activate needs a slot number from 1 to 9."};
+            if (!value) return CommandLineError{CommandLineError::Kind::activateWithoutSlot, {}};
             auto slot = slotNumber(*value);
-            if (!slot) return CommandLineError{filled("--activate takes a slot number from 1 to 9, not \"%1\".", *value)};
+            if (!slot) return CommandLineError{CommandLineError::Kind::activateBadSlot, *value};
             error = choose({Request::activate, *slot});
         } else {
-            return CommandLineError{filled("Unknown option \"%1\".", arg)};
+            return CommandLineError{CommandLineError::Kind::unknownOption, arg};
         }
         if (error) return *error;
     }
     return chosen.value_or(CommandLine{});
 }
 
+std::string CommandLineError::message() const {
+    switch (kind) {
+        case Kind::oneAtATime: return translate("CommandLine", "Give one option at a time.");
+        case Kind::activateWithoutSlot: return translate("CommandLine", "--activate needs a slot number from 1 to 9.");
+        case Kind::activateBadSlot:
+            return formatText(translate("CommandLine", "--activate takes a slot number from 1 to 9, not \"%1\"."), {value});
+        case Kind::unknownOption: return formatText(translate("CommandLine", "Unknown option \"%1\"."), {value});
+    }
+    return {};
+}
+
+// One text, so that a translation can align its columns as its language needs.
 std::string usageText() {
-    return "Usage: orrinet [option]\n"
-           "An icon dock in the menu bar. Without an option, starts Orrinet on this display.\n"
-           "\n"
-           "Options:\n"
-           "  --settings      Open the settings window.\n"
-           "  --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.\n"
-           "  --quit          Quit the Orrinet running on this display.\n"
-           "  -h, --help      Show this help.\n"
-           "  -v, --version   Show the version.\n"
-           "\n"
-           "--settings and --activate start Orrinet first when it is not running.\n";
+    return translate("CommandLine",
+                     "Usage: orrinet [option]\n"
+                     "An icon dock in the menu bar. Without an option, starts Orrinet on this display.\n"
+                     "\n"
+                     "Options:\n"
+                     "  --settings      Open the settings window.\n"
+                     "  --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.\n"
+                     "  --quit          Quit the Orrinet running on this display.\n"
+                     "  -h, --help      Show this help.\n"
+                     "  -v, --version   Show the version.\n"
+                     "\n"
+                     "--settings and --activate start Orrinet first when it is not running.\n");
 }
 
 }  // namespace orrinet::posix

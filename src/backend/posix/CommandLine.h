@@ -1,6 +1,7 @@
 #pragma once
 // What the orrinet command was asked to do. Read before anything connects to a display, so
-// that --help, --version and a mistyped option answer on a terminal without one.
+// that --help, --version and a mistyped option answer on a terminal without one. Its texts are
+// made when they are shown, after the catalogues are in.
 
 #include <cstdint>
 #include <string>
@@ -18,12 +19,16 @@ struct CommandLine {
 };
 
 struct CommandLineError {
-    std::string message;  // one sentence, without the program's name
+    enum class Kind { oneAtATime, activateWithoutSlot, activateBadSlot, unknownOption } kind;
+    std::string value;  // what was given, where the message names it
+    // One sentence, without the program's name, in the user's language once the catalogues are in.
+    std::string message() const;
 };
 
 // `arguments` leave out the program's name.
 std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<std::string>& arguments);
 
+// In the user's language once the catalogues are in.
 std::string usageText();
 
 }  // namespace orrinet::posix

@@ -132,15 +132,20 @@ void perform(const posix::CommandLine& request, StatusStrip& strip, Application&
 int main(int argc, char** argv) {
     posix::failBrokenPipeWrites();  // before Qt starts its threads
     const auto parsed = posix::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto* error = std::get_if<posix::CommandLineError>(&parsed)) {
-        std::cerr << "orrinet: " << error->message << " See \"orrinet --help\".\n";
+    const auto* error = std::get_if<posix::CommandLineError>(&parsed);
+    if (error || std::get<posix::CommandLine>(parsed).request == posix::Request::help) {
+        // The catalogues alone, with no display: these answer on a terminal without one.
+        QCoreApplication texts(argc, argv);
+        installTranslations(texts);
+        if (!error) {
+            std::cout << posix::usageText();
+            return 0;
+        }
+        std::cerr << "orrinet: " << error->message() << ' '
+                  << QCoreApplication::translate("Orrinet", "See \"orrinet --help\".").toStdString() << "\n";
         return 2;
     }
     const auto command = std::get<posix::CommandLine>(parsed);
-    if (command.request == posix::Request::help) {
-        std::cout << posix::usageText();
-        return 0;
-    }
     if (command.request == posix::Request::version) {
         std::cout << "orrinet " << ORRINET_PROJECT_VERSION << "\n";
         return 0;
