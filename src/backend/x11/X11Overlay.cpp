@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string>
 
-#include "backend/posix/MemoryTrim.h"
+#include "backend/qt/BackgroundTrim.h"
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/PaintHelpers.h"
 #include "backend/x11/X11Support.h"
@@ -74,7 +74,7 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
             restTrim_.start(std::chrono::ceil<std::chrono::milliseconds>(restBeforeTrim - since));
             return;
         }
-        posix::trimMemory();
+        trimMemoryInBackground();
     });
     if (!c_ || !painter_.usable()) return;
     createWindow();

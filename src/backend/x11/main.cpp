@@ -23,11 +23,11 @@
 #include "backend/posix/BrokenPipes.h"
 #include "backend/posix/CommandLine.h"
 #include "backend/posix/JsonDefaults.h"
-#include "backend/posix/MemoryTrim.h"
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
 #include "backend/qt/AtSpiGuard.h"
+#include "backend/qt/BackgroundTrim.h"
 #include "backend/qt/IconThemeChanges.h"
 #include "backend/qt/MenuWarmUp.h"
 #include "backend/qt/QtIconRasterizer.h"
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
         // runs code an idle strip never runs again: once the bar is drawn and the answers to
         // start-up's requests are in, the heap's free pages and those pages of code go back to
         // the system instead of staying resident for the life of the process. Once, not a tick.
-        QTimer::singleShot(std::chrono::seconds(2), [] { posix::trimMemory(); });
+        QTimer::singleShot(std::chrono::seconds(2), [] { trimMemoryInBackground(); });
         warmUpMenusOnce(app.get());
     });
     const int status = QApplication::exec();
