@@ -292,6 +292,26 @@ private:
     std::uint8_t shapeNotify_ = 0;
 };
 
+// An overlay whose window is at (300, 300), 200 x 50, showing one record, once it has drawn it.
+struct ShownOverlay {
+    ShownOverlay(SharpIcons& icons, const SlotRecord& record, Underlay underlay = {})
+        : factory(clock, icons, own, std::move(underlay)), panel(factory.makeOverlayPanel({0, 0, 1, 1})) {
+        content->record = record;
+        panel->setContent(content);
+        panel->setFrame({300, 450, 200, 50}, true);
+        panel->orderFrontRegardless();
+        EXPECT_TRUE(backendtest::XSession::get().waitUntil([&] { return panel->isVisible() && content->frames > 0; }));
+    }
+    ~ShownOverlay() { panel->orderOut(); }
+    xcb_window_t window() const { return static_cast<X11Overlay&>(*panel).window(); }
+
+    QtMainQueue clock;
+    x11::OwnConnection own;
+    X11OverlayFactory factory;
+    std::unique_ptr<Panel> panel;
+    std::shared_ptr<MovingIcon> content = std::make_shared<MovingIcon>();
+};
+
 TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     auto& x = backendtest::XSession::get();
     QtMainQueue clock;
@@ -421,19 +441,12 @@ TEST_F(OverlayDrawing, ShowsTheFocusRingAroundTheMagnifiedIconAndClearsItWhenItM
 // that moves a pixel or changes an opacity is drawn.
 TEST_F(OverlayDrawing, SendsNothingForAFrameThatLooksLikeTheLastOne) {
     auto& x = backendtest::XSession::get();
-    QtMainQueue clock;
-    x11::OwnConnection own;
-    X11OverlayFactory factory(clock, icons, own);
-    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
-    auto content = std::make_shared<MovingIcon>();
-    content->record = slot({20.25, 8, 30, 30}, 44, false);
-    content->record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
-    panel->setContent(content);
-    panel->setFrame({300, 450, 200, 50}, true);
-    panel->orderFrontRegardless();
-    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible() && content->frames > 0; }));
+    SlotRecord record = slot({20.25, 8, 30, 30}, 44, false);
+    record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
+    ShownOverlay overlay(icons, record);
+    auto& content = overlay.content;
 
-    xcb_connection_t* c = own.get();
+    xcb_connection_t* c = overlay.own.get();
     auto sequence = [c] {
         const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(c);
         std::free(xcb_get_input_focus_reply(c, cookie, nullptr));
@@ -452,29 +465,20 @@ TEST_F(OverlayDrawing, SendsNothingForAFrameThatLooksLikeTheLastOne) {
     EXPECT_EQ(requestsFor([&] { content->record.mark.frame.width += 0.001; }), 0u) << "the mark grew by a thousandth";
     EXPECT_GT(requestsFor([&] { content->record.iconFrame.x += 1; }), 0u) << "the icon moved by a pixel";
     EXPECT_GT(requestsFor([&] { content->record.mark.opacity = 0.6; }), 0u) << "the mark darkened";
-    panel->orderOut();
 }
 
 // Without a compositor every new shape makes the server work out again what each window below
 // shows: the overlay reshapes only when the pixels it keeps change. They are those drawn at least
 // half opaque (a fading icon leaves the shape below half) and the marks however faint.
 TEST_F(OverlayDrawing, ReshapesOnlyWhenTheKeptPixelsChange) {
-    auto& x = backendtest::XSession::get();
-    QtMainQueue clock;
-    x11::OwnConnection own;
-    X11OverlayFactory factory(clock, icons, own);
-    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
-    auto content = std::make_shared<MovingIcon>();
-    content->record = slot({20, 8, 30, 30}, 30, true);
-    content->record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
-    panel->setContent(content);
-    panel->setFrame({300, 450, 200, 50}, true);
-    panel->orderFrontRegardless();
-    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible() && content->frames > 0; }));
-    const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
+    SlotRecord record = slot({20, 8, 30, 30}, 30, true);
+    record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
+    ShownOverlay overlay(icons, record);
+    auto& content = overlay.content;
+    const xcb_window_t window = overlay.window();
 
     ShapeWatcher watcher(window);
-    auto reshapes = [&](const std::function<void()>& change) { return watcher.reshapes(own, *content, change); };
+    auto reshapes = [&](const std::function<void()>& change) { return watcher.reshapes(overlay.own, *content, change); };
     const QRect opaqueHalf(35, 8, 15, 30);
     EXPECT_EQ(reshapes([&] { content->record.mark.opacity = 0.8; }), 0) << "the mark darkened";
     EXPECT_EQ(reshapes([&] { content->record.iconOpacity = 0.6; }), 0) << "the icon faded, still over half opaque";
@@ -485,7 +489,6 @@ TEST_F(OverlayDrawing, ReshapesOnlyWhenTheKeptPixelsChange) {
     EXPECT_EQ(reshapes([&] { content->record.iconFrame.x += 1; }), 0) << "the faint icon moved";
     EXPECT_EQ(reshapes([&] { content->record.iconOpacity = 1; }), 1) << "the icon came back";
     EXPECT_EQ(reshapes([&] { content->record.iconFrame.x += 1; }), 1) << "the icon moved by a pixel";
-    panel->orderOut();
 }
 
 // Over the bar the overlay draws the bar's own pixels under its icons and keeps that part of the
@@ -493,22 +496,15 @@ TEST_F(OverlayDrawing, ReshapesOnlyWhenTheKeptPixelsChange) {
 // is now. Below the bar, and once the bar is gone, the shape follows the icons again.
 TEST_F(OverlayDrawing, OverTheBarDrawsTheBarsPixelsAndKeepsThatPartWhole) {
     auto& x = backendtest::XSession::get();
-    QtMainQueue clock;
-    x11::OwnConnection own;
     QImage barPixels(200, 30, QImage::Format_ARGB32_Premultiplied);
     barPixels.fill(QColor(0x33, 0x66, 0x99));
-    // The bar's top 30 pixels lie under the window's, which is at (300, 300).
+    // The bar's top 30 pixels lie under the window's.
     std::optional<ShownPixels> bar = ShownPixels{QRect(300, 300, 200, 30), &barPixels, 1};
-    X11OverlayFactory factory(clock, icons, own, [&] { return bar; });
-    auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
-    auto content = std::make_shared<MovingIcon>();
-    content->record = slot({20, 8, 30, 30}, 30, true);  // its lower 8 pixels hang below the bar
-    content->record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
-    panel->setContent(content);
-    panel->setFrame({300, 450, 200, 50}, true);
-    panel->orderFrontRegardless();
-    ASSERT_TRUE(x.waitUntil([&] { return panel->isVisible() && content->frames > 0; }));
-    const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
+    SlotRecord record = slot({20, 8, 30, 30}, 30, true);  // its lower 8 pixels hang below the bar
+    record.mark = CapsuleRecord{{25, 40, 20, 3}, 0.5, 0};
+    ShownOverlay overlay(icons, record, [&] { return bar; });
+    auto& content = overlay.content;
+    const xcb_window_t window = overlay.window();
 
     const std::uint32_t background = screenPixels(300 + 190, 300 + 45, 1, 1).at(0);
     auto all = [](const std::vector<std::uint32_t>& pixels, std::uint32_t colour) {
@@ -523,7 +519,7 @@ TEST_F(OverlayDrawing, OverTheBarDrawsTheBarsPixelsAndKeepsThatPartWhole) {
     EXPECT_EQ(boundingShape(window) & QRect(0, 30, 200, 8), QRegion(35, 30, 15, 8)) << "the icon's opaque half below it";
 
     ShapeWatcher watcher(window);
-    auto reshapes = [&](const std::function<void()>& change) { return watcher.reshapes(own, *content, change); };
+    auto reshapes = [&](const std::function<void()>& change) { return watcher.reshapes(overlay.own, *content, change); };
     EXPECT_EQ(reshapes([&] { content->record.iconFrame.y -= 8; }), 1) << "up onto the bar, whole";
     EXPECT_EQ(reshapes([&] { content->record.iconFrame.x += 40; }), 0) << "moved along the bar";
     EXPECT_EQ(reshapes([&] { content->record.iconFrame.width -= 4; content->record.iconFrame.height -= 4; }), 0)
@@ -532,15 +528,14 @@ TEST_F(OverlayDrawing, OverTheBarDrawsTheBarsPixelsAndKeepsThatPartWhole) {
     // The bar painted anew: the overlay follows.
     barPixels.fill(QColor(0x99, 0x33, 0x33));
     bar->version = 2;
-    factory.underlayChanged();
+    overlay.factory.underlayChanged();
     EXPECT_TRUE(x.waitUntil([&] { return all(screenPixels(300 + 5, 300 + 5, 40, 20), 0x993333); })) << "the bar's new pixels";
 
     // No bar: the shape follows the icon again, everywhere.
     bar.reset();
-    factory.underlayChanged();
+    overlay.factory.underlayChanged();
     EXPECT_TRUE(x.waitUntil([&] { return all(screenPixels(300 + 5, 300 + 5, 40, 20), background); }));
     EXPECT_EQ(boundingShape(window) & QRect(0, 0, 200, 30), QRegion(73, 0, 13, 26)) << "the icon's opaque half";
-    panel->orderOut();
 }
 
 }  // namespace
