@@ -141,6 +141,11 @@ std::optional<bool> IconDiskCache::themeHas(const std::string& name) {
     return found->second;
 }
 
+bool IconDiskCache::knowsNames() {
+    loadNames();
+    return !names_.empty();
+}
+
 void IconDiskCache::recordThemeHas(const std::string& name, bool has) {
     loadNames();
     names_[name] = has;

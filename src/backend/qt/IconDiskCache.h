@@ -49,6 +49,8 @@ public:
     // Whether this generation's themes have an icon called `name`, if that was ever recorded.
     std::optional<bool> themeHas(const std::string& name);
     void recordThemeHas(const std::string& name, bool has);
+    // Whether this generation recorded any answer: a start-up that finds none will load the themes.
+    bool knowsNames();
 
 private:
     std::filesystem::path folder() const { return root_ / generation_.toStdString(); }

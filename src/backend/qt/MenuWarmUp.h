@@ -1,13 +1,13 @@
 #pragma once
 // The first menu Orrinet pops up would pay for loading the menu font: the font's files, its
-// engine and the shaping of its glyphs. Warmed once, in a task of its own right after start-up,
-// so that no menu opens late; nothing repeats.
-
-class QObject;
+// engine and the shaping of its glyphs. Loaded once, ahead, when start-up has settled, so that
+// no menu opens late.
 
 namespace orrinet {
 
-// Runs the warm-up on the event loop's next turn; it dies with `context`.
-void warmUpMenusOnce(QObject* context);
+// In two parts, each a task of its own: the font database (fontconfig's configuration and font
+// list), then the menu font itself.
+void warmUpFontDatabase();
+void warmUpMenus();
 
 }  // namespace orrinet

@@ -117,15 +117,27 @@ QtIconRasterizer::QtIconRasterizer(std::optional<std::filesystem::path> cacheFol
 
 QtIconRasterizer::~QtIconRasterizer() = default;
 
+// The themes are stamped again only when Qt would look them up afresh: when the theme or its
+// search paths change, as Qt's own icon loader keeps what it found until then.
+QStringList QtIconRasterizer::themePaths() const {
+    return QStringList{QIcon::themeName(), QIcon::fallbackThemeName()} + QIcon::themeSearchPaths() +
+           QStringList{QString()} + QIcon::fallbackSearchPaths();
+}
+
 void QtIconRasterizer::stampThemes() {
-    // The themes are stamped again only when Qt would look them up afresh: when the theme or
-    // its search paths change, as Qt's own icon loader keeps what it found until then.
-    const QStringList paths = QStringList{QIcon::themeName(), QIcon::fallbackThemeName()} + QIcon::themeSearchPaths() +
-                              QStringList{QString()} + QIcon::fallbackSearchPaths();
+    if (!cache_) return;
+    const QStringList paths = themePaths();
     if (paths == stampedPaths_) return;
     cache_->setGeneration(iconThemeStamp(QIcon::themeName(), QIcon::fallbackThemeName(), QIcon::themeSearchPaths(),
                                          QIcon::fallbackSearchPaths()));
     stampedPaths_ = paths;
+}
+
+void QtIconRasterizer::loadThemeUnlessCached() {
+    stampThemes();
+    if (cache_ && cache_->knowsNames()) return;
+    // Any name loads the theme's index; this one every strip may fall back to.
+    (void)QIcon::hasThemeIcon(genericIconName);
 }
 
 bool QtIconRasterizer::hasThemeIcon(const std::string& name) {

@@ -47,8 +47,14 @@ public:
     // QIcon::hasThemeIcon, answered from the cache when it knows.
     bool hasThemeIcon(const std::string& name);
 
-private:
+    // The first lookup's costs, for start-up to pay ahead in turns of their own: the themes'
+    // stamp (reading the theme folders), then Qt's index of the current theme, which is loaded
+    // only when the cache knows nothing of these themes (a warm start never loads it).
     void stampThemes();
+    void loadThemeUnlessCached();
+
+private:
+    QStringList themePaths() const;
     QByteArray cacheKey(const std::string& source, int pixels);
 
     std::unique_ptr<IconDiskCache> cache_;

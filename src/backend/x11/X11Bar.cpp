@@ -217,8 +217,13 @@ void X11Bar::endDrag(bool keep) {
     applyWindowProperties();
 }
 
+void X11BarFactory::prepareItem() {
+    if (!prepared_) prepared_ = std::make_unique<X11Bar>(defaults_, clock_, icons_, events_, menuBarHeight_);
+}
+
 std::unique_ptr<StatusItem> X11BarFactory::statusItemWithLength(double length) {
-    auto item = std::make_unique<X11Bar>(defaults_, clock_, icons_, events_, menuBarHeight_);
+    prepareItem();
+    std::unique_ptr<X11Bar> item = std::move(prepared_);
     if (length >= 0) item->setLength(length);
     // Kept from the first paint on: the overlay, when it shows, covers the bar with these.
     if (painted_) item->surface().setPainted(painted_);

@@ -109,6 +109,9 @@ public:
                  std::function<double()> menuBarHeight)
         : defaults_(defaults), clock_(clock), icons_(icons), events_(events), menuBarHeight_(std::move(menuBarHeight)) {}
     std::unique_ptr<StatusItem> statusItemWithLength(double length) override;
+    // Makes the next item's bar now (reading the panels' struts, a request for each client), so
+    // that start-up can pay for it in a turn of its own; that item then takes it.
+    void prepareItem();
 
     // The most recent item's bar window, or null.
     QWidget* barWindow() const;
@@ -124,6 +127,7 @@ private:
     std::function<double()> menuBarHeight_;
     std::function<void()> painted_;
     QPointer<SurfaceWidget> last_;
+    std::unique_ptr<X11Bar> prepared_;
 };
 
 }  // namespace orrinet

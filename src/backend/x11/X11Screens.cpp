@@ -45,9 +45,12 @@ double X11Screens::measureMenuBarHeight() const {
     auto self = static_cast<std::uint32_t>(::getpid());
     std::uint32_t tallest = 0;
     const auto windows = x11::cardinals(x11::rootWindow(), x11::atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-    const auto pids = x11::cardinalsOfEach(windows, x11::atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
-    const auto partials = x11::cardinalsOfEach(windows, x11::atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL);
-    const auto whole = x11::cardinalsOfEach(windows, x11::atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL);
+    const auto askedPids = x11::askCardinalsOfEach(windows, x11::atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+    const auto askedPartials = x11::askCardinalsOfEach(windows, x11::atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL);
+    const auto askedWhole = x11::askCardinalsOfEach(windows, x11::atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL);
+    const auto pids = x11::answers(askedPids);
+    const auto partials = x11::answers(askedPartials);
+    const auto whole = x11::answers(askedWhole);
     for (std::size_t i = 0; i < windows.size(); ++i) {
         if (!pids[i].empty() && pids[i][0] == self) continue;
         const std::vector<std::uint32_t>& partial = partials[i];

@@ -51,14 +51,24 @@ std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, x
 
 std::vector<std::vector<std::uint32_t>> cardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property,
                                                         xcb_atom_t type) {
+    if (!connection()) return std::vector<std::vector<std::uint32_t>>(windows.size());
+    return answers(askCardinalsOfEach(windows, property, type));
+}
+
+AskedCardinals askCardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property, xcb_atom_t type) {
+    AskedCardinals asked;
     xcb_connection_t* c = connection();
-    if (!c) return std::vector<std::vector<std::uint32_t>>(windows.size());
-    std::vector<xcb_get_property_cookie_t> cookies;
-    cookies.reserve(windows.size());
-    for (xcb_window_t window : windows) cookies.push_back(xcb_get_property(c, 0, window, property, type, 0, 1024));
+    if (!c) return asked;
+    asked.cookies.reserve(windows.size());
+    for (xcb_window_t window : windows) asked.cookies.push_back(xcb_get_property(c, 0, window, property, type, 0, 1024));
+    return asked;
+}
+
+std::vector<std::vector<std::uint32_t>> answers(const AskedCardinals& asked) {
+    xcb_connection_t* c = connection();
     std::vector<std::vector<std::uint32_t>> values;
-    values.reserve(windows.size());
-    for (auto cookie : cookies) values.push_back(cardinalsReply(c, cookie));
+    values.reserve(asked.cookies.size());
+    for (auto cookie : asked.cookies) values.push_back(c ? cardinalsReply(c, cookie) : std::vector<std::uint32_t>{});
     return values;
 }
 

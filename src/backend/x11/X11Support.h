@@ -33,6 +33,13 @@ std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, x
 // so a desktop of hundreds of clients costs one round trip, not hundreds.
 std::vector<std::vector<std::uint32_t>> cardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property,
                                                         xcb_atom_t type);
+// The same in two halves, so that the requests for several properties all go out before the
+// first reply is awaited: one round trip for them all.
+struct AskedCardinals {
+    std::vector<xcb_get_property_cookie_t> cookies;
+};
+AskedCardinals askCardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property, xcb_atom_t type);
+std::vector<std::vector<std::uint32_t>> answers(const AskedCardinals& asked);
 
 // Stops pointer motion events on `window` for Qt's connection, keeping its other events.
 void deselectPointerMotion(xcb_window_t window);

@@ -16,6 +16,7 @@
 #include "backend/desktop/DesktopFileManager.h"
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
+#include "backend/desktop/IdleTask.h"
 #include "backend/desktop/ShownApplications.h"
 #include "backend/desktop/StallTracer.h"
 #include "backend/desktop/UrgentCheck.h"
@@ -111,6 +112,15 @@ posix::AutostartFile autostartFile(const std::filesystem::path& configHome) {
     std::string command = program ? posix::execCommand(*program, "orrinet", posix::environmentValue("PATH").value_or(""))
                                   : std::string("orrinet");
     return posix::AutostartFile(configHome / name, std::move(systemFiles), std::move(command));
+}
+
+// Each step on a turn of the event loop of its own, in order.
+void inTurns(MainQueue& queue, std::vector<MainQueue::Task> steps, std::size_t next = 0) {
+    if (next >= steps.size()) return;
+    queue.post([&queue, steps = std::move(steps), next]() mutable {
+        steps[next]();
+        inTurns(queue, std::move(steps), next + 1);
+    });
 }
 
 // What a later start asked of this instance, or what this one was started to do.
@@ -240,15 +250,31 @@ int main(int argc, char** argv) {
             pending = asked;
         }
     });
-    QTimer::singleShot(0, app.get(), [&delegate, &pending, &application, &app] {
-        delegate.applicationDidFinishLaunching();
-        if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
-        // Start-up reads every desktop entry and much X state into objects it then drops, and
-        // runs code an idle strip never runs again: once the bar is drawn and the answers to
-        // start-up's requests are in, the heap's free pages and those pages of code go back to
-        // the system instead of staying resident for the life of the process. Once, not a tick.
-        QTimer::singleShot(std::chrono::seconds(2), [] { trimMemoryInBackground(); });
-        warmUpMenusOnce(app.get());
+    // What the strip's making would pay for the first time is paid ahead, a turn each, so that no
+    // turn holds the loop much longer than a frame: the icon themes' stamp, the menu bar's height
+    // and the bar with the panels under it (a request for each client, each), and Qt's index of
+    // the icon theme. The strip then finds them done.
+    std::optional<desktop::IdleTask> fontWarmUp, menuWarmUp;
+    inTurns(queue, {
+        [&rasterizer] { rasterizer.stampThemes(); },
+        [&screens] { (void)screens.menuBarHeight(); },
+        [&statusBar] { statusBar.prepareItem(); },
+        [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
+        [&delegate, &pending, &application, &fontWarmUp, &menuWarmUp] {
+            delegate.applicationDidFinishLaunching();
+            if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
+            // Start-up reads every desktop entry and much X state into objects it then drops, and
+            // runs code an idle strip never runs again: once the bar is drawn and the answers to
+            // start-up's requests are in, the heap's free pages and those pages of code go back to
+            // the system instead of staying resident for the life of the process. Once, not a tick.
+            QTimer::singleShot(std::chrono::seconds(2), [] { trimMemoryInBackground(); });
+            // The menu font, once the strip's own turns (the overlay, the hot keys) and the windows'
+            // matching are done.
+            fontWarmUp.emplace([&menuWarmUp] {
+                warmUpFontDatabase();
+                menuWarmUp.emplace(warmUpMenus);
+            });
+        },
     });
     const int status = QApplication::exec();
     // The handler points into this frame, whose objects go before `instance` does.
