@@ -64,17 +64,13 @@ InkMasks::Mask InkMasks::mask(Kind kind, const Rect& frame, double ratio, double
                 case Kind::focusRing: drawRoundedOutline(painter, shape, corner / 8.0, stroke / 8.0, ink); break;
             }
         }
-        const xcb_render_picture_t picture = upload(coverage);
+        const xcb_render_picture_t picture = uploadPicture(c_, drawable_, gc_, 8, a8_, coverage);
         if (!picture) return {};
         QRegion halfCovered = halfOpaquePixels(coverage, 255);
         it = masks_.emplace(key, Entry{picture, std::move(coverage), std::move(halfCovered)}).first;
     }
     const Entry& entry = it->second;
     return {entry.picture, at, entry.coverage.size(), &entry.coverage, &entry.halfCovered};
-}
-
-xcb_render_picture_t InkMasks::upload(const QImage& coverage) {
-    return uploadPicture(c_, drawable_, gc_, 8, a8_, coverage);
 }
 
 }  // namespace orrinet::x11

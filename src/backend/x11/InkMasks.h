@@ -50,7 +50,6 @@ private:
         QRegion halfCovered;
     };
     Mask mask(Kind kind, const Rect& frame, double ratio, double width, double radius);
-    xcb_render_picture_t upload(const QImage& coverage);
 
     xcb_connection_t* c_;
     xcb_drawable_t drawable_;

@@ -40,6 +40,14 @@ std::vector<xcb_rectangle_t> rectanglesOf(const QRegion& region) {
     return rects;
 }
 
+// `from`'s pixels at `at` onto `to` in `place`, as they are.
+void copy(xcb_connection_t* c, xcb_render_picture_t from, QPoint at, xcb_render_picture_t to, const QRect& place) {
+    xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, from, 0, to, static_cast<std::int16_t>(at.x()),
+                         static_cast<std::int16_t>(at.y()), 0, 0, static_cast<std::int16_t>(place.x()),
+                         static_cast<std::int16_t>(place.y()), static_cast<std::uint16_t>(place.width()),
+                         static_cast<std::uint16_t>(place.height()));
+}
+
 // A 32-bit TrueColor visual of the screen, if it has one.
 std::optional<xcb_visualid_t> argbVisual(const xcb_screen_t& screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem; xcb_depth_next(&depths)) {
@@ -242,11 +250,7 @@ void X11Overlay::paint(bool whole) {
     if (!changed.isEmpty()) {
         painter_.clear(backPicture_, rectanglesOf(QRegion(changed) - under));
         if (const QRect r = changed & under; !r.isEmpty())
-            xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, underPicture_, 0, backPicture_,
-                                 static_cast<std::int16_t>(r.x() - underPlace_.x()),
-                                 static_cast<std::int16_t>(r.y() - underPlace_.y()), 0, 0, static_cast<std::int16_t>(r.x()),
-                                 static_cast<std::int16_t>(r.y()), static_cast<std::uint16_t>(r.width()),
-                                 static_cast<std::uint16_t>(r.height()));
+            copy(c_, underPicture_, r.topLeft() - underPlace_.topLeft(), backPicture_, r);
         painter_.paint(list, ratio_, backPicture_, QGuiApplication::palette().color(QPalette::WindowText));
     }
     shapeTo(list, under);
@@ -268,17 +272,14 @@ void X11Overlay::restSoon() {
 // The frame buffer holds the whole frame: one copy of the changed part's bounds costs the server
 // less than one for each of its rectangles.
 void X11Overlay::present(const QRect& changed) {
-    if (!backPicture_ || changed.isEmpty()) return;
-    const auto x = static_cast<std::int16_t>(changed.x()), y = static_cast<std::int16_t>(changed.y());
-    xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, backPicture_, 0, windowPicture_, x, y, 0, 0, x, y,
-                         static_cast<std::uint16_t>(changed.width()), static_cast<std::uint16_t>(changed.height()));
+    if (backPicture_ && !changed.isEmpty()) copy(c_, backPicture_, changed.topLeft(), windowPicture_, changed);
 }
 
 // Without a compositor (or an alpha channel) only the drawn pixels may show: those at least half
 // opaque, and every mark however faint. A new shape makes the server work out again what every
 // window below shows: it is sent only when it changed.
 void X11Overlay::shapeTo(const DisplayList& list, const QRect& under) {
-    if (translucent_ && compositor_ && compositor_->composited()) {
+    if (seenThrough()) {
         if (!shape_) return;
         xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, XCB_PIXMAP_NONE);
         shape_.reset();
@@ -295,7 +296,7 @@ void X11Overlay::shapeTo(const DisplayList& list, const QRect& under) {
 // The part of the window over the underlay, its pixels uploaded as they are now; empty when
 // nothing is known of what is below, and when a compositor shows it through the window anyway.
 QRect X11Overlay::underlayIn() {
-    if (!underlay_ || (translucent_ && compositor_ && compositor_->composited())) return {};
+    if (!underlay_ || seenThrough()) return {};
     const std::optional<ShownPixels> shown = underlay_();
     if (!shown) return {};
     const QRect place = shown->rect.translated(-origin_);
@@ -313,6 +314,9 @@ QRect X11Overlay::underlayIn() {
 void X11Overlay::underlayChanged() {
     if (mapped_) invalidate();
 }
+
+// A compositor shows what is below through the window's clear pixels.
+bool X11Overlay::seenThrough() const { return translucent_ && compositor_ && compositor_->composited(); }
 
 void X11Overlay::setComposited(bool) { paint(true); }
 

@@ -60,6 +60,7 @@ private:
     void paint(bool whole);
     void shapeTo(const DisplayList& list, const QRect& under);
     QRect underlayIn();
+    bool seenThrough() const;
     void setComposited(bool composited);
     void present(const QRect& changed);
     void showWindow(bool show);

@@ -49,12 +49,6 @@ std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, x
     return cardinalsReply(c, xcb_get_property(c, 0, window, property, type, 0, 1024));
 }
 
-std::vector<std::vector<std::uint32_t>> cardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property,
-                                                        xcb_atom_t type) {
-    if (!connection()) return std::vector<std::vector<std::uint32_t>>(windows.size());
-    return answers(askCardinalsOfEach(windows, property, type));
-}
-
 AskedCardinals askCardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property, xcb_atom_t type) {
     AskedCardinals asked;
     xcb_connection_t* c = connection();
