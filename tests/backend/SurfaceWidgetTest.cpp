@@ -49,17 +49,25 @@ std::vector<std::uint32_t> screenPixels(int x, int y, int side) {
     return pixels;
 }
 
-TEST(SurfaceWidget, ShowsExactlyTheLatestFrameWhenItsContentMoves) {
-    auto& x = backendtest::XSession::get();
+// A widget at (300, 300), 200 x 50, with a moving square, not yet shown.
+class SurfaceWidgetShown : public ::testing::Test {
+protected:
+    void SetUp() override {
+        widget.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        widget.setIcons(&icons);
+        widget.setContent(square);
+        widget.setGeometry(300, 300, 200, 50);
+    }
+
+    backendtest::XSession& x = backendtest::XSession::get();
     QtMainQueue clock;
     QtIconRasterizer rasterizer;
-    SharpIcons icons(rasterizer);
-    SurfaceWidget widget(clock);
-    widget.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    widget.setIcons(&icons);
-    auto square = std::make_shared<MovingSquare>();
-    widget.setContent(square);
-    widget.setGeometry(300, 300, 200, 50);
+    SharpIcons icons{rasterizer};
+    SurfaceWidget widget{clock};
+    std::shared_ptr<MovingSquare> square = std::make_shared<MovingSquare>();
+};
+
+TEST_F(SurfaceWidgetShown, ShowsExactlyTheLatestFrameWhenItsContentMoves) {
     widget.show();
     ASSERT_TRUE(x.waitUntil([&] { return widget.isVisible(); }));
     x.sync();
@@ -86,20 +94,10 @@ TEST(SurfaceWidget, ShowsExactlyTheLatestFrameWhenItsContentMoves) {
 
 // Kept for the overlay that covers the widget: the pixels it keeps are those on the screen, its
 // background included, after every partial repaint.
-TEST(SurfaceWidget, KeepsExactlyThePixelsItShows) {
-    auto& x = backendtest::XSession::get();
-    QtMainQueue clock;
-    QtIconRasterizer rasterizer;
-    SharpIcons icons(rasterizer);
-    SurfaceWidget widget(clock);
-    widget.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+TEST_F(SurfaceWidgetShown, KeepsExactlyThePixelsItShows) {
     widget.setAutoFillBackground(true);
-    widget.setIcons(&icons);
     int paints = 0;
     widget.setPainted([&] { ++paints; });
-    auto square = std::make_shared<MovingSquare>();
-    widget.setContent(square);
-    widget.setGeometry(300, 300, 200, 50);
     widget.show();
     auto keptIsShown = [&] {
         const auto kept = widget.shownPixels();
