@@ -39,8 +39,9 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 # A command that fails outside a check ends the test: say which, rather than end in silence.
 set -E
-# (Command substitutions inherit the trap; their failures are their caller's to judge.)
-trap '[ "$BASH_SUBSHELL" -gt 0 ] || echo "FAIL: line $LINENO of $(basename "$0"): $BASH_COMMAND" >&2' ERR
+# (Command substitutions inherit the trap, and their failures are their caller's to judge; where a
+# test turned errexit off, a failure is expected.)
+trap '[ "$BASH_SUBSHELL" -gt 0 ] || [[ $- != *e* ]] || echo "FAIL: line $LINENO of $(basename "$0"): $BASH_COMMAND" >&2' ERR
 
 fail() {
   echo "FAIL: $*" >&2
