@@ -17,6 +17,8 @@
 #include "strip/SharpIcons.h"
 #include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11Bar.h"
+#include "backend/x11/TopStruts.h"
+#include "backend/x11/X11Screens.h"
 #include "backend/x11/X11Support.h"
 
 namespace orrinet {
@@ -39,7 +41,8 @@ struct Bar {
     SharpIcons icons{rasterizer};
     x11::OwnConnection own;
     X11EventMonitor events{queue, own};
-    X11BarFactory bar{defaults, queue, icons, events, [] { return 24.0; }};
+    x11::TopStruts panels;
+    X11BarFactory bar{defaults, queue, icons, events, [] { return 24.0; }, [this]() -> x11::TopStruts& { return panels; }};
     std::unique_ptr<StatusItem> item = bar.statusItemWithLength(StatusBar::variableLength);
 
     xcb_window_t window() const { return static_cast<xcb_window_t>(bar.barWindow()->internalWinId()); }
@@ -282,6 +285,42 @@ TEST(StatusItem, SitsBelowOtherPanelsOverItsSpan) {
     EXPECT_TRUE(placedAt(1080, 0)) << "the last one gone";
     x.sync();
     EXPECT_TRUE(placedAt(1080, 0)) << "the bar's own strut never pushes it down";
+}
+
+// The menu bar is the lowest reservation another client makes along the primary screen's top
+// edge (1280 columns here); this process's own never counts. The window manager lists a new
+// window in its own time: each figure is waited for.
+TEST(StatusItem, TheMenuBarIsTheLowestPanelOverThePrimaryScreen) {
+    auto& x = backendtest::XSession::get();
+    const auto measures = [&](double height) { return x.waitUntil([&] { return X11Screens().menuBarHeight() == height; }); };
+    EXPECT_EQ(X11Screens().menuBarHeight(), 24) << "no panel";
+
+    backendtest::ScriptedXClient client;
+    const xcb_window_t panel = client.window("Panel", "panel");
+    client.strut(panel, 30, 1000, 1279);
+    EXPECT_TRUE(measures(30)) << "a panel over part of the screen";
+    client.strut(panel, 32);
+    EXPECT_TRUE(measures(32)) << "the older strut alone";
+    client.strut(panel, 40, 1280, 1500);
+    EXPECT_TRUE(measures(24)) << "a panel right of the screen";
+    const xcb_window_t lower = client.window("Panel", "panel");
+    client.strut(panel, 30, 0, 100);
+    client.strut(lower, 36, 600, 700);
+    EXPECT_TRUE(measures(36)) << "the lower of two";
+    client.destroy(lower);
+
+    QWidget own;
+    own.setGeometry(0, 0, 100, 50);
+    own.show();
+    ASSERT_TRUE(x.waitUntil([&] {
+        const auto listed = property(x11::rootWindow(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+        return own.internalWinId() && std::count(listed.begin(), listed.end(), own.internalWinId());
+    }));
+    x11::setCardinals(static_cast<xcb_window_t>(own.internalWinId()), x11::atom("_NET_WM_STRUT_PARTIAL"),
+                      XCB_ATOM_CARDINAL, {0, 0, 50, 0, 0, 0, 0, 0, 0, 99, 0, 0});
+    x.sync();
+    EXPECT_TRUE(measures(30)) << "this process's own window is no panel";
+    EXPECT_EQ(X11Screens().menuBarHeight(), 30);
 }
 
 // Monitors added with xrandr for one test, removed again when it ends: the server is shared.

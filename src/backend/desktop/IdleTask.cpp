@@ -2,25 +2,47 @@
 
 #include <glib.h>
 
-#include <utility>
+#include <QAbstractEventDispatcher>
 
 namespace orrinet::desktop {
+namespace {
 
-IdleTask::IdleTask(std::function<void()> task) : task_(std::move(task)) {
-    // Below the default priority of every source Qt attaches.
+// Qt runs GLib's default context unless told not to (QT_NO_GLIB): then only a posted event runs.
+bool loopIsGlib() {
+    const auto* dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
+}
+
+}  // namespace
+
+IdleTask::IdleTask(std::function<void()> task, Priority priority) : task_(std::move(task)), priority_(priority) {}
+
+IdleTask::~IdleTask() {
+    if (source_) g_source_remove(source_);
+}
+
+void IdleTask::request() {
+    if (pending_) return;
+    pending_ = true;
+    if (!loopIsGlib()) {
+        QMetaObject::invokeMethod(&context_, [this] { run(); }, Qt::QueuedConnection);
+        return;
+    }
+    // Both below the default priority of every source Qt attaches.
     source_ = g_idle_add_full(
-        G_PRIORITY_DEFAULT_IDLE,
+        priority_ == Priority::high ? G_PRIORITY_HIGH_IDLE : G_PRIORITY_DEFAULT_IDLE,
         [](gpointer self) -> gboolean {
             auto& idle = *static_cast<IdleTask*>(self);
             idle.source_ = 0;
-            if (auto run = std::exchange(idle.task_, nullptr)) run();
+            idle.run();
             return G_SOURCE_REMOVE;
         },
         this, nullptr);
 }
 
-IdleTask::~IdleTask() {
-    if (source_) g_source_remove(source_);
+void IdleTask::run() {
+    pending_ = false;
+    task_();
 }
 
 }  // namespace orrinet::desktop

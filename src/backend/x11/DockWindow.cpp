@@ -47,7 +47,10 @@ bool DockWindow::shown(std::uint32_t window) const {
     return shownOnScreen(window);
 }
 
-void DockWindow::watchPanels(std::function<void()> changed) { panels_ = std::make_unique<TopStruts>(std::move(changed)); }
+void DockWindow::watchPanels(TopStruts& panels, std::function<void()> changed) {
+    panels_ = &panels;
+    panelsChanged_ = panels.onChange(std::move(changed));
+}
 
 std::optional<std::uint32_t> DockWindow::lowestPanelOver(std::int64_t left, std::int64_t right, std::int64_t screenTop,
                                                          std::int64_t screenBottom) const {

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "platform/Subscription.h"
@@ -36,8 +35,8 @@ public:
     // as shown only where there is no X connection to ask.
     bool shown(std::uint32_t window) const;
 
-    // Starts watching other clients' top reservations; `changed` runs when they change.
-    void watchPanels(std::function<void()> changed);
+    // Takes other clients' top reservations from `panels`; `changed` runs when they change.
+    void watchPanels(TopStruts& panels, std::function<void()> changed);
     // The lowest of them over root columns [left, right] within the screen's rows, as
     // TopStruts::lowestOver(); none before watchPanels().
     std::optional<std::uint32_t> lowestPanelOver(std::int64_t left, std::int64_t right, std::int64_t screenTop,
@@ -47,7 +46,8 @@ private:
     X11EventMonitor& events_;
     Subscription moves_;
     std::uint32_t movesWindow_ = 0;  // the window `moves_` reads
-    std::unique_ptr<TopStruts> panels_;
+    TopStruts* panels_ = nullptr;
+    Subscription panelsChanged_;
 };
 
 }  // namespace x11

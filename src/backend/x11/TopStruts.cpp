@@ -31,7 +31,7 @@ std::optional<std::uint32_t> lowestTopStrut(const std::vector<TopStrut>& struts,
     return lowest;
 }
 
-TopStruts::TopStruts(std::function<void()> changed) : changed_(std::move(changed)) {
+TopStruts::TopStruts() {
     c_ = connection();
     if (!c_) return;
     root_ = rootWindow();
@@ -44,6 +44,14 @@ TopStruts::TopStruts(std::function<void()> changed) : changed_(std::move(changed
 }
 
 TopStruts::~TopStruts() = default;
+
+Subscription TopStruts::onChange(std::function<void()> changed) {
+    auto entry = std::make_shared<std::function<void()>>(std::move(changed));
+    changed_ = entry;
+    return Subscription([this, weak = std::weak_ptr(entry)] {
+        if (auto e = weak.lock(); e && changed_ == e) changed_.reset();
+    });
+}
 
 bool TopStruts::handle(const xcb_generic_event_t& event) {
     if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
@@ -133,7 +141,7 @@ void TopStruts::refresh(bool notify) {
     xcb_flush(c_);
     if (struts == struts_) return;
     struts_ = std::move(struts);
-    if (notify && changed_) changed_();
+    if (notify && changed_) (*changed_)();
 }
 
 }  // namespace orrinet::x11

@@ -7,6 +7,8 @@
 // The process's own windows never count, nor does _NET_WORKAREA: both include the bar's own
 // strut, which would push the bar down below itself. A top bar that is no client window (GNOME
 // Shell draws its own) reserves nothing here. X11 only.
+//
+// One read serves the menu bar's height and the bar's place: a read is a request for each client.
 
 #include <xcb/xcb.h>
 
@@ -21,6 +23,7 @@
 #include "backend/qt/QueuedOnce.h"
 #include "backend/x11/X11Atoms.h"
 #include "backend/x11/XcbEventFilter.h"
+#include "platform/Subscription.h"
 
 namespace orrinet::x11 {
 
@@ -43,12 +46,15 @@ std::optional<std::uint32_t> lowestTopStrut(const std::vector<TopStrut>& struts,
 
 class TopStruts {
 public:
-    // `changed` runs after each later refresh that changed the reservations. Nothing is watched
-    // off X11.
-    explicit TopStruts(std::function<void()> changed);
+    // Nothing is watched off X11.
+    TopStruts();
     ~TopStruts();
     TopStruts(const TopStruts&) = delete;
     TopStruts& operator=(const TopStruts&) = delete;
+
+    // `changed` runs after each later refresh that changed the reservations, until the token goes;
+    // a later call takes its place.
+    Subscription onChange(std::function<void()> changed);
 
     // Root pixels, as lowestTopStrut().
     std::optional<std::uint32_t> lowestOver(std::int64_t left, std::int64_t right, std::int64_t screenTop,
@@ -65,7 +71,7 @@ private:
         std::optional<TopStrut> strut;
     };
 
-    std::function<void()> changed_;
+    std::shared_ptr<std::function<void()>> changed_;
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
     Atoms atoms_;

@@ -6,8 +6,9 @@
 //
 // Matching a window to its application reads files (its process's environment, desktop entries),
 // a fraction of a millisecond each: a batch of new windows is matched a few milliseconds at a
-// time, one turn of the event loop after another, so that hundreds of windows at start-up never
-// hold the main thread for a frame. `changed` runs once the whole batch is matched.
+// time, each slice on a turn of the event loop when nothing else is ready, so that hundreds of
+// windows at start-up never hold the main thread for a frame, nor add to another task's turn.
+// `changed` runs once the whole batch is matched.
 
 #include <xcb/xcb.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "backend/x11/ClientWindows.h"
+#include "backend/desktop/IdleTask.h"
 #include "backend/qt/QueuedOnce.h"
 #include "backend/x11/X11Atoms.h"
 
@@ -75,7 +77,8 @@ private:
     std::unordered_set<xcb_window_t> destroyed_;
     bool notifyWhenMatched_ = false;
     QueuedOnce refreshLater_{[this] { refresh(); }};
-    QueuedOnce matchLater_{[this] { matchSome(); }};
+    // Below posted work: a slice of matching never shares a turn with another task.
+    desktop::IdleTask matchLater_{[this] { matchSome(); }, desktop::IdleTask::Priority::high};
 };
 
 }  // namespace orrinet::x11

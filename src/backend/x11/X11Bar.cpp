@@ -42,7 +42,7 @@ void X11BarButton::releaseKeyboard() {
 }
 
 X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
-                             std::function<double()> menuBarHeight)
+               std::function<double()> menuBarHeight, x11::TopStruts& panels)
     : defaults_(defaults),
       menuBarHeight_(std::move(menuBarHeight)),
       widget_(std::make_unique<SurfaceWidget>(clock)),
@@ -61,7 +61,7 @@ X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11Event
     });
     if (QScreen* screen = QGuiApplication::primaryScreen())
         QObject::connect(screen, &QScreen::geometryChanged, this, [this] { screenChanged(); });
-    dock_.watchPanels([this] { place(); });
+    dock_.watchPanels(panels, [this] { place(); });
 }
 
 // The widget's last events (hidden, its window gone) come while the members go: stop watching first.
@@ -218,7 +218,7 @@ void X11Bar::endDrag(bool keep) {
 }
 
 void X11BarFactory::prepareItem() {
-    if (!prepared_) prepared_ = std::make_unique<X11Bar>(defaults_, clock_, icons_, events_, menuBarHeight_);
+    if (!prepared_) prepared_ = std::make_unique<X11Bar>(defaults_, clock_, icons_, events_, menuBarHeight_, panels_());
 }
 
 std::unique_ptr<StatusItem> X11BarFactory::statusItemWithLength(double length) {

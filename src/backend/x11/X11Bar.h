@@ -52,9 +52,9 @@ private:
 
 class X11Bar : public QObject, public StatusItem {
 public:
-    // `menuBarHeight` is read on every placement.
+    // `menuBarHeight` is read on every placement; `panels` once, when the bar is made.
     X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
-                  std::function<double()> menuBarHeight);
+           std::function<double()> menuBarHeight, x11::TopStruts& panels);
     ~X11Bar() override;
 
     void setAutosaveName(const std::string& name) override;
@@ -105,12 +105,18 @@ private:
 class X11BarFactory : public StatusBar {
 public:
     // `icons` is the process's one raster cache.
+    // `panels` is asked for when the first bar is made.
     X11BarFactory(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
-                 std::function<double()> menuBarHeight)
-        : defaults_(defaults), clock_(clock), icons_(icons), events_(events), menuBarHeight_(std::move(menuBarHeight)) {}
+                  std::function<double()> menuBarHeight, std::function<x11::TopStruts&()> panels)
+        : defaults_(defaults),
+          clock_(clock),
+          icons_(icons),
+          events_(events),
+          menuBarHeight_(std::move(menuBarHeight)),
+          panels_(std::move(panels)) {}
     std::unique_ptr<StatusItem> statusItemWithLength(double length) override;
-    // Makes the next item's bar now (reading the panels' struts, a request for each client), so
-    // that start-up can pay for it in a turn of its own; that item then takes it.
+    // Makes the next item's bar now, so that start-up can pay for it in a turn of its own; that
+    // item then takes it.
     void prepareItem();
 
     // The most recent item's bar window, or null.
@@ -125,6 +131,7 @@ private:
     SharpIcons& icons_;
     X11EventMonitor& events_;
     std::function<double()> menuBarHeight_;
+    std::function<x11::TopStruts&()> panels_;
     std::function<void()> painted_;
     QPointer<SurfaceWidget> last_;
     std::unique_ptr<X11Bar> prepared_;

@@ -49,23 +49,6 @@ std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, x
     return cardinalsReply(c, xcb_get_property(c, 0, window, property, type, 0, 1024));
 }
 
-AskedCardinals askCardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property, xcb_atom_t type) {
-    AskedCardinals asked;
-    xcb_connection_t* c = connection();
-    if (!c) return asked;
-    asked.cookies.reserve(windows.size());
-    for (xcb_window_t window : windows) asked.cookies.push_back(xcb_get_property(c, 0, window, property, type, 0, 1024));
-    return asked;
-}
-
-std::vector<std::vector<std::uint32_t>> answers(const AskedCardinals& asked) {
-    xcb_connection_t* c = connection();
-    std::vector<std::vector<std::uint32_t>> values;
-    values.reserve(asked.cookies.size());
-    for (auto cookie : asked.cookies) values.push_back(c ? cardinalsReply(c, cookie) : std::vector<std::uint32_t>{});
-    return values;
-}
-
 void setCardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const std::vector<std::uint32_t>& values) {
     if (xcb_connection_t* c = connection())
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, type, 32,

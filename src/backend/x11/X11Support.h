@@ -29,14 +29,6 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // The property's 32-bit items, empty when absent or of another format.
 std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
-// The same for each window, in its order, in two halves: every request (for several properties,
-// if asked for each before any answer is read) goes out before the first reply is awaited, so a
-// desktop of hundreds of clients costs one round trip, not hundreds.
-struct AskedCardinals {
-    std::vector<xcb_get_property_cookie_t> cookies;
-};
-AskedCardinals askCardinalsOfEach(const std::vector<xcb_window_t>& windows, xcb_atom_t property, xcb_atom_t type);
-std::vector<std::vector<std::uint32_t>> answers(const AskedCardinals& asked);
 
 // Stops pointer motion events on `window` for Qt's connection, keeping its other events.
 void deselectPointerMotion(xcb_window_t window);

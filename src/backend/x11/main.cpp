@@ -220,7 +220,9 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(1);
         });
     X11EventMonitor events(queue, ownConnection);
-    X11BarFactory statusBar(defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); });
+    X11BarFactory statusBar(
+        defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); },
+        [&screens]() -> x11::TopStruts& { return screens.panels(); });
     X11OverlayFactory panels(queue, icons, ownConnection, [&statusBar] { return statusBar.barPixels(); });
     statusBar.onBarPainted([&panels] { panels.underlayChanged(); });
     // The desktop's icon theme, now and whenever it changes: every icon is drawn again.
@@ -252,15 +254,19 @@ int main(int argc, char** argv) {
     });
     // What the strip's making would pay for the first time is paid ahead, a turn each, so that no
     // turn holds the loop much longer than a frame: the icon themes' stamp, the menu bar's height
-    // and the bar with the panels under it (a request for each client, each), and Qt's index of
-    // the icon theme. The strip then finds them done.
-    std::optional<desktop::IdleTask> fontWarmUp, menuWarmUp;
+    // with the panels' reservations the bar sits below (a request for each client), the bar, and
+    // Qt's index of the icon theme. The strip then finds them done.
+    desktop::IdleTask menuWarmUp(warmUpMenus);
+    desktop::IdleTask fontWarmUp([&menuWarmUp] {
+        warmUpFontDatabase();
+        menuWarmUp.request();
+    });
     inTurns(queue, {
         [&rasterizer] { rasterizer.stampThemes(); },
         [&screens] { (void)screens.menuBarHeight(); },
         [&statusBar] { statusBar.prepareItem(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
-        [&delegate, &pending, &application, &fontWarmUp, &menuWarmUp] {
+        [&delegate, &pending, &application, &fontWarmUp] {
             delegate.applicationDidFinishLaunching();
             if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
             // Start-up reads every desktop entry and much X state into objects it then drops, and
@@ -270,10 +276,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(std::chrono::seconds(2), [] { trimMemoryInBackground(); });
             // The menu font, once the strip's own turns (the overlay, the hot keys) and the windows'
             // matching are done.
-            fontWarmUp.emplace([&menuWarmUp] {
-                warmUpFontDatabase();
-                menuWarmUp.emplace(warmUpMenus);
-            });
+            fontWarmUp.request();
         },
     });
     const int status = QApplication::exec();
