@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QThreadPool>
 
 namespace orrinet {
 
-void warmUpFontDatabase() { (void)QFontDatabase::families(); }
+void warmUpFontDatabaseInBackground() {
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+}
 
 void warmUpMenus() {
     // The font a menu's items are drawn in, shaped as a menu's title would be.

@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
     x11::surviveXlibBreaks();  // a broken connection ends the event loop below, not the process
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     installTranslations(*app);
+    warmUpFontDatabaseInBackground();  // read while the rest starts; the menus need it
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
     QApplication::setQuitOnLastWindowClosed(false);
     AtSpiGuard accessibility;  // before anything an assistive technology can ask about
@@ -257,16 +258,12 @@ int main(int argc, char** argv) {
     // with the panels' reservations the bar sits below (a request for each client), the bar, and
     // Qt's index of the icon theme. The strip then finds them done.
     desktop::IdleTask menuWarmUp(warmUpMenus);
-    desktop::IdleTask fontWarmUp([&menuWarmUp] {
-        warmUpFontDatabase();
-        menuWarmUp.request();
-    });
     inTurns(queue, {
         [&rasterizer] { rasterizer.stampThemes(); },
         [&screens] { (void)screens.menuBarHeight(); },
         [&statusBar] { statusBar.prepareItem(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
-        [&delegate, &pending, &application, &fontWarmUp] {
+        [&delegate, &pending, &application, &menuWarmUp] {
             delegate.applicationDidFinishLaunching();
             if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
             // Start-up reads every desktop entry and much X state into objects it then drops, and
@@ -276,7 +273,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(std::chrono::seconds(2), [] { trimMemoryInBackground(); });
             // The menu font, once the strip's own turns (the overlay, the hot keys) and the windows'
             // matching are done.
-            fontWarmUp.request();
+            menuWarmUp.request();
         },
     });
     const int status = QApplication::exec();
