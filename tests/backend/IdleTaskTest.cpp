@@ -28,12 +28,21 @@ TEST(IdleTaskTest, RunsOnceAfterTheBurstOfTurnsAndNeverOnceDestroyed) {
     Burst burst{log, 3};
     g_idle_add_full(G_PRIORITY_DEFAULT, turn, &burst, nullptr);
     std::optional<IdleTask> dropped(std::in_place, [&log] { log += "dropped "; });
-    IdleTask idle([&log] { log += "idle"; });
+    dropped->request();
+    IdleTask low([&log] { log += "low "; });
+    int again = 1;
+    IdleTask high([&] {
+        log += "high ";
+        if (again-- > 0) high.request();  // asked again while it runs: it runs again
+    }, IdleTask::Priority::high);
+    low.request();
+    high.request();
+    high.request();  // asked twice before it runs: once
     dropped.reset();
-    // Every turn the loop would take, until nothing is left to run.
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-    EXPECT_EQ(log, "turn turn turn idle");
+    // Every turn the loop would take, one at a time, until nothing is left to run.
+    while (g_main_context_iteration(nullptr, FALSE)) log += "| ";
+    EXPECT_EQ(log, "turn | turn | turn | high | high | low | ");
+    EXPECT_FALSE(high.pending());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 // Qt runs GLib's default context unless told not to (QT_NO_GLIB): then only a posted event runs.
 bool loopIsGlib() {
     const auto* dispatcher = QAbstractEventDispatcher::instance();
-    return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
+    return !dispatcher || dispatcher->inherits("QEventDispatcherGlib");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ WindowTracker::WindowTracker(xcb_connection_t* connection, xcb_window_t root, Id
     QCoreApplication::instance()->installNativeEventFilter(this);
     watchProperties(connection_, {root_});
     refresh(false);
+    // The windows of a usual desktop are known before the strip is made: no turn runs yet.
+    matchSome();
 }
 
 WindowTracker::~WindowTracker() {
@@ -33,7 +35,7 @@ WindowTracker::~WindowTracker() {
 void WindowTracker::rematch() {
     for (auto& w : windows_) w.matched = false;
     notifyWhenMatched_ = true;
-    matchSome();
+    matchLater_.request();
 }
 
 void WindowTracker::matchSome() {
@@ -150,7 +152,7 @@ void WindowTracker::refresh(bool notify) {
     activeDirty_ = false;
     xcb_flush(connection_);
     notifyWhenMatched_ = notifyWhenMatched_ || notify;
-    matchSome();
+    matchLater_.request();
 }
 
 }  // namespace orrinet::x11

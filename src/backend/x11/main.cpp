@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <iostream>
 #include <memory>
@@ -166,7 +167,6 @@ int main(int argc, char** argv) {
     x11::surviveXlibBreaks();  // a broken connection ends the event loop below, not the process
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     installTranslations(*app);
-    warmUpFontDatabaseInBackground();  // read while the rest starts; the menus need it
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
     QApplication::setQuitOnLastWindowClosed(false);
     AtSpiGuard accessibility;  // before anything an assistive technology can ask about
@@ -257,6 +257,7 @@ int main(int argc, char** argv) {
     // turn holds the loop much longer than a frame: the icon themes' stamp, the menu bar's height
     // with the panels' reservations the bar sits below (a request for each client), the bar, and
     // Qt's index of the icon theme. The strip then finds them done.
+    warmUpFontDatabaseInBackground();  // read while the strip is made; the menus need it
     desktop::IdleTask menuWarmUp(warmUpMenus);
     inTurns(queue, {
         [&rasterizer] { rasterizer.stampThemes(); },
@@ -277,6 +278,8 @@ int main(int argc, char** argv) {
         },
     });
     const int status = QApplication::exec();
+    // Qt's platform integration, which the font database reads, goes before its pool's last wait.
+    QThreadPool::globalInstance()->waitForDone();
     // The handler points into this frame, whose objects go before `instance` does.
     instance.onRequest(nullptr);
     return status;
