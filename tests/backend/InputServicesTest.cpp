@@ -56,6 +56,34 @@ TEST(HotKeys, CtrlAltDigitReachesTheHandlerWhateverTheLockKeys) {
     EXPECT_EQ(pressed.size(), 2u);
 }
 
+// The keyboard's mapping is read once and again when it changes: a digit moved to another key
+// is grabbed there, as another client that tries to take it finds. The server is shared, so the
+// mapping is put back.
+TEST(HotKeys, FollowAKeyThatMovesToAnotherCode) {
+    auto& x = backendtest::XSession::get();
+    X11HotKeys keys;
+    auto one = keys.registerHotKey(18, ctrlAlt, {0, 1});
+    ASSERT_TRUE(one);
+    xcb_connection_t* other = xcb_connect(x.display().c_str(), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    // Whether Ctrl+Alt on `code` is free for another client (taken and let go again if so).
+    const auto freeFor = [&](xcb_keycode_t code) {
+        const auto mods = static_cast<std::uint16_t>(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
+        x11::Reply<xcb_generic_error_t> error(xcb_request_check(
+            other, xcb_grab_key_checked(other, 1, root, mods, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+        xcb_ungrab_key(other, code, root, mods);
+        xcb_flush(other);
+        return !error;
+    };
+    EXPECT_FALSE(freeFor(10));
+
+    run({"xmodmap", "-e", "keycode 10 = F13", "-e", "keycode 199 = 1 exclam"});
+    EXPECT_TRUE(x.waitUntil([&] { return !freeFor(199) && freeFor(10); })) << "moved to its new key";
+    run({"xmodmap", "-e", "keycode 199 =", "-e", "keycode 10 = 1 exclam"});
+    EXPECT_TRUE(x.waitUntil([&] { return !freeFor(10) && freeFor(199); })) << "back on its own key";
+    xcb_disconnect(other);
+}
+
 TEST(HotKeys, ACombinationAnotherClientHoldsIsSkippedAndTheOthersWork) {
     auto& x = backendtest::XSession::get();
     // Another client grabs Ctrl+Alt+2 with Num Lock only: one variant taken is enough to refuse.

@@ -52,6 +52,7 @@ std::uint32_t X11HotKeys::keysymForKeyCode(std::uint32_t keyCode) {
 }
 
 X11HotKeys::X11HotKeys() {
+    if (xcb_connection_t* c = x11::connection()) symbols_.reset(xcb_key_symbols_alloc(c));
     readModifiers();
     filter_ = std::make_unique<x11::XcbEventFilter>([this](xcb_generic_event_t* event) { return handle(event); });
 }
@@ -82,9 +83,7 @@ std::unique_ptr<HotKeyRegistration> X11HotKeys::registerHotKey(std::uint32_t key
 // Alt and Num Lock are whatever modifiers the keyboard maps them to.
 void X11HotKeys::readModifiers() {
     xcb_connection_t* c = x11::connection();
-    if (!c) return;
-    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c);
-    if (!symbols) return;
+    if (!c || !symbols_) return;
     x11::Reply<xcb_get_modifier_mapping_reply_t> mapping(
         xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr));
     if (mapping) {
@@ -94,22 +93,19 @@ void X11HotKeys::readModifiers() {
             for (int k = 0; k < perModifier; ++k) {
                 xcb_keycode_t code = codes[mod * perModifier + k];
                 if (!code) continue;
-                xcb_keysym_t sym = xcb_key_symbols_get_keysym(symbols, code, 0);
+                xcb_keysym_t sym = xcb_key_symbols_get_keysym(symbols_.get(), code, 0);
                 if (sym == XK_Alt_L || sym == XK_Alt_R) alt_ = static_cast<std::uint16_t>(1u << mod);
                 if (sym == XK_Num_Lock) numLock_ = static_cast<std::uint16_t>(1u << mod);
             }
         }
     }
-    xcb_key_symbols_free(symbols);
 }
 
 // All four lock variants or none: a variant another client holds releases the ones taken.
 bool X11HotKeys::grab(Grab& g) {
     xcb_connection_t* c = x11::connection();
-    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c);
-    if (!symbols) return false;
-    x11::Reply<xcb_keycode_t> codes(xcb_key_symbols_get_keycode(symbols, g.keysym));
-    xcb_key_symbols_free(symbols);
+    if (!symbols_) return false;
+    x11::Reply<xcb_keycode_t> codes(xcb_key_symbols_get_keycode(symbols_.get(), g.keysym));
     if (!codes || !codes.get()[0]) return false;
     g.keycode = codes.get()[0];
     std::vector<xcb_void_cookie_t> cookies;
@@ -153,6 +149,7 @@ bool X11HotKeys::handle(xcb_generic_event_t* event) {
         if (mapping->request == XCB_MAPPING_POINTER) return false;
         // The keys may have moved: let go of the old codes, then take the new ones.
         for (Grab* g : grabs_) ungrab(*g);
+        xcb_refresh_keyboard_mapping(symbols_.get(), mapping);
         readModifiers();
         for (Grab* g : grabs_) grab(*g);
     }

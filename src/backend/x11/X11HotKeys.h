@@ -4,6 +4,7 @@
 // Grabs are renewed when the keyboard mapping changes.
 
 #include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,11 @@ private:
     void readModifiers();
     bool handle(xcb_generic_event_t* event);
 
+    struct FreeSymbols {
+        void operator()(xcb_key_symbols_t* symbols) const { xcb_key_symbols_free(symbols); }
+    };
+    // The keyboard's mapping, read once and again when it changes, not for every grab.
+    std::unique_ptr<xcb_key_symbols_t, FreeSymbols> symbols_;
     std::uint16_t alt_ = XCB_MOD_MASK_1;
     std::uint16_t numLock_ = XCB_MOD_MASK_2;
     std::vector<Grab*> grabs_;
