@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,9 +15,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
+#include <filesystem>
 
 #include "FakePlatform.h"
 #include "XvfbFixture.h"
+#include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtSettingsWindow.h"
 #include "backend/qt/SettingsCards.h"
 
@@ -157,6 +162,38 @@ TEST_F(SettingsWindowWidgets, RowsRemoveTheirAppAndTheRemoveButtonTurnsRedUnderT
     EXPECT_TRUE(apps->emptyNote()->isVisible());
     EXPECT_EQ(apps->emptyNote()->text(), "No apps yet. Click Add to choose some.");
     EXPECT_GE(apps->emptyNote()->height(), 60);
+}
+
+// A row's icon file is read with the strip's limits: a picture too large to draw, or a pipe in a
+// file's place, shows the generic icon; a small picture is itself.
+TEST_F(SettingsWindowWidgets, RowIconsReadFilesWithTheStripsLimits) {
+    const std::string folder = testing::TempDir() + "/orrinet-row-icons";
+    std::filesystem::create_directories(folder);
+    QImage huge(8192, 8192, QImage::Format_Mono);
+    huge.fill(1);
+    ASSERT_TRUE(huge.save(QString::fromStdString(folder + "/huge.png")));
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(folder + "/red.png")));
+    ::unlink((folder + "/pipe.png").c_str());
+    ASSERT_EQ(::mkfifo((folder + "/pipe.png").c_str(), 0600), 0);
+    fp.workspace.icons["/apps/Alpha.desktop"] = folder + "/huge.png";
+    fp.workspace.icons["/apps/Beta.desktop"] = folder + "/red.png";
+    fp.workspace.icons["/apps/Gamma.desktop"] = folder + "/pipe.png";
+    pin({"org.example.Alpha", "org.example.Beta", "org.example.Gamma"});
+
+    const auto shown = [&](int row) {
+        auto* icon = widget()->appsCard()->removeButton(row)->parentWidget()->findChild<QLabel*>();
+        return icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage generic = QIcon::fromTheme(QtIconRasterizer::genericIconName)
+                               .pixmap(QSize(20, 20), widget()->devicePixelRatio())
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown(0), generic) << "too large";
+    EXPECT_EQ(shown(2), generic) << "a pipe";
+    const QImage small = shown(1);
+    EXPECT_EQ(small.pixelColor(small.width() / 2, small.height() / 2), QColor(Qt::red));
 }
 
 TEST_F(SettingsWindowWidgets, DropsReportTheDraggedRowAndWhereItGoes) {

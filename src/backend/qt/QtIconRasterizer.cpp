@@ -176,6 +176,8 @@ std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels
     return Raster{std::make_shared<QtRaster>(std::move(out)), pixels};
 }
 
+QImage QtIconRasterizer::fileImage(const QString& path, int pixels) { return fromFile(path, pixels); }
+
 const QImage* QtIconRasterizer::imageOf(const Raster& raster) {
     auto qt = dynamic_cast<const QtRaster*>(raster.data.get());
     return qt ? &qt->image : nullptr;

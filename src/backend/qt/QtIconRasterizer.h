@@ -41,6 +41,12 @@ public:
 
     std::optional<Raster> rasterize(const Image& image, int pixels) override;
 
+    // An image file, or a folder's icon, square at `pixels`, read with the limits above; null when
+    // it cannot be drawn. For the other places that show a file's icon: menus and settings rows,
+    // whose icons are at most 20 points, drawn from listIconPixels (20 points at scale 3).
+    static QImage fileImage(const QString& path, int pixels);
+    static constexpr int listIconPixels = 64;
+
     // The image behind a raster this rasterizer made, or null.
     static const QImage* imageOf(const Raster& raster);
 

@@ -1,7 +1,6 @@
 #include "backend/qt/QtMenuPresenter.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "backend/qt/CoreCoordinates.h"
+#include "backend/qt/QtIconRasterizer.h"
 
 namespace orrinet {
 
@@ -36,7 +36,10 @@ namespace {
 QIcon iconFor(const Image& image) {
     if (image.isNull() || image.source().empty()) return {};
     QString source = QString::fromStdString(image.source());
-    if (source.startsWith(QLatin1Char('/'))) return QFileInfo(source).isFile() ? QIcon(source) : QIcon();
+    if (source.startsWith(QLatin1Char('/'))) {
+        const QImage drawn = QtIconRasterizer::fileImage(source, QtIconRasterizer::listIconPixels);
+        return drawn.isNull() ? QIcon() : QIcon(QPixmap::fromImage(drawn));
+    }
     return QIcon::fromTheme(source);
 }
 

@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QDropEvent>
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -25,6 +24,7 @@
 #include <utility>
 
 #include "backend/qt/AppsListAccessible.h"
+#include "backend/qt/QtIconRasterizer.h"
 
 namespace orrinet {
 
@@ -105,8 +105,11 @@ QPixmap dot(const QColor& color, qreal dpr) {
 
 QIcon appIcon(const Image& image) {
     const QString source = qs(image.source());
-    if (source.startsWith(QLatin1Char('/')) && QFileInfo(source).isFile()) return QIcon(source);
-    QIcon generic = QIcon::fromTheme(QStringLiteral("application-x-executable"));
+    QIcon generic = QIcon::fromTheme(QtIconRasterizer::genericIconName);
+    if (source.startsWith(QLatin1Char('/'))) {
+        const QImage drawn = QtIconRasterizer::fileImage(source, QtIconRasterizer::listIconPixels);
+        return drawn.isNull() ? generic : QIcon(QPixmap::fromImage(drawn));
+    }
     return source.isEmpty() ? generic : QIcon::fromTheme(source, generic);
 }
 
