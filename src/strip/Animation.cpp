@@ -117,12 +117,17 @@ void SpringValue::snap(double value) {
 }
 
 double SpringValue::value(TimePoint now) const {
-    if (!isAnimating(now)) return to_;
-    return spring_.at(from_, velocity_, to_, elapsed(start_, now)).value;
+    if (settled_) return to_;
+    const Solution s = solve(spring_, from_, velocity_, to_, elapsed(start_, now));
+    return s.envelope >= settleEpsilon ? s.value : to_;
 }
 
 bool SpringValue::isAnimating(TimePoint now) const {
     return !settled_ && spring_.envelope(from_, velocity_, to_, elapsed(start_, now)) >= settleEpsilon;
+}
+
+void SpringValue::settle(TimePoint now) {
+    if (!settled_ && !isAnimating(now)) snap(to_);
 }
 
 void TweenValue::retarget(double target, Curve curve, Duration duration, TimePoint now) {

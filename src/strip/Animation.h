@@ -46,6 +46,8 @@ public:
     double value(TimePoint now) const;
     double target() const { return to_; }
     bool isAnimating(TimePoint now) const;
+    // Once it no longer moves at `now`, it is at rest for good: reading it costs nothing more.
+    void settle(TimePoint now);
 
 private:
     Spring spring_;

@@ -193,6 +193,7 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     DisplayList list;
     list.records.reserve(wanted.size() + removing_.size() + 2);
     const auto separator = [&](Separator& sep, double centre) {
+        sep.centre.settle(now);
         if (!sep.shown) sep.centre.snap(centre);
         else follow(sep.centre, centre, changes.move, now);
         sep.shown = true;
@@ -211,6 +212,7 @@ DisplayList StatusStripView::displayList(TimePoint now) {
         const bool isNew = it == slots_.end();
         if (isNew) it = slots_.try_emplace(std::string(target.id)).first;
         SlotState& state = it->second;
+        state.settle(now);
         const StatusIcon icon = iconFor(*host, target);
         if (state.removing) {  // back before it had faded out: shown again
             state.removing = false;
@@ -285,6 +287,11 @@ bool StatusStripView::SlotState::isAnimating(TimePoint now) const {
     return centre.isAnimating(now) || scale.isAnimating(now) || visible.isAnimating(now) ||
            appear.isAnimating(now) || press.isAnimating(now) || markWidth.isAnimating(now) ||
            markOpacity.isAnimating(now) || (seen && pulse.isAnimating(now));
+}
+
+// Springs at rest stay so until retargeted: a sweep then solves only those still moving.
+void StatusStripView::SlotState::settle(TimePoint now) {
+    for (SpringValue* spring : {&centre, &scale, &visible, &appear, &press}) spring->settle(now);
 }
 
 bool StatusStripView::isAnimating(TimePoint now) const {

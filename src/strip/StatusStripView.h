@@ -57,6 +57,7 @@ private:
         bool isLaunching = false;
         bool isPressed = false;
         bool isAnimating(TimePoint now) const;
+        void settle(TimePoint now);
     };
     struct Separator {
         SpringValue centre;

@@ -531,6 +531,13 @@ TEST_F(OverlayDrawing, OverTheBarDrawsTheBarsPixelsAndKeepsThatPartWhole) {
     overlay.factory.underlayChanged();
     EXPECT_TRUE(x.waitUntil([&] { return all(screenPixels(300 + 5, 300 + 5, 40, 20), 0x993333); })) << "the bar's new pixels";
 
+    // A bar that ends under the icon: past its end the shape follows the icon again.
+    bar = ShownPixels{QRect(300, 300, 80, 30), &barPixels, 3};
+    overlay.factory.underlayChanged();
+    EXPECT_TRUE(x.waitUntil([&] {
+        return (boundingShape(window) & QRect(0, 0, 200, 30)) == QRegion(0, 0, 80, 30) + QRegion(80, 0, 6, 26);
+    })) << "the bar, and the icon's opaque half beyond it";
+
     // No bar: the shape follows the icon again, everywhere.
     bar.reset();
     overlay.factory.underlayChanged();

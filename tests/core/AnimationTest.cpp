@@ -45,10 +45,16 @@ TEST(SpringValue, SettlesToExactlyItsTargetAndThenStopsAnimating) {
     EXPECT_TRUE(scale.isAnimating(at(0.1)));
     EXPECT_NEAR(scale.value(at(0.1)), damped08(0.22, 1, 1.6, 0.1), 1e-12);
     // Envelope 0.6 * 5/3 * e^(-0.8 w t) falls below 1e-3 at t = ln(1000) / (0.8 w) = 0.3023 s.
+    scale.settle(at(0.30));  // still moving: no change
     EXPECT_TRUE(scale.isAnimating(at(0.30)));
+    EXPECT_NEAR(scale.value(at(0.30)), damped08(0.22, 1, 1.6, 0.30), 1e-12);
     EXPECT_FALSE(scale.isAnimating(at(0.31)));
     EXPECT_EQ(scale.value(at(0.31)), 1.6);
+    scale.settle(at(0.31));
     EXPECT_EQ(scale.value(at(100)), 1.6);
+    // Settled or not, a new target starts from rest at the old one.
+    scale.retarget(1, Spring{0.22, 0.8}, at(1));
+    EXPECT_NEAR(scale.value(at(1.1)), damped08(0.22, 1.6, 1, 0.1), 1e-12);
 }
 
 TEST(SpringValue, RetargetingMidwayKeepsPositionAndVelocity) {

@@ -89,25 +89,33 @@ void drawRoundedOutline(QPainter& painter, const QRectF& frame, qreal radius, qr
 
 qreal addSymbolStroke(qreal width, qreal onePoint) { return std::max(onePoint, width / 12); }
 
-QRegion halfOpaquePixels(const QImage& alpha, int opacity) {
+QRegion halfOpaquePixels(const QImage& alpha, int opacity) { return halfOpaquePixels(alpha, opacity, alpha.rect()); }
+
+QRegion halfOpaquePixels(const QImage& alpha, int opacity, const QRect& part) {
     // The least alpha whose product with `opacity` rounds to 128 or more.
     const auto product = [opacity](int a) {
         const int t = a * opacity + 0x80;
         return ((t >> 8) + t) >> 8;
     };
-    int least = 0;
-    while (least < 256 && product(least) < 128) ++least;
+    int least = 0, none = 256;
+    while (least < none) {
+        const int mid = (least + none) / 2;
+        if (product(mid) < 128) least = mid + 1;
+        else none = mid;
+    }
     QRegion region;
     if (least > 255 || alpha.format() != QImage::Format_Alpha8) return region;
-    for (int y = 0; y < alpha.height(); ++y) {
+    const QRect area = part & alpha.rect();
+    const int left = area.left(), end = area.left() + area.width();
+    for (int y = area.top(); y < area.top() + area.height(); ++y) {
         const uchar* row = alpha.constScanLine(y);
-        for (int x = 0; x < alpha.width();) {
+        for (int x = left; x < end;) {
             if (row[x] < least) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < alpha.width() && row[x] >= least) ++x;
+            while (x < end && row[x] >= least) ++x;
             region += QRect(start, y, x - start, 1);
         }
     }

@@ -49,8 +49,10 @@ void drawRoundedOutline(QPainter& painter, const QRectF& frame, qreal radius, qr
 qreal addSymbolStroke(qreal width, qreal onePoint);
 
 // The pixels of `alpha` (Format_Alpha8) drawn at least half opaque at `opacity` (0-255), as XRender
-// rounds a product of two 8-bit alphas and keeps its top bit in a 1-bit mask.
+// rounds a product of two 8-bit alphas and keeps its top bit in a 1-bit mask. Only those within
+// `part` (in the image's pixels), when given.
 QRegion halfOpaquePixels(const QImage& alpha, int opacity);
+QRegion halfOpaquePixels(const QImage& alpha, int opacity, const QRect& part);
 
 // Whether a shape at `opacity` changes a pixel at all: one step of 8-bit opacity, rounded. Below
 // it a shape is neither painted nor counted in a painted region, so a fade's last frames leave

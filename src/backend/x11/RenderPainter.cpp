@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -17,6 +18,16 @@ namespace orrinet::x11 {
 namespace {
 
 xcb_render_fixed_t fixed(double v) { return static_cast<xcb_render_fixed_t>(std::lround(v * 65536)); }
+
+// The parts of `r` outside `hole`, which it meets: the bands above and below it, and beside it.
+std::array<QRect, 4> outside(const QRect& r, const QRect& hole) {
+    const QRect middle(QPoint(r.left(), std::max(r.top(), hole.top())),
+                       QPoint(r.right(), std::min(r.bottom(), hole.bottom())));
+    return {QRect(r.topLeft(), QPoint(r.right(), hole.top() - 1)),
+            QRect(QPoint(r.left(), hole.bottom() + 1), r.bottomRight()),
+            QRect(middle.topLeft(), QPoint(hole.left() - 1, middle.bottom())),
+            QRect(QPoint(hole.right() + 1, middle.top()), middle.bottomRight())};
+}
 
 }  // namespace
 
@@ -91,10 +102,18 @@ QRegion RenderPainter::halfOpaqueRegion(const DisplayList& list, double ratio, c
     QRegion region;
     if (!usable()) return region;
     const auto byte = [](double opacity) { return static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255)); };
-    // What a layer drawn at `opacity` keeps of `coverage`; the one at full opacity is known.
+    // What a layer drawn at `opacity` keeps of `coverage`; the one at full opacity is known. Of a
+    // layer partly inside `covered` (most of a magnified icon lies over the bar), only the rest
+    // is worked out.
     const auto add = [&](const QImage& coverage, const QRegion& whole, QPoint at, int opacity) {
-        if (opacity <= 0 || covered.contains(QRect(at, coverage.size()))) return;
-        region += (opacity == 255 ? whole : halfOpaquePixels(coverage, opacity)).translated(at);
+        const QRect place(at, coverage.size());
+        if (opacity <= 0 || covered.contains(place)) return;
+        if (!covered.intersects(place)) {
+            region += (opacity == 255 ? whole : halfOpaquePixels(coverage, opacity)).translated(at);
+            return;
+        }
+        for (const QRect& part : outside(place, covered))
+            if (!part.isEmpty()) region += halfOpaqueIn(coverage, opacity, part.translated(-at)).translated(at);
     };
     const auto addMask = [&](const InkMasks::Mask& mask, int opacity) {
         if (mask.coverage) add(*mask.coverage, *mask.halfCovered, mask.at, opacity);
@@ -121,6 +140,13 @@ QRegion RenderPainter::halfOpaqueRegion(const DisplayList& list, double ratio, c
                    record);
     }
     return region;
+}
+
+const QRegion& RenderPainter::halfOpaqueIn(const QImage& coverage, int opacity, const QRect& part) {
+    const PartKey key{coverage.cacheKey(), opacity, part.x(), part.y(), part.width(), part.height()};
+    if (auto it = parts_.find(key); it != parts_.end()) return it->second;
+    if (parts_.size() >= 512) parts_.clear();
+    return parts_.emplace(key, halfOpaquePixels(coverage, opacity, part)).first->second;
 }
 
 void RenderPainter::release(const Uploaded& entry) {

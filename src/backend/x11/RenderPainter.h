@@ -40,8 +40,8 @@ public:
     void paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground);
     // The device pixels `list` paints at least half opaque, and its marks' edges, separators and
     // add symbol however faint they are: a window's shape without a compositor. Layers are not
-    // summed: a pixel two faint layers make half opaque together is left out. Layers wholly inside
-    // `covered`, a part the caller keeps whole anyway, are left out too.
+    // summed: a pixel two faint layers make half opaque together is left out. What lies inside
+    // `covered`, a part the caller keeps whole anyway, is left out too.
     QRegion halfOpaqueRegion(const DisplayList& list, double ratio, const QRect& covered = {});
     // Fills `rects` of `target` with transparency.
     void clear(xcb_render_picture_t target, const std::vector<xcb_rectangle_t>& rects);
@@ -64,6 +64,9 @@ private:
     const Copy* iconCopy(const SlotRecord& slot, double ratio);
     xcb_render_picture_t scaledCopy(xcb_render_picture_t source, int pixels, QSize size, QImage* alpha = nullptr);
     xcb_render_picture_t solid(QColor color, double opacity);
+    // halfOpaquePixels of a part of a layer, kept: a sweep asks the same of each icon size and
+    // mask again and again, for the rows that hang below the bar.
+    const QRegion& halfOpaqueIn(const QImage& coverage, int opacity, const QRect& part);
 
     xcb_connection_t* c_;
     xcb_drawable_t drawable_;
@@ -81,6 +84,12 @@ private:
     void release(const Uploaded& entry);
     std::unordered_map<const RasterData*, Uploaded> uploaded_;
     std::unordered_map<QRgb, xcb_render_picture_t> solids_;  // keyed by premultiplied colour
+    struct PartKey {
+        qint64 image;  // QImage::cacheKey
+        int opacity, x, y, width, height;
+        auto operator<=>(const PartKey&) const = default;
+    };
+    std::map<PartKey, QRegion> parts_;  // at most 512
     std::unique_ptr<InkMasks> masks_;  // once the formats are known
 };
 

@@ -20,8 +20,11 @@ namespace {
 
 // While the pointer moves, frames follow its moves, at most one per refresh of the display; an
 // animation left to itself ticks every `animationTick`, a little slower than moves come, so that a
-// move, not the tick, wakes the frame.
+// move, not the tick, wakes the frame. After a frame an event brought, the tick waits longer: a
+// move a few milliseconds late still finds its refresh free and brings its frame in its own
+// wake-up, where a tick just before it would take that refresh and make it wait for the next.
 constexpr auto animationTick = std::chrono::milliseconds(20);
+constexpr auto tickAfterEvent = std::chrono::milliseconds(25);
 
 // How long frames stop before the memory a hover used is given back.
 constexpr auto restBeforeTrim = std::chrono::milliseconds(500);
@@ -69,7 +72,11 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
       frame_(contentRect),
       pacer_(clock, refreshInterval(), FramePacer::WhenDue::nextTurn, [this] { nextFrame(); }),
       frameAfterEvents_(std::make_shared<x11::OwnConnection::Work>(
-          [this] { pacer_.request(FramePacer::WhenDue::now); })),
+          [this] {
+              afterEvent_ = true;
+              pacer_.request(FramePacer::WhenDue::now);
+              afterEvent_ = false;
+          })),
       underlay_(std::move(underlay)) {
     // A hover leaves the code that drew it mapped, and freed frames' lists and regions in the heap:
     // give those back once the frames have stopped for a moment, whether the overlay stays shown
@@ -239,7 +246,7 @@ void X11Overlay::paint(bool whole) {
     const TimePoint now = clock_.now();
     pacer_.framed(now);
     DisplayList list = content_->displayList(now);
-    if (content_->isAnimating(now)) pacer_.requestIn(animationTick);
+    if (content_->isAnimating(now)) pacer_.requestIn(afterEvent_ ? tickAfterEvent : animationTick);
     const std::uint64_t version = underVersion_;
     const QRect under = underlayIn();
     if (under != under_ || underVersion_ != version) whole = true;

@@ -86,6 +86,7 @@ private:
     std::shared_ptr<SurfaceContent> content_;
     FramePacer pacer_;
     std::shared_ptr<x11::OwnConnection::Work> frameAfterEvents_;
+    bool afterEvent_ = false;  // the frame painting is one an event on our connection brought
     QTimer restTrim_;  // fires once when frames have stopped for a moment
     TimePoint lastFrame_{};
     QRect shown_;                    // the bounds of what the window shows, in its pixels
