@@ -12,7 +12,7 @@
 namespace orrinet::x11 {
 namespace {
 
-// A quarter of a frame: the rest of the turn stays free for painting and input.
+// A quarter of a frame: input that comes while a slice runs waits no longer than that.
 constexpr auto matchingShare = std::chrono::milliseconds(4);
 
 }  // namespace
