@@ -1,6 +1,8 @@
 // The orrinet program: one strip per X display, on Qt's event loop. Every service the core uses
 // is built here, before the strip and for the life of the process.
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -142,6 +144,9 @@ void perform(const posix::CommandLine& request, StatusStrip& strip, Application&
 
 int main(int argc, char** argv) {
     posix::failBrokenPipeWrites();  // before Qt starts its threads
+    // One heap for all threads: each of the few helper threads (the font database's, the settings
+    // writer, Qt's and GIO's) would keep an arena of its own, and none of them needs the speed.
+    mallopt(M_ARENA_MAX, 1);
     const auto parsed = posix::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     const auto* error = std::get_if<posix::CommandLineError>(&parsed);
     if (error || std::get<posix::CommandLine>(parsed).request == posix::Request::help) {
