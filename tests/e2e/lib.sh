@@ -131,10 +131,22 @@ start_orrinet() {
 
 orrinet_alive() { [ -n "$ORRINET_PID" ] && kill -0 "$ORRINET_PID" 2>/dev/null; }
 
+# Orrinet's visible windows. xdotool's search ends at the first X error, having printed nothing: a
+# window that goes while it walks the tree (a compositor that quits) hides every other. Such a
+# search is made again.
+orrinet_windows() {
+  local found
+  for _ in 1 2 3 4 5; do
+    found=$(xdotool search --onlyvisible --classname '^orrinet$' 2>"$E2E_ROOT/search.err") || true
+    grep -q "X Error" "$E2E_ROOT/search.err" || break
+  done
+  echo "$found"
+}
+
 # Orrinet's visible window of the given _NET_WM_WINDOW_TYPE suffix, or nothing.
 orrinet_window_of_type() {
   local w
-  for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
+  for w in $(orrinet_windows); do
     if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1"; then
       echo "$w"
       return 0
@@ -160,7 +172,7 @@ screenshot() { import -window root "$ORRINET_ARTIFACTS/$1.png"; }
 # Our open pop-up menu: override-redirect, and neither the bar nor the overlay.
 menu_window() {
   local w
-  for w in $(xdotool search --onlyvisible --classname '^orrinet$' 2>/dev/null); do
+  for w in $(orrinet_windows); do
     xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_DOCK\|_DND' && continue
     xwininfo -id "$w" | grep -q "Override Redirect State: yes" && { echo "$w"; return 0; }
   done
