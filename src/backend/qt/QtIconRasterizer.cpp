@@ -176,7 +176,10 @@ std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels
     return Raster{std::make_shared<QtRaster>(std::move(out)), pixels};
 }
 
-QImage QtIconRasterizer::fileImage(const QString& path, int pixels) { return fromFile(path, pixels); }
+QIcon QtIconRasterizer::fileIcon(const QString& path) {
+    const QImage drawn = fromFile(path, 64);
+    return drawn.isNull() ? QIcon() : QIcon(QPixmap::fromImage(drawn));
+}
 
 const QImage* QtIconRasterizer::imageOf(const Raster& raster) {
     auto qt = dynamic_cast<const QtRaster*>(raster.data.get());

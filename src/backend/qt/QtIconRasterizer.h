@@ -6,6 +6,7 @@
 // larger than maxSourceSide on a side, corrupt, an SVG that does not parse) gives the theme's
 // generic application icon, and failing that a plain drawn tile: never nothing, never a crash.
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -41,11 +42,10 @@ public:
 
     std::optional<Raster> rasterize(const Image& image, int pixels) override;
 
-    // An image file, or a folder's icon, square at `pixels`, read with the limits above; null when
-    // it cannot be drawn. For the other places that show a file's icon: menus and settings rows,
-    // whose icons are at most 20 points, drawn from listIconPixels (20 points at scale 3).
-    static QImage fileImage(const QString& path, int pixels);
-    static constexpr int listIconPixels = 64;
+    // An image file, or a folder's icon, read with the limits above, for the other places that
+    // show a file's icon: menus and settings rows, whose icons are at most 20 points (drawn from
+    // 64 pixels, 20 points at scale 3). Null when it cannot be drawn.
+    static QIcon fileIcon(const QString& path);
 
     // The image behind a raster this rasterizer made, or null.
     static const QImage* imageOf(const Raster& raster);

@@ -36,11 +36,7 @@ namespace {
 QIcon iconFor(const Image& image) {
     if (image.isNull() || image.source().empty()) return {};
     QString source = QString::fromStdString(image.source());
-    if (source.startsWith(QLatin1Char('/'))) {
-        const QImage drawn = QtIconRasterizer::fileImage(source, QtIconRasterizer::listIconPixels);
-        return drawn.isNull() ? QIcon() : QIcon(QPixmap::fromImage(drawn));
-    }
-    return QIcon::fromTheme(source);
+    return source.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(source) : QIcon::fromTheme(source);
 }
 
 // The item an open menu chose, however it was chosen. An open menu grabs the keyboard, so the

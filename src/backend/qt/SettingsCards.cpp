@@ -107,8 +107,8 @@ QIcon appIcon(const Image& image) {
     const QString source = qs(image.source());
     QIcon generic = QIcon::fromTheme(QtIconRasterizer::genericIconName);
     if (source.startsWith(QLatin1Char('/'))) {
-        const QImage drawn = QtIconRasterizer::fileImage(source, QtIconRasterizer::listIconPixels);
-        return drawn.isNull() ? generic : QIcon(QPixmap::fromImage(drawn));
+        QIcon file = QtIconRasterizer::fileIcon(source);
+        return file.isNull() ? generic : file;
     }
     return source.isEmpty() ? generic : QIcon::fromTheme(source, generic);
 }
