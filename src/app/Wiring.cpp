@@ -91,7 +91,12 @@ void StatusStrip::installOverlayAndMonitors() {
     overlay_ = platform_.panels.makeOverlayPanel(Rect{0, 0, 1, 1});
     overlay_->setContent(std::make_shared<StatusStripView>(weak, dock_, settings_, true));
     overlay_->orderFrontRegardless();
-    hover_.setOverlay(overlay_.get());
+    // The hover decides where the overlay goes and whether it shows; here it is done.
+    cancellables_.push_back(hover_.overlay().subscribe([panel = overlay_.get()](const OverlayOrder& order) {
+        if (order.frame) panel->setFrame(*order.frame, true);
+        if (!order.shown) panel->orderOut();
+        else if (!panel->isVisible()) panel->orderFrontRegardless();
+    }));
 
     // An empty token means no monitor: hovering through the strip's own view still works.
     edgeMonitor_ = platform_.events.addGlobalMouseMovedMonitor([weak](Point p) {

@@ -14,40 +14,31 @@ std::optional<Rect> HoverState::buttonScreenRect() const {
     return button->screenRect();
 }
 
-bool HoverState::pointerAtTopEdge(Point p) const {
-    auto r = buttonScreenRect();
+bool HoverState::atTopEdge(Point p, const std::optional<Rect>& r) {
     if (!r) return false;
     return p.y >= r->maxY() - 2 && r->minX() <= p.x && p.x <= r->maxX();
 }
 
-bool HoverState::stripOnScreen() const {
+bool HoverState::onScreen(const std::optional<Rect>& r) const {
     // Without a rectangle there is nothing to contradict: assume it shows.
-    if (!buttonScreenRect()) return true;
+    if (!r) return true;
     return item_.isShownOnScreen();
 }
 
-void HoverState::placeOverlay() {
-    const double m = *settings_.magnification();
-    if (!(m > 0) || !overlay_) return;
-    auto r = buttonScreenRect();
-    if (!r) return;
-    const double s = *settings_.iconSize();
-    const double d = s * m + 6;
-    barHeightOnScreen_ = r->height;
-    // Hangs from the top of the strip: s beyond each end, d below it.
-    overlay_->setFrame(Rect{r->minX() - s, r->minY() - d, r->width + 2 * s, r->height + d}, true);
-    if (!overlay_->isVisible()) overlay_->orderFrontRegardless();
-}
-
-void HoverState::start() {
+void HoverState::start(const std::optional<Rect>& r) {
     hovering_ = true;
-    placeOverlay();
+    if (!r) return;
+    auto frame = overlayFrame(*r, *settings_.iconSize(), *settings_.magnification());
+    if (!frame) return;
+    barHeightOnScreen_ = r->height;
+    overlay_ = OverlayOrder{frame, true};
 }
 
 void HoverState::pointerMoved(double x) {
     if (!hovering_) {
-        if (!stripOnScreen()) return;
-        start();
+        auto r = buttonScreenRect();
+        if (!onScreen(r)) return;
+        start(r);
     }
     mouseX_ = x;
 }
@@ -55,12 +46,12 @@ void HoverState::pointerMoved(double x) {
 void HoverState::pointerLeft(Point where) {
     // The strip's points have y down from its top; the screen's y goes up.
     auto r = buttonScreenRect();
-    leftAt(r ? Point{r->minX() + where.x, r->maxY() - where.y} : where);
+    leftAt(r ? Point{r->minX() + where.x, r->maxY() - where.y} : where, r);
 }
 
-void HoverState::leftAt(Point screenPoint) {
+void HoverState::leftAt(Point screenPoint, const std::optional<Rect>& r) {
     // Leaving upwards onto the screen's edge keeps the hover; the global monitor takes over.
-    if (pointerAtTopEdge(screenPoint)) return;
+    if (atTopEdge(screenPoint, r)) return;
     hovering_ = false;
     mouseX_ = std::nullopt;
 }
@@ -68,27 +59,26 @@ void HoverState::leftAt(Point screenPoint) {
 void HoverState::edgeMoved(Point p) {
     auto r = buttonScreenRect();
     if (!r) return;
-    if (pointerAtTopEdge(p)) {
+    if (atTopEdge(p, r)) {
         hoveringEdge_ = true;
         if (!hovering_) {
-            if (!stripOnScreen()) return;
-            start();
+            if (!onScreen(r)) return;
+            start(r);
         }
         mouseX_ = p.x - r->minX();
     } else if (hoveringEdge_) {
         hoveringEdge_ = false;
-        if (!r->contains(p)) leftAt(p);
+        if (!r->contains(p)) leftAt(p, r);
     }
 }
 
 void HoverState::applicationActivated() {
-    if (!overlay_) return;
-    if (!stripOnScreen()) {
+    if (!onScreen(buttonScreenRect())) {
         hovering_ = false;
         mouseX_ = std::nullopt;
-        overlay_->orderOut();
-    } else if (!overlay_->isVisible()) {
-        overlay_->orderFrontRegardless();
+        overlay_ = OverlayOrder{std::nullopt, false};
+    } else {
+        overlay_ = OverlayOrder{std::nullopt, true};
     }
 }
 

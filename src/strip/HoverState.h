@@ -1,16 +1,17 @@
 #pragma once
-// The hover over the strip, the top-edge band and the overlay's placement. The pointer reaches
+// The hover over the strip, the top-edge band and where the overlay should be. The pointer reaches
 // it from two sources: the strip's own view (moves, leaving) and, while it rests on the
 // screen's top edge above the strip, the global monitor (moves seen by other clients). Every
-// report carries its position; nothing here asks where the pointer is.
+// report carries its position; nothing here asks where the pointer is. The overlay is not
+// commanded from here: `overlay()` publishes what it should do, and its owner carries that out.
 
 #include <optional>
 
 #include "model/StripSettings.h"
 #include "platform/Geometry.h"
-#include "platform/Panel.h"
 #include "platform/Published.h"
 #include "platform/StatusBar.h"
+#include "strip/OverlayFrame.h"
 
 namespace orrinet {
 
@@ -27,11 +28,11 @@ public:
     HoverState(StatusItem& item, const StripSettings& settings)
         : item_(item), settings_(settings), barHeightOnScreen_(settings.menuBarHeight()) {}
 
-    // The overlay placed on the first move of each hover; none until it exists.
-    void setOverlay(Panel* overlay) { overlay_ = overlay; }
-
     // The pointer's x in the strip (bar points) while hovered, none otherwise.
     const Published<std::optional<double>>& mouseX() const { return mouseX_; }
+    // Placed and shown on the first move of each hover (while magnification is on and the bar has a
+    // rectangle); hidden or shown again, unmoved, when an application activates.
+    const Published<OverlayOrder>& overlay() const { return overlay_; }
     // The bar's height as last placed on screen.
     const Published<double>& barHeightOnScreen() const { return barHeightOnScreen_; }
     bool isHovering() const { return hovering_; }
@@ -49,18 +50,20 @@ public:
     void applicationActivated();
 
     std::optional<Rect> buttonScreenRect() const;
-    bool pointerAtTopEdge(Point screenPoint) const;
+    bool pointerAtTopEdge(Point screenPoint) const { return atTopEdge(screenPoint, buttonScreenRect()); }
     // Asked only when a hover starts or an application activates, never on every move.
-    bool stripOnScreen() const;
+    bool stripOnScreen() const { return onScreen(buttonScreenRect()); }
 
 private:
-    void leftAt(Point screenPoint);
-    void start();
-    void placeOverlay();
+    // `r` is the strip's rectangle, read once for each report.
+    static bool atTopEdge(Point screenPoint, const std::optional<Rect>& r);
+    bool onScreen(const std::optional<Rect>& r) const;
+    void leftAt(Point screenPoint, const std::optional<Rect>& r);
+    void start(const std::optional<Rect>& r);
 
     StatusItem& item_;
     const StripSettings& settings_;
-    Panel* overlay_ = nullptr;
+    Published<OverlayOrder> overlay_;
     Published<std::optional<double>> mouseX_;
     Published<double> barHeightOnScreen_;
     bool hovering_ = false;

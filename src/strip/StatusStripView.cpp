@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "strip/Magnification.h"
+#include "strip/OverlayFrame.h"
 
 namespace orrinet {
 
@@ -150,8 +151,8 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     const double m = *settings_->magnification();
     const auto& mouseX = *host->hover().mouseX();
     const double bar = *host->hover().barHeightOnScreen();
-    // The overlay reaches the set icon size beyond the bar's ends (HoverState places it so).
-    const double originX = floating_ ? *settings_->iconSize() : 0;
+    // The bar's left end inside the overlay's frame (see OverlayFrame.h).
+    const double originX = floating_ ? overlayReach(*settings_->iconSize()) : 0;
     layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, bar, host->maximumLength()), layout_);
     const double s = layout_.metrics.iconSize;
     const double g = layout_.metrics.spacing;

@@ -11,23 +11,31 @@ namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
+// Everything the hover told the overlay to do, in order.
+struct Orders {
+    std::vector<OverlayOrder> list;
+    Subscription token;
+    explicit Orders(const HoverState& hover)
+        : token(hover.overlay().subscribe([this](const OverlayOrder& o) { list.push_back(o); })) {}
+    Orders(const Orders&) = delete;
+    Orders& operator=(const Orders&) = delete;
+};
+
 // The strip sits at R and the bar says it is shown. The hover is built on its own: the status
-// item, the settings and the overlay are all it reads.
+// item and the settings are all it reads; what it wants of the overlay it publishes.
 class Hover : public ::testing::Test {
 protected:
     fake::FakePlatform fp;
     fake::FakeStatusItem item{true};
     StripSettings settings{fp.defaults, StripMetrics::measure(fp.screens)};
-    fake::FakePanel overlay{Rect{0, 0, 1, 1}};
     HoverState hover{item, settings};
+    Orders orders{hover};
     fake::FakeStatusButton* button = &item.fakeButton;
-    fake::FakePanel* panel = &overlay;
     Rect R{1000, 1055, 200, 25};
 
     void SetUp() override {
         settings.setIconSize(22);
         settings.setMagnification(1.5);
-        hover.setOverlay(panel);
         placeStrip(R);
     }
     void placeStrip(Rect r) {
@@ -36,11 +44,6 @@ protected:
         setOnScreen(true);
     }
     void setOnScreen(bool on) { item.shownOnScreen = on; }
-    // A fresh, hidden 1 x 1 overlay, so that placing and showing it can be told apart.
-    void hideOverlay() {
-        panel->visible = false;
-        panel->rect = Rect{0, 0, 1, 1};
-    }
     // A screen point in the strip's own points, as its view reports where the pointer left.
     Point local(Point screen) const { return {screen.x - R.x, R.maxY() - screen.y}; }
 };
@@ -123,14 +126,13 @@ TEST_F(Hover, StateMachineFollowsEveryTransition) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         SCOPED_TRACE(testing::Message() << "row " << i << " from " << name(row.from));
-        hideOverlay();
+        orders.list.clear();
         setOnScreen(row.onScreen);
         const Point at = pointer(row.where);
         const bool hovering = row.from == State::hovering || row.from == State::edgeHovering;
         hover.restore({hovering, row.from == State::edgeHovering || row.from == State::edgeNotHovering,
                        hovering ? std::optional<double>(10) : std::nullopt});
-        const int reads = item.shownReads, frames = panel->setFrameCount, fronts = panel->orderFrontCount,
-                  outs = panel->orderOutCount;
+        const int reads = item.shownReads;
 
         switch (row.event) {
             case Event::moved: hover.pointerMoved(50); break;
@@ -143,29 +145,14 @@ TEST_F(Hover, StateMachineFollowsEveryTransition) {
         EXPECT_EQ(hover.hoveringEdge(), row.to == State::edgeHovering || row.to == State::edgeNotHovering);
         EXPECT_EQ(*hover.mouseX(), row.mouseX);
         EXPECT_EQ(item.shownReads > reads, row.asksTheBar);
-        const int placed = panel->setFrameCount - frames, fronted = panel->orderFrontCount - fronts,
-                  hidden = panel->orderOutCount - outs;
+        std::vector<OverlayOrder> expected;
         switch (row.overlay) {
-            case Overlay::untouched:
-                EXPECT_EQ(placed + fronted + hidden, 0);
-                break;
-            case Overlay::placed:
-                EXPECT_EQ(placed, 1);
-                EXPECT_EQ(panel->rect, (Rect{978, 1016, 244, 64}));
-                EXPECT_EQ(fronted, 1);
-                EXPECT_TRUE(panel->visible);
-                break;
-            case Overlay::hidden:
-                EXPECT_EQ(hidden, 1);
-                EXPECT_FALSE(panel->visible);
-                EXPECT_EQ(placed + fronted, 0);
-                break;
-            case Overlay::shown:
-                EXPECT_EQ(fronted, 1);
-                EXPECT_EQ(placed + hidden, 0);
-                EXPECT_TRUE(panel->visible);
-                break;
+            case Overlay::untouched: break;
+            case Overlay::placed: expected = {{Rect{978, 1016, 244, 64}, true}}; break;
+            case Overlay::hidden: expected = {{std::nullopt, false}}; break;
+            case Overlay::shown: expected = {{std::nullopt, true}}; break;
         }
+        EXPECT_EQ(orders.list, expected);
     }
 }
 
@@ -187,7 +174,6 @@ TEST_F(Hover, TopEdgeBandIncludesItsBoundsAndEverythingAbove) {
 }
 
 TEST_F(Hover, AHoverThatContinuesDoesNotMoveTheOverlayOrAskTheBar) {
-    hideOverlay();
     hover.pointerMoved(5);
     const int reads = item.shownReads;
     std::vector<double> seen;
@@ -195,36 +181,31 @@ TEST_F(Hover, AHoverThatContinuesDoesNotMoveTheOverlayOrAskTheBar) {
     for (double x : {6.0, 7.0, 7.0}) hover.pointerMoved(x);
     EXPECT_EQ(seen, (std::vector<double>{6, 7, 7}));  // equal values are announced too
     EXPECT_EQ(item.shownReads, reads);
-    EXPECT_EQ(panel->setFrameCount, 1);
+    EXPECT_EQ(orders.list.size(), 1u);
     EXPECT_EQ(*hover.barHeightOnScreen(), 25);
 }
 
 TEST_F(Hover, EndingAHoverLeavesTheOverlayVisible) {
-    hideOverlay();
     hover.pointerMoved(5);
     hover.pointerLeft(local({1100, 1060}));
     EXPECT_FALSE(hover.isHovering());
-    EXPECT_TRUE(panel->visible);
-    EXPECT_EQ(panel->orderOutCount, 0);
+    EXPECT_EQ(orders.list, (std::vector<OverlayOrder>{{Rect{978, 1016, 244, 64}, true}}));
 }
 
 TEST_F(Hover, ActivationsHideTheOverlayOffScreenAndBringItBackOnScreenWithoutAHover) {
-    hideOverlay();
-    panel->visible = true;
     hover.pointerMoved(5);
     setOnScreen(false);
     hover.applicationActivated();
-    EXPECT_FALSE(panel->visible);
     EXPECT_FALSE(hover.isHovering());
     // A pointer report while hidden and still off screen starts nothing.
     hover.pointerMoved(9);
     EXPECT_FALSE(hover.isHovering());
-    EXPECT_FALSE(panel->visible);
     setOnScreen(true);
     hover.applicationActivated();
-    EXPECT_TRUE(panel->visible);
     EXPECT_FALSE(hover.isHovering());
     EXPECT_EQ(*hover.mouseX(), std::nullopt);
+    EXPECT_EQ(orders.list, (std::vector<OverlayOrder>{
+                               {Rect{978, 1016, 244, 64}, true}, {std::nullopt, false}, {std::nullopt, true}}));
 }
 
 // Frames worked out by hand: x = minX - s, y = minY - d, width + 2s, height + d, d = s*m + 6.
@@ -233,7 +214,7 @@ TEST(HoverOverlay, FrameHangsFromTheStripForEachSetting) {
         const char* what;
         Rect r;
         double s, m;
-        std::optional<Rect> frame;  // none: the overlay keeps its 1 x 1 rectangle and stays hidden
+        std::optional<Rect> frame;  // none: the overlay is neither moved nor shown
     };
     const std::vector<Case> cases = {
         {"worked example", {1000, 1055, 200, 25}, 22, 1.5, Rect{978, 1016, 244, 64}},
@@ -254,10 +235,8 @@ TEST(HoverOverlay, FrameHangsFromTheStripForEachSetting) {
         settings.setIconSize(c.s);
         settings.setMagnification(c.m);
         item.fakeButton.screen = c.r;
-        fake::FakePanel overlay(Rect{0, 0, 1, 1});
-        auto* panel = &overlay;
         HoverState hover(item, settings);
-        hover.setOverlay(panel);
+        Orders orders(hover);
         const double barBefore = *hover.barHeightOnScreen();
 
         hover.pointerMoved(40);
@@ -265,13 +244,10 @@ TEST(HoverOverlay, FrameHangsFromTheStripForEachSetting) {
         EXPECT_TRUE(hover.isHovering());
         EXPECT_EQ(*hover.mouseX(), 40);
         if (c.frame) {
-            EXPECT_EQ(panel->rect, *c.frame);
-            EXPECT_EQ(panel->rect.maxY(), c.r.maxY());
-            EXPECT_TRUE(panel->visible);
+            EXPECT_EQ(orders.list, (std::vector<OverlayOrder>{{c.frame, true}}));
             EXPECT_EQ(*hover.barHeightOnScreen(), c.r.height);
         } else {
-            EXPECT_EQ(panel->rect, (Rect{0, 0, 1, 1}));
-            EXPECT_FALSE(panel->visible);
+            EXPECT_TRUE(orders.list.empty());
             EXPECT_EQ(*hover.barHeightOnScreen(), barBefore);
         }
     }
@@ -289,7 +265,6 @@ TEST_F(Hover, TheStripShowsExactlyWhenTheBarSaysSo) {
 }
 
 TEST_F(Hover, AButtonWithoutAWindowCountsAsOnScreenButPlacesNothing) {
-    hideOverlay();
     button->screen.reset();
     setOnScreen(false);  // would say "not on screen" if it were asked
     const Point p{1100, 1079};
@@ -300,7 +275,7 @@ TEST_F(Hover, AButtonWithoutAWindowCountsAsOnScreenButPlacesNothing) {
     hover.pointerMoved(12);
     EXPECT_TRUE(hover.isHovering());
     EXPECT_EQ(*hover.mouseX(), 12);
-    EXPECT_EQ(panel->setFrameCount, 0);
+    EXPECT_TRUE(orders.list.empty());
     hover.edgeMoved(p);  // no rectangle: nothing at all
     EXPECT_FALSE(hover.hoveringEdge());
     EXPECT_EQ(*hover.mouseX(), 12);
@@ -319,7 +294,7 @@ TEST(HoverWithoutButton, HoverStillFollowsThePointerWithNothingToPlace) {
     hover.pointerMoved(3);
     EXPECT_EQ(*hover.mouseX(), 3);
     hover.edgeMoved({3, 3});
-    hover.applicationActivated();  // no overlay: nothing
+    hover.applicationActivated();  // no rectangle: counts as shown, the hover goes on
     EXPECT_TRUE(hover.isHovering());
     hover.pointerLeft({3, 3});
     EXPECT_FALSE(hover.isHovering());

@@ -5,6 +5,7 @@
 #include "FakePlatform.h"
 #include "app/HoverBridge.h"
 #include "app/StatusStrip.h"
+#include "strip/OverlayFrame.h"
 #include "strip/StatusStripView.h"
 
 namespace orrinet {
@@ -191,6 +192,22 @@ TEST(WiringWithoutMonitor, HoverThroughTheStripStillWorks) {
     bridge.handle(pointer(PointerEvent::Kind::moved, 7));
     EXPECT_TRUE(strip->hover().isHovering());
     EXPECT_EQ(*strip->hover().mouseX(), 7);
+}
+
+// The hover decides where the overlay goes; the strip moves and shows its panel there.
+TEST_F(Wiring, AHoverStartPutsTheOverlayWhereTheHoverSaysAndShowsIt) {
+    fp.queue.runUntilIdle();
+    showStripOnScreen();
+    panel().visible = false;
+    const auto frame = overlayFrame(*button().screen, *strip->settings()->iconSize(), *strip->settings()->magnification());
+    ASSERT_TRUE(frame);
+    bridge().handle(pointer(PointerEvent::Kind::moved, 31));
+    EXPECT_EQ(panel().rect, *frame);
+    EXPECT_TRUE(panel().visible);
+    const int fronts = panel().orderFrontCount;
+    bridge().handle(pointer(PointerEvent::Kind::moved, 40));  // the same hover: nothing more
+    EXPECT_EQ(panel().setFrameCount, 1);
+    EXPECT_EQ(panel().orderFrontCount, fronts);
 }
 
 TEST_F(Wiring, ABurstOfActivationsRunsOneHandler400msAfterTheLast) {

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "backend/x11/X11Support.h"
 
 namespace orrinet::x11 {
 
 namespace {
+
+// Asked on every hover start, so every step sends all its requests before it reads a reply: one
+// round trip for the window itself and the stacking order, one for the state of the clients
+// above it, and one more only where a full-screen client is among them.
 
 struct RootRect {
     int x, y, width, height;
@@ -16,37 +21,68 @@ struct RootRect {
     }
 };
 
-bool viewable(xcb_connection_t* c, xcb_window_t window) {
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+// Where a window is on the root and whether it is viewable, asked in one go.
+struct PlaceRequest {
+    xcb_get_window_attributes_cookie_t attributes;
+    xcb_get_geometry_cookie_t geometry;
+    xcb_translate_coordinates_cookie_t origin;
+};
+
+struct Place {
+    bool viewable = false;
+    std::optional<RootRect> rect;
+};
+
+// A client may be reparented: its own position on the root is what counts.
+PlaceRequest askPlace(xcb_connection_t* c, xcb_window_t window) {
+    return {xcb_get_window_attributes(c, window), xcb_get_geometry(c, window),
+            xcb_translate_coordinates(c, window, rootWindow(), 0, 0)};
 }
 
-std::optional<RootRect> rootGeometry(xcb_connection_t* c, xcb_window_t window) {
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    if (!geometry) return std::nullopt;
-    Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, geometry->root, 0, 0), nullptr));
-    if (!origin) return std::nullopt;
-    return RootRect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+Place readPlace(xcb_connection_t* c, const PlaceRequest& asked) {
+    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(c, asked.attributes, nullptr));
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, asked.geometry, nullptr));
+    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, asked.origin, nullptr));
+    Place place{attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE, std::nullopt};
+    if (geometry && origin) place.rect = RootRect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+    return place;
 }
+
+xcb_get_property_cookie_t askCardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    return xcb_get_property(c, 0, window, property, type, 0, 1024);
+}
+
+bool has(const std::vector<std::uint32_t>& atoms, xcb_atom_t atom) {
+    return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
+// Interned once per process; looked up before any request goes out.
+struct StateAtoms {
+    xcb_atom_t stacking = atom("_NET_CLIENT_LIST_STACKING");
+    xcb_atom_t state = atom("_NET_WM_STATE");
+    xcb_atom_t fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
+    xcb_atom_t hidden = atom("_NET_WM_STATE_HIDDEN");
+};
 
 // A viewable full-screen client stacked above the window and overlapping it hides it.
-bool coveredByFullScreen(xcb_connection_t* c, xcb_window_t ours, const RootRect& ourRect) {
-    auto stacking = cardinals(rootWindow(), atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+bool coveredByFullScreen(xcb_connection_t* c, const StateAtoms& atoms, xcb_window_t ours, const RootRect& ourRect,
+                         const std::vector<std::uint32_t>& stacking) {
     auto self = std::find(stacking.begin(), stacking.end(), ours);
-    auto above = self == stacking.end() ? stacking.begin() : self + 1;  // unmanaged: check them all
-    const xcb_atom_t fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
-    const xcb_atom_t hidden = atom("_NET_WM_STATE_HIDDEN");
-    for (auto it = above; it != stacking.end(); ++it) {
-        auto state = cardinals(*it, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
-        const bool isFull = std::find(state.begin(), state.end(), fullScreen) != state.end();
-        const bool isHidden = std::find(state.begin(), state.end(), hidden) != state.end();
-        if (!isFull || isHidden) continue;
-        // The client may be reparented: its own position on the root is what counts.
-        if (auto rect = rootGeometry(c, *it); rect && rect->intersects(ourRect) && viewable(c, *it)) return true;
+    std::vector<xcb_window_t> above(self == stacking.end() ? stacking.begin() : self + 1,  // unmanaged: all
+                                    stacking.end());
+    std::vector<xcb_get_property_cookie_t> states;
+    for (xcb_window_t w : above) states.push_back(askCardinals(c, w, atoms.state, XCB_ATOM_ATOM));
+    std::vector<PlaceRequest> fullScreen;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        auto state = propertyCardinals(c, states[i]);
+        if (has(state, atoms.fullScreen) && !has(state, atoms.hidden)) fullScreen.push_back(askPlace(c, above[i]));
     }
-    return false;
+    bool covered = false;
+    for (const PlaceRequest& asked : fullScreen) {
+        const Place place = readPlace(c, asked);  // every reply read, so none is left queued
+        covered = covered || (place.viewable && place.rect && place.rect->intersects(ourRect));
+    }
+    return covered;
 }
 
 }  // namespace
@@ -54,9 +90,12 @@ bool coveredByFullScreen(xcb_connection_t* c, xcb_window_t ours, const RootRect&
 bool shownOnScreen(xcb_window_t window) {
     xcb_connection_t* c = connection();
     if (!c) return true;
-    if (!viewable(c, window)) return false;
-    auto rect = rootGeometry(c, window);
-    return rect && !coveredByFullScreen(c, window, *rect);
+    const StateAtoms atoms;
+    const PlaceRequest ours = askPlace(c, window);
+    const xcb_get_property_cookie_t stackingAsked = askCardinals(c, rootWindow(), atoms.stacking, XCB_ATOM_WINDOW);
+    const Place place = readPlace(c, ours);
+    const auto stacking = propertyCardinals(c, stackingAsked);
+    return place.viewable && place.rect && !coveredByFullScreen(c, atoms, window, *place.rect, stacking);
 }
 
 }  // namespace orrinet::x11

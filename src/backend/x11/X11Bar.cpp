@@ -12,6 +12,7 @@
 #include "backend/qt/AccessibleParts.h"
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/SurfaceWidget.h"
+#include "strip/BarPlace.h"
 
 namespace orrinet {
 
@@ -104,20 +105,17 @@ void X11Bar::setLength(double length) {
     place();
 }
 
-// Right-anchored on the primary screen, below any panel over its span; a bar of no length is not
-// shown at all. A drag changes the span: each place has its own height.
+// Where the core's barFrame() says; a bar of no length is not shown at all.
 void X11Bar::place() {
-    QRect screen = x11::primaryScreenGeometry();
-    // Clamped before rounding: a length past the screen (one laid out for a wider screen) would
-    // otherwise put the bar's left edge off screen, and past 32767 wrap X's 16-bit coordinates.
-    const int width = static_cast<int>(std::lround(std::clamp(length_, 0.0, double(std::max(0, screen.width())))));
-    if (screen.isEmpty() || width < 1) {
+    const QRect screen = x11::primaryScreenGeometry();
+    const TopLeftRect room{double(screen.x()), double(screen.y()), double(screen.width()), double(screen.height())};
+    auto frame = barFrame(room, rightOffset_, length_, menuBarHeight_(),
+                          [this, &screen](double left, double right) { return panelBottom(screen, left, right); });
+    if (!frame) {
         widget_->hide();
         return;
     }
-    int height = static_cast<int>(std::lround(menuBarHeight_()));
-    const int left = screen.x() + screen.width() - placedOffset(screen, width) - width;
-    QRect geometry(left, placedTop(screen, left, width), width, height);
+    const QRect geometry = QRectF(frame->x, frame->y, frame->width, frame->height).toRect();  // whole points
     if (widget_->geometry() != geometry || !widget_->isVisible()) {
         widget_->setGeometry(geometry);
         widget_->winId();  // the properties go on the native window before it maps
@@ -128,17 +126,18 @@ void X11Bar::place() {
     }
 }
 
-int X11Bar::placedOffset(const QRect& screen, int width) const {
-    const double room = std::max(0, screen.width() - width);
-    return static_cast<int>(std::lround(std::clamp(rightOffset_, 0.0, room)));
+double X11Bar::placedOffset() const {
+    return orrinet::placedOffset(rightOffset_, x11::primaryScreenGeometry().width(), widget_->width());
 }
 
-// Struts are in the root's pixels, counted from its top edge.
-int X11Bar::placedTop(const QRect& screen, int left, int width) const {
+// Struts are in the root's pixels, counted from its top edge: the bar goes on the first whole
+// point below the panel.
+std::optional<double> X11Bar::panelBottom(const QRect& screen, double left, double right) const {
     const double ratio = widget_->devicePixelRatioF();
-    auto px = [ratio](int v) { return std::lround(v * ratio); };
-    auto top = dock_.lowestPanelOver(px(left), px(left + width) - 1, px(screen.y()), px(screen.y() + screen.height()));
-    return top ? static_cast<int>(std::ceil(*top / ratio)) : screen.y();
+    auto px = [ratio](double v) { return std::lround(v * ratio); };
+    auto top = dock_.lowestPanelOver(px(left), px(right) - 1, px(screen.y()), px(screen.y() + screen.height()));
+    if (!top) return std::nullopt;
+    return std::ceil(*top / ratio);
 }
 
 // Type, strut and desktop live on the native window: set them again whenever Qt recreates it.
@@ -179,8 +178,7 @@ bool X11Bar::dragEvent(QMouseEvent& event) {
         constexpr auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         if (!press || event.button() != Qt::LeftButton || (event.modifiers() & chords) != Qt::ControlModifier)
             return false;
-        drag_ = Drag{event.globalPosition().x(), placedOffset(x11::primaryScreenGeometry(), widget_->width()),
-                     rightOffset_};
+        drag_ = BarDrag{.grabX = event.globalPosition().x(), .startOffset = placedOffset(), .preferred = rightOffset_};
         // The hover ends: the overlay hangs from where the bar was, and the next move after the
         // drag starts a hover at the new place.
         QEvent leave(QEvent::Leave);
@@ -196,23 +194,18 @@ bool X11Bar::dragEvent(QMouseEvent& event) {
     return true;
 }
 
-// The grab point stays under the pointer, as far as the screen allows.
 void X11Bar::dragTo(double globalX) {
-    rightOffset_ = drag_->startOffset - (globalX - drag_->grabX);
+    rightOffset_ = drag_->preferredAt(globalX);
     place();
 }
 
-// Kept, a new place is stored once; cancelled, the bar goes back where it was.
+// What the core's BarDrag says: kept, a new place is stored once; cancelled, the bar goes back.
 void X11Bar::endDrag(bool keep) {
     if (!drag_) return;
-    const Drag drag = *std::exchange(drag_, std::nullopt);
-    const int offset = placedOffset(x11::primaryScreenGeometry(), widget_->width());
-    if (keep && offset != drag.startOffset) {
-        rightOffset_ = offset;
-        if (!autosaveName_.empty()) defaults_.setDouble(positionKey(autosaveName_), offset);
-    } else {
-        rightOffset_ = drag.preferred;
-    }
+    const BarDrag drag = *std::exchange(drag_, std::nullopt);
+    const BarDrag::End end = keep ? drag.release(placedOffset()) : drag.cancel();
+    rightOffset_ = end.preferred;
+    if (end.store && !autosaveName_.empty()) defaults_.setDouble(positionKey(autosaveName_), *end.store);
     place();
     applyWindowProperties();
 }

@@ -25,6 +25,7 @@
 #include "backend/x11/DockWindow.h"
 #include "platform/StatusBar.h"
 #include "platform/UserDefaults.h"
+#include "strip/BarDrag.h"
 
 class QMouseEvent;
 
@@ -78,8 +79,9 @@ protected:
 private:
     void place();
     void screenChanged();
-    int placedOffset(const QRect& screen, int width) const;
-    int placedTop(const QRect& screen, int left, int width) const;
+    // The core decides (strip/BarPlace.h, strip/BarDrag.h); these carry it out.
+    double placedOffset() const;
+    std::optional<double> panelBottom(const QRect& screen, double left, double right) const;
     void applyWindowProperties();
     bool dragEvent(QMouseEvent& event);
     void dragTo(double globalX);
@@ -93,12 +95,7 @@ private:
     std::function<void()> roomChanged_;  // the strip, told when the screen's width changes
     double rightOffset_ = 0;  // preferred; placed as far as the screen allows
     std::string autosaveName_;
-    struct Drag {
-        double grabX;       // the pointer's global x at the press
-        int startOffset;    // the placed offset then
-        double preferred;   // `rightOffset_` then, back when the drag is cancelled
-    };
-    std::optional<Drag> drag_;
+    std::optional<BarDrag> drag_;
     x11::DockWindow dock_;  // gone first: its moves and panel changes call into the bar
 };
 

@@ -32,21 +32,17 @@ xcb_window_t rootWindow() {
 
 xcb_atom_t atom(const std::string& name) { return internedAtom(connection(), name); }
 
-namespace {
-
-std::vector<std::uint32_t> cardinalsReply(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+std::vector<std::uint32_t> propertyCardinals(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
     if (!reply || reply->format != 32) return {};
     auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {data, data + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-}  // namespace
-
 std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
     xcb_connection_t* c = connection();
     if (!c) return {};
-    return cardinalsReply(c, xcb_get_property(c, 0, window, property, type, 0, 1024));
+    return propertyCardinals(c, xcb_get_property(c, 0, window, property, type, 0, 1024));
 }
 
 void setCardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const std::vector<std::uint32_t>& values) {

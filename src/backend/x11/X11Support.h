@@ -29,6 +29,9 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // The property's 32-bit items, empty when absent or of another format.
 std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
+// The same from a request already sent (xcb_get_property with a length of 1024), so that several
+// go out before the first answer is awaited.
+std::vector<std::uint32_t> propertyCardinals(xcb_connection_t* c, xcb_get_property_cookie_t cookie);
 
 // Stops pointer motion events on `window` for Qt's connection, keeping its other events.
 void deselectPointerMotion(xcb_window_t window);
