@@ -262,7 +262,6 @@ int main(int argc, char** argv) {
     // turn holds the loop much longer than a frame: the icon themes' stamp, the menu bar's height
     // with the panels' reservations the bar sits below (a request for each client), the bar, and
     // Qt's index of the icon theme. The strip then finds them done.
-    warmUpFontDatabaseInBackground();  // read while the strip is made; the menus need it
     desktop::IdleTask menuWarmUp(warmUpMenus);
     inTurns(queue, {
         [&rasterizer] { rasterizer.stampThemes(); },
@@ -271,6 +270,9 @@ int main(int argc, char** argv) {
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
         [&delegate, &pending, &application, &menuWarmUp] {
             delegate.applicationDidFinishLaunching();
+            // The menus need the font database and the bar draws no text: read it once the bar is
+            // up, so that its thread does not compete with the bar's start on a machine of few cores.
+            warmUpFontDatabaseInBackground();
             if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
             // Start-up reads every desktop entry and much X state into objects it then drops, and
             // runs code an idle strip never runs again: once the bar is drawn and the answers to
