@@ -20,6 +20,7 @@
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/desktop/IdleTask.h"
+#include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/ShownApplications.h"
 #include "backend/desktop/StallTracer.h"
 #include "backend/desktop/UrgentCheck.h"
@@ -167,6 +168,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The installed applications are read on a thread of their own while Qt starts: the workspace
+    // needs them before the bar can show what runs.
+    desktop::EntriesReadAhead installedApps;
     desktop::StallTracer stalls;  // ORRINET_TRACE_STALLS=1: the longest main-thread tasks, and Qt's start-up
     auto app = makeApplication(argc, argv);
     x11::surviveXlibBreaks();  // a broken connection ends the event loop below, not the process
@@ -204,7 +208,8 @@ int main(int argc, char** argv) {
     X11Screens screens;
     QtIconRasterizer rasterizer(iconCacheFolder());
     SharpIcons icons(rasterizer);
-    X11Workspace workspace([&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); });
+    X11Workspace workspace([&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); },
+                           &installedApps);
     DesktopCounterparts counterparts;
     posix::PosixFileManager listings;
     DesktopFileManager files(listings);
