@@ -63,10 +63,10 @@ std::optional<std::string> installedIdForPath(const std::filesystem::path& deskt
     return id;
 }
 
-DesktopIndex::DesktopIndex(std::function<void()> changed)
+DesktopIndex::DesktopIndex(std::function<void()> changed, std::future<Entries> first)
     : monitor_(g_app_info_monitor_get()), changed_(std::move(changed)) {
     handler_ = g_signal_connect(monitor_.get(), "changed", G_CALLBACK(&DesktopIndex::onChanged), this);
-    entries_ = readEntries();
+    entries_ = first.valid() ? first.get() : readEntries();
 }
 
 DesktopIndex::~DesktopIndex() {

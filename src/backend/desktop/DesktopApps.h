@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,19 @@ std::optional<std::string> installedIdForPath(const std::filesystem::path& deskt
 // take effect, and call `changed`, back on the main thread. The old index serves meanwhile.
 class DesktopIndex {
 public:
-    explicit DesktopIndex(std::function<void()> changed = {});
+    struct Entry {
+        std::string id;
+        std::string foldedId;
+        std::string foldedLastPart;
+        std::string startupWMClass;
+    };
+    using Entries = std::vector<Entry>;  // shown applications first, then by identity
+
+    // Safe on any thread: GIO guards its own cache of desktop entries.
+    static Entries readEntries();
+
+    // `first`, when given, is a reading already under way, taken instead of reading now.
+    explicit DesktopIndex(std::function<void()> changed = {}, std::future<Entries> first = {});
     ~DesktopIndex();
     DesktopIndex(const DesktopIndex&) = delete;
     DesktopIndex& operator=(const DesktopIndex&) = delete;
@@ -47,18 +60,8 @@ public:
     std::optional<std::string> byClassName(const std::string& wmClass) const;
 
 private:
-    struct Entry {
-        std::string id;
-        std::string foldedId;
-        std::string foldedLastPart;
-        std::string startupWMClass;
-    };
-    using Entries = std::vector<Entry>;  // shown applications first, then by identity
-
     static void onChanged(GAppInfoMonitor*, gpointer self);
     static void onRead(GObject*, GAsyncResult* result, gpointer self);
-    // Safe on any thread: GIO guards its own cache of desktop entries.
-    static Entries readEntries();
     void readAgain();
 
     Entries entries_;

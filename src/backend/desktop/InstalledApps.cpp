@@ -8,8 +8,16 @@
 
 namespace orrinet::desktop {
 
-InstalledApps::InstalledApps(std::function<void()> changed)
-    : index_(std::make_unique<DesktopIndex>(std::move(changed))) {}
+struct EntriesReadAhead::Reading {
+    std::future<DesktopIndex::Entries> entries = std::async(std::launch::async, &DesktopIndex::readEntries);
+};
+
+EntriesReadAhead::EntriesReadAhead() : reading_(std::make_unique<Reading>()) {}
+EntriesReadAhead::~EntriesReadAhead() = default;
+
+InstalledApps::InstalledApps(std::function<void()> changed, EntriesReadAhead* ahead)
+    : index_(std::make_unique<DesktopIndex>(std::move(changed),
+                                            ahead ? std::move(ahead->reading_->entries) : std::future<DesktopIndex::Entries>{})) {}
 
 InstalledApps::~InstalledApps() = default;
 

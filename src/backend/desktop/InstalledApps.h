@@ -15,10 +15,27 @@ namespace orrinet::desktop {
 
 class DesktopIndex;
 
+// The installed applications read on a thread of their own from the moment this is made, for
+// the InstalledApps made later: start-up reads them while Qt starts. Waits for the reading
+// when it goes unused.
+class EntriesReadAhead {
+public:
+    EntriesReadAhead();
+    ~EntriesReadAhead();
+    EntriesReadAhead(const EntriesReadAhead&) = delete;
+    EntriesReadAhead& operator=(const EntriesReadAhead&) = delete;
+
+private:
+    friend class InstalledApps;
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
+};
+
 class InstalledApps {
 public:
-    // `changed` runs after applications were installed or removed.
-    explicit InstalledApps(std::function<void()> changed);
+    // `changed` runs after applications were installed or removed. `ahead`, when given, has
+    // the first reading under way.
+    explicit InstalledApps(std::function<void()> changed, EntriesReadAhead* ahead = nullptr);
     ~InstalledApps();
     InstalledApps(const InstalledApps&) = delete;
     InstalledApps& operator=(const InstalledApps&) = delete;

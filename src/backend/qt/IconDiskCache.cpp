@@ -1,5 +1,6 @@
 #include "backend/qt/IconDiskCache.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <QCryptographicHash>
@@ -27,27 +28,39 @@ struct Header {
 constexpr char magicBytes[4] = {'O', 'R', 'I', '1'};
 constexpr std::uint32_t byteOrderMark = 0x01020304;
 
-void addStat(QCryptographicHash& hash, const std::filesystem::path& path) {
+void addStat(QCryptographicHash& hash, const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return;
-    hash.addData(QByteArrayView(path.native()));
+    hash.addData(QByteArrayView(path));
     const std::int64_t times[] = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, static_cast<std::int64_t>(st.st_ino)};
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(times), sizeof times));
 }
 
 // Folders one and two levels down (e.g. 48x48/apps), sorted so the stamp does not depend on
-// the order the file system lists them in.
-std::vector<std::filesystem::path> subfolders(const std::filesystem::path& dir, int depth) {
-    std::vector<std::filesystem::path> out;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_directory(ec)) continue;
-        out.push_back(it->path());
-        if (depth > 1) {
-            auto below = subfolders(it->path(), depth - 1);
-            out.insert(out.end(), below.begin(), below.end());
+// the order the file system lists them in. Read with readdir: every start pays for some three
+// hundred of them, and std::filesystem makes several strings of each.
+void addSubfolders(const std::string& dir, int depth, std::vector<std::string>& out) {
+    DIR* listing = ::opendir(dir.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        std::string path = dir + '/' + entry->d_name;
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat st {};
+            folder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         }
+        if (!folder) continue;
+        if (depth > 1) addSubfolders(path, depth - 1, out);
+        out.push_back(std::move(path));
     }
+    ::closedir(listing);
+}
+
+std::vector<std::string> subfolders(const std::filesystem::path& dir, int depth) {
+    std::vector<std::string> out;
+    addSubfolders(dir.native(), depth, out);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -60,12 +73,19 @@ QByteArray readAll(const std::filesystem::path& path, std::size_t maxSize) {
 
 // The themes named on the Inherits line of a theme's index.theme.
 QStringList inherited(const std::filesystem::path& indexFile) {
-    for (const QByteArray& line : readAll(indexFile, 1 << 20).split('\n')) {
-        if (!line.startsWith("Inherits=")) continue;
-        QStringList out;
-        for (const QString& name : QString::fromUtf8(line.mid(9)).split(QLatin1Char(',')))
-            if (!name.trimmed().isEmpty()) out << name.trimmed();
-        return out;
+    const QByteArray index = readAll(indexFile, 1 << 20);
+    constexpr QByteArrayView key = "Inherits=";
+    for (qsizetype at = 0; at < index.size();) {
+        qsizetype end = index.indexOf('\n', at);
+        if (end < 0) end = index.size();
+        if (QByteArrayView(index).sliced(at, end - at).startsWith(key)) {
+            QStringList out;
+            const QString names = QString::fromUtf8(index.sliced(at + key.size(), end - at - key.size()));
+            for (const QString& name : names.split(QLatin1Char(',')))
+                if (!name.trimmed().isEmpty()) out << name.trimmed();
+            return out;
+        }
+        at = end + 1;
     }
     return {};
 }
@@ -204,9 +224,9 @@ QByteArray iconThemeStamp(const QString& theme, const QString& fallbackTheme, co
         bool inheritsRead = false;
         for (const auto& base : bases) {
             const auto dir = base / name;
-            addStat(hash, dir);
-            addStat(hash, dir / "index.theme");
-            addStat(hash, dir / "icon-theme.cache");
+            addStat(hash, dir.native());
+            addStat(hash, (dir / "index.theme").native());
+            addStat(hash, (dir / "icon-theme.cache").native());
             for (const auto& sub : subfolders(dir, 2)) addStat(hash, sub);
             if (!inheritsRead && std::filesystem::exists(dir / "index.theme")) {
                 inheritsRead = true;

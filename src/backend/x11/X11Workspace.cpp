@@ -143,14 +143,16 @@ void X11Workspace::State::activate(xcb_window_t window) const {
     sendToRoot(connection, root, window, atoms.activeWindow, {sourceIndicationPager, XCB_CURRENT_TIME, tracker->activeWindow()});
 }
 
-X11Workspace::X11Workspace(ThemeHas themeHas) : state_(std::make_unique<State>()) {
+X11Workspace::X11Workspace(ThemeHas themeHas, desktop::EntriesReadAhead* ahead) : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.themeHas = std::move(themeHas);
     s.connection = x11::connection();
-    s.apps = std::make_unique<InstalledApps>([&s] {
-        if (s.tracker) s.tracker->rematch();
-        s.fire(WorkspaceNotification::didChangeInstalledApplications);
-    });
+    s.apps = std::make_unique<InstalledApps>(
+        [&s] {
+            if (s.tracker) s.tracker->rematch();
+            s.fire(WorkspaceNotification::didChangeInstalledApplications);
+        },
+        ahead);
     if (!s.connection) return;  // not on X11: nothing runs, installed applications still resolve
     s.launcher = GioLauncher(announceStartup);
     s.root = xcb_setup_roots_iterator(xcb_get_setup(s.connection)).data->root;

@@ -18,6 +18,10 @@
 
 #include "platform/Workspace.h"
 
+namespace orrinet::desktop {
+class EntriesReadAhead;
+}
+
 namespace orrinet {
 
 class X11Workspace final : public Workspace {
@@ -25,7 +29,8 @@ public:
     // Whether the icon themes have an icon of a given name; empty: ask Qt (see AppIcons.h).
     using ThemeHas = std::function<bool(const std::string& name)>;
 
-    explicit X11Workspace(ThemeHas themeHas = {});
+    // `ahead`, when given, has the installed applications' first reading under way.
+    explicit X11Workspace(ThemeHas themeHas = {}, desktop::EntriesReadAhead* ahead = nullptr);
     ~X11Workspace() override;
     X11Workspace(const X11Workspace&) = delete;
     X11Workspace& operator=(const X11Workspace&) = delete;

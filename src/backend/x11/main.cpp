@@ -20,6 +20,7 @@
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/desktop/IdleTask.h"
+#include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/ShownApplications.h"
 #include "backend/desktop/StallTracer.h"
 #include "backend/desktop/UrgentCheck.h"
@@ -167,6 +168,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The installed applications are read on a thread of their own while Qt starts: the workspace
+    // needs them before the bar can show what runs.
+    desktop::EntriesReadAhead installedApps;
     desktop::StallTracer stalls;  // ORRINET_TRACE_STALLS=1: the longest main-thread tasks, and Qt's start-up
     auto app = makeApplication(argc, argv);
     x11::surviveXlibBreaks();  // a broken connection ends the event loop below, not the process
@@ -204,7 +208,8 @@ int main(int argc, char** argv) {
     X11Screens screens;
     QtIconRasterizer rasterizer(iconCacheFolder());
     SharpIcons icons(rasterizer);
-    X11Workspace workspace([&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); });
+    X11Workspace workspace([&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); },
+                           &installedApps);
     DesktopCounterparts counterparts;
     posix::PosixFileManager listings;
     DesktopFileManager files(listings);
@@ -262,7 +267,6 @@ int main(int argc, char** argv) {
     // turn holds the loop much longer than a frame: the icon themes' stamp, the menu bar's height
     // with the panels' reservations the bar sits below (a request for each client), the bar, and
     // Qt's index of the icon theme. The strip then finds them done.
-    warmUpFontDatabaseInBackground();  // read while the strip is made; the menus need it
     desktop::IdleTask menuWarmUp(warmUpMenus);
     inTurns(queue, {
         [&rasterizer] { rasterizer.stampThemes(); },
@@ -271,6 +275,9 @@ int main(int argc, char** argv) {
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
         [&delegate, &pending, &application, &menuWarmUp] {
             delegate.applicationDidFinishLaunching();
+            // The menus need the font database and the bar draws no text: read it once the bar is
+            // up, so that its thread does not compete with the bar's start on a machine of few cores.
+            warmUpFontDatabaseInBackground();
             if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
             // Start-up reads every desktop entry and much X state into objects it then drops, and
             // runs code an idle strip never runs again: once the bar is drawn and the answers to
