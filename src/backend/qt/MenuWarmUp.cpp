@@ -7,8 +7,12 @@
 
 namespace orrinet {
 
-void warmUpFontDatabaseInBackground() {
-    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+void warmUpFontDatabaseInBackground(std::function<void()> done) {
+    QThreadPool::globalInstance()->start([done = std::move(done)] {
+        (void)QFontDatabase::families();
+        // Dropped with the application if it goes first.
+        QMetaObject::invokeMethod(qApp, done, Qt::QueuedConnection);
+    });
 }
 
 void warmUpMenus() {

@@ -263,30 +263,27 @@ int main(int argc, char** argv) {
             pending = asked;
         }
     });
+    // The menus' font once the pointer first comes to the bar: the database on a thread, then the
+    // font itself on an idle turn.
+    desktop::IdleTask menuWarmUp(warmUpMenus);
+    statusBar.onPointerArrived([&menuWarmUp] { warmUpFontDatabaseInBackground([&menuWarmUp] { menuWarmUp.request(); }); });
     // What the strip's making would pay for the first time is paid ahead, a turn each, so that no
     // turn holds the loop much longer than a frame: the icon themes' stamp, the menu bar's height
     // with the panels' reservations the bar sits below (a request for each client), the bar, and
     // Qt's index of the icon theme. The strip then finds them done.
-    desktop::IdleTask menuWarmUp(warmUpMenus);
     inTurns(queue, {
         [&rasterizer] { rasterizer.stampThemes(); },
         [&screens] { (void)screens.menuBarHeight(); },
         [&statusBar] { statusBar.prepareItem(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
-        [&delegate, &pending, &application, &menuWarmUp] {
+        [&delegate, &pending, &application] {
             delegate.applicationDidFinishLaunching();
-            // The menus need the font database and the bar draws no text: read it once the bar is
-            // up, so that its thread does not compete with the bar's start on a machine of few cores.
-            warmUpFontDatabaseInBackground();
             if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
-            // Start-up reads every desktop entry and much X state into objects it then drops, and
-            // runs code an idle strip never runs again: once the bar is drawn and the answers to
-            // start-up's requests are in, the heap's free pages and those pages of code go back to
-            // the system instead of staying resident for the life of the process. Once, not a tick.
+            // Start-up reads every desktop entry and much X state into objects it then drops: once
+            // the bar is drawn and the answers to start-up's requests are in, the heap's free pages
+            // go back to the system instead of staying resident for the life of the process. Once,
+            // not a tick.
             QTimer::singleShot(std::chrono::seconds(2), [] { trimMemoryInBackground(); });
-            // The menu font, once the strip's own turns (the overlay, the hot keys) and the windows'
-            // matching are done.
-            menuWarmUp.request();
         },
     });
     const int status = QApplication::exec();
