@@ -13,9 +13,10 @@
 // long after start-up: the guard moves in front of it each time accessibility becomes active.
 //
 // Each check runs only on a Qt whose bridge has the fault (asked at run time: the Qt libraries
-// can be newer than the ones Orrinet was built with). In qtbase 6.8 the bridge checks that a
-// Properties call has a second argument and that a table cell exists before using it; it still
-// reads every other method's arguments by position unchecked, so the guard itself stays.
+// can be newer than the ones Orrinet was built with). The 6.8 bridge (the first with accessible
+// attributes) checks that a Properties call has a second argument and that a table cell exists
+// before using it; the 6.6 one does not. Every bridge read still reads other methods' arguments
+// by position unchecked and answers GetBoundedRanges the same way, so the guard itself stays.
 
 #include <QAccessible>
 #include <QDBusVirtualObject>

@@ -32,14 +32,15 @@ std::optional<RootRect> rootGeometry(xcb_connection_t* c, xcb_window_t window) {
 }
 
 // A viewable full-screen client stacked above the window and overlapping it hides it.
-bool coveredByFullScreen(xcb_connection_t* c, xcb_window_t ours, const RootRect& ourRect) {
-    auto stacking = cardinals(rootWindow(), atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+bool coveredByFullScreen(const Display& display, xcb_window_t ours, const RootRect& ourRect) {
+    xcb_connection_t* c = display.connection;
+    auto stacking = cardinals(c, display.root, display.atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
     auto self = std::find(stacking.begin(), stacking.end(), ours);
     auto above = self == stacking.end() ? stacking.begin() : self + 1;  // unmanaged: check them all
-    const xcb_atom_t fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
-    const xcb_atom_t hidden = atom("_NET_WM_STATE_HIDDEN");
+    const xcb_atom_t fullScreen = display.atom("_NET_WM_STATE_FULLSCREEN");
+    const xcb_atom_t hidden = display.atom("_NET_WM_STATE_HIDDEN");
     for (auto it = above; it != stacking.end(); ++it) {
-        auto state = cardinals(*it, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        auto state = cardinals(c, *it, display.atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
         const bool isFull = std::find(state.begin(), state.end(), fullScreen) != state.end();
         const bool isHidden = std::find(state.begin(), state.end(), hidden) != state.end();
         if (!isFull || isHidden) continue;
@@ -51,12 +52,12 @@ bool coveredByFullScreen(xcb_connection_t* c, xcb_window_t ours, const RootRect&
 
 }  // namespace
 
-bool shownOnScreen(xcb_window_t window) {
-    xcb_connection_t* c = connection();
+bool shownOnScreen(const Display& display, xcb_window_t window) {
+    xcb_connection_t* c = display.connection;
     if (!c) return true;
     if (!viewable(c, window)) return false;
     auto rect = rootGeometry(c, window);
-    return rect && !coveredByFullScreen(c, window, *rect);
+    return rect && !coveredByFullScreen(display, window, *rect);
 }
 
 }  // namespace orrinet::x11
