@@ -15,6 +15,7 @@
 
 #include "FakePlatform.h"
 #include "XvfbFixture.h"
+#include "QtDisplay.h"
 
 namespace orrinet {
 namespace {
@@ -52,7 +53,8 @@ void installProbes() {
 TEST(InstalledApplications, IdentifiersLocateOnlyUsableInstalledApplications) {
     auto& x = XSession::get();
     installProbes();
-    X11Workspace workspace;
+    testing::QtDisplay qt;
+    X11Workspace workspace(qt, {});
     const fs::path apps = x.dataHome() / "applications";
     const std::vector<std::pair<std::string, std::optional<fs::path>>> cases = {
         {"xclock", apps / "xclock.desktop"},
@@ -78,7 +80,8 @@ TEST(InstalledApplications, IdentifiersLocateOnlyUsableInstalledApplications) {
 TEST(InstalledApplications, IconsAndNames) {
     auto& x = XSession::get();
     installProbes();
-    X11Workspace workspace;
+    testing::QtDisplay qt;
+    X11Workspace workspace(qt, {});
     const fs::path apps = x.dataHome() / "applications";
     EXPECT_EQ(workspace.iconForFile(apps / "debian-xterm.desktop").source(), "utilities-terminal");
     EXPECT_EQ(workspace.iconForFile(apps / "xclock.desktop").source(), (x.root() / "xclock.png").string());
@@ -102,7 +105,8 @@ TEST(InstalledApplications, IconsAndNames) {
 TEST(InstalledApplications, ExecLinesNeverReachAShell) {
     auto& x = XSession::get();
     installProbes();
-    X11Workspace workspace;
+    testing::QtDisplay qt;
+    X11Workspace workspace(qt, {});
     workspace.openApplication(*workspace.urlForApplication("probe-meta"), "probe-meta");
     // A shell would have run the substitutions before the command itself: nothing to wait for.
     ASSERT_TRUE(x.waitUntil([&] { return fs::exists(x.root() / "meta-ran"); }));
@@ -113,7 +117,8 @@ TEST(InstalledApplications, ExecLinesNeverReachAShell) {
 TEST(InstalledApplications, DownloadsThatCouldRunAreShownNotRun) {
     auto& x = XSession::get();
     installProbes();
-    X11Workspace workspace;
+    testing::QtDisplay qt;
+    X11Workspace workspace(qt, {});
     const fs::path downloads = x.root() / "Downloads";
     fs::create_directories(downloads);
     const std::string root = x.root().string();

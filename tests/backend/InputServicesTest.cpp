@@ -17,6 +17,7 @@
 #include "backend/x11/X11Overlay.h"
 #include "backend/x11/X11Support.h"
 #include "strip/SharpIcons.h"
+#include "QtDisplay.h"
 
 namespace orrinet {
 namespace {
@@ -36,7 +37,8 @@ TEST(HotKeys, DigitKeyCodesMapToTheDigitsInTableOrder) {
 
 TEST(HotKeys, CtrlAltDigitReachesTheHandlerWhateverTheLockKeys) {
     auto& x = backendtest::XSession::get();
-    X11HotKeys keys;
+    const testing::QtDisplay qt;
+    X11HotKeys keys(qt);
     std::vector<std::uint32_t> pressed;
     auto handler = keys.installHandler([&](HotKeyID id) { pressed.push_back(id.id); });
     auto one = keys.registerHotKey(18, ctrlAlt, {0x4F524E31, 1});
@@ -61,7 +63,8 @@ TEST(HotKeys, CtrlAltDigitReachesTheHandlerWhateverTheLockKeys) {
 // mapping is put back.
 TEST(HotKeys, FollowAKeyThatMovesToAnotherCode) {
     auto& x = backendtest::XSession::get();
-    X11HotKeys keys;
+    const testing::QtDisplay qt;
+    X11HotKeys keys(qt);
     auto one = keys.registerHotKey(18, ctrlAlt, {0, 1});
     ASSERT_TRUE(one);
     xcb_connection_t* other = xcb_connect(x.display().c_str(), nullptr);
@@ -94,7 +97,8 @@ TEST(HotKeys, ACombinationAnotherClientHoldsIsSkippedAndTheOthersWork) {
                  XCB_GRAB_MODE_ASYNC);
     free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
 
-    X11HotKeys keys;
+    const testing::QtDisplay qt;
+    X11HotKeys keys(qt);
     std::vector<std::uint32_t> pressed;
     auto handler = keys.installHandler([&](HotKeyID id) { pressed.push_back(id.id); });
     EXPECT_EQ(keys.registerHotKey(19, ctrlAlt, {0, 2}), nullptr);
@@ -142,10 +146,10 @@ TEST(EventMonitor, ReportsRawPointerMovesOnlyWhileAHandlerIsInstalled) {
 // off it, from the server. Either way the place is where the pointer went last.
 TEST(EventMonitor, ReportsThePointerOnAndOffAWindowWhoseMovesItReads) {
     auto& x = backendtest::XSession::get();
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = testing::qtConnection();
     const xcb_window_t watched = xcb_generate_id(c);
     const std::uint32_t overrideRedirect = 1;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, watched, x11::rootWindow(), 100, 100, 200, 100, 0,
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, watched, testing::qtRoot(), 100, 100, 200, 100, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
     xcb_map_window(c, watched);
     x.sync();
@@ -208,7 +212,8 @@ TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
     QtIconRasterizer rasterizer;
     SharpIcons icons(rasterizer);
     x11::OwnConnection own;
-    X11OverlayFactory factory(clock, icons, own);
+    const testing::QtDisplay qt;
+    X11OverlayFactory factory(clock, icons, qt, own);
     auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
     panel->setContent(std::make_shared<Square>());
     // Core coordinates: y up from the bottom of the 800-pixel screen.
@@ -218,15 +223,15 @@ TEST(OverlayPanel, LetsClicksThroughAndShowsOnlyWhatItDrawsWithoutACompositor) {
     x.sync();
 
     const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = testing::qtConnection();
     x11::Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
     ASSERT_TRUE(geometry);
     EXPECT_EQ(QRect(geometry->x, geometry->y, geometry->width, geometry->height), QRect(200, 200, 300, 200));
     x11::Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
     EXPECT_TRUE(attributes->override_redirect);
-    EXPECT_EQ(x11::cardinals(window, x11::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM),
-              std::vector<std::uint32_t>{x11::atom("_NET_WM_WINDOW_TYPE_DND")});
+    EXPECT_EQ(x11::cardinals(c, window, qt.atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM),
+              std::vector<std::uint32_t>{qt.atom("_NET_WM_WINDOW_TYPE_DND")});
     auto rectangles = [&](xcb_shape_kind_t kind) {
         x11::Reply<xcb_shape_get_rectangles_reply_t> r(
             xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, window, kind), nullptr));

@@ -19,6 +19,7 @@
 #include "backend/x11/X11Overlay.h"
 #include "backend/x11/X11Support.h"
 #include "strip/SharpIcons.h"
+#include "QtDisplay.h"
 
 namespace orrinet {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 // misplaced or misscaled pixels show.
 class OverlayDrawing : public ::testing::Test {
 protected:
+    testing::QtDisplay qt;
     void SetUp() override {
         backendtest::XSession::get();
         ASSERT_TRUE(dir.isValid());
@@ -222,9 +224,9 @@ TEST_F(OverlayDrawing, DrawsMagnifiedIconsOnWholePixelsCloseToTheWidgetPainter) 
 
 // The screen's pixels in a rectangle, as the X server shows them (24-bit colour).
 std::vector<std::uint32_t> screenPixels(int x, int y, int w, int h) {
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = testing::qtConnection();
     x11::Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, x11::rootWindow(), std::int16_t(x), std::int16_t(y),
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, testing::qtRoot(), std::int16_t(x), std::int16_t(y),
                          std::uint16_t(w), std::uint16_t(h), ~0u),
         nullptr));
     if (!image) return {};
@@ -236,7 +238,7 @@ std::vector<std::uint32_t> screenPixels(int x, int y, int w, int h) {
 
 // A window's bounding shape as the X server holds it; empty when it cannot be read.
 QRegion boundingShape(xcb_window_t window) {
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = testing::qtConnection();
     x11::Reply<xcb_shape_get_rectangles_reply_t> shape(xcb_shape_get_rectangles_reply(
         c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr));
     QRegion region;
@@ -295,7 +297,7 @@ private:
 // An overlay whose window is at (300, 300), 200 x 50, showing one record, once it has drawn it.
 struct ShownOverlay {
     ShownOverlay(SharpIcons& icons, const SlotRecord& record, Underlay underlay = {})
-        : factory(clock, icons, own, std::move(underlay)), panel(factory.makeOverlayPanel({0, 0, 1, 1})) {
+        : factory(clock, icons, qt, own, std::move(underlay)), panel(factory.makeOverlayPanel({0, 0, 1, 1})) {
         content->record = record;
         panel->setContent(content);
         panel->setFrame({300, 450, 200, 50}, true);
@@ -306,6 +308,7 @@ struct ShownOverlay {
     xcb_window_t window() const { return static_cast<X11Overlay&>(*panel).window(); }
 
     QtMainQueue clock;
+    testing::QtDisplay qt;
     x11::OwnConnection own;
     X11OverlayFactory factory;
     std::unique_ptr<Panel> panel;
@@ -316,7 +319,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     auto& x = backendtest::XSession::get();
     QtMainQueue clock;
     x11::OwnConnection own;
-    X11OverlayFactory factory(clock, icons, own);
+    X11OverlayFactory factory(clock, icons, qt, own);
     auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
     auto content = std::make_shared<MovingIcon>();
     content->record = slot({10, 10, 30, 30}, 30, true);
@@ -344,7 +347,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     ASSERT_TRUE(x.waitUntil([&] { return shown(10); })) << "the first frame";
 
     // The shape is the icon's opaque half, and the mark.
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = testing::qtConnection();
     const xcb_window_t window = static_cast<X11Overlay&>(*panel).window();
     const QRegion region = boundingShape(window);
     ASSERT_FALSE(region.isEmpty());
@@ -363,7 +366,7 @@ TEST_F(OverlayDrawing, ShowsExactlyTheLatestFrameAndOnlyItsOpaquePixels) {
     {
         const xcb_window_t cover = xcb_generate_id(c);
         const std::uint32_t values[] = {0x00ff00u, 1};
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, cover, x11::rootWindow(), 280, 280, 260, 100, 0,
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, cover, testing::qtRoot(), 280, 280, 260, 100, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
                           XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
         xcb_map_window(c, cover);
@@ -401,7 +404,7 @@ TEST_F(OverlayDrawing, ShowsTheFocusRingAroundTheMagnifiedIconAndClearsItWhenItM
     auto& x = backendtest::XSession::get();
     QtMainQueue clock;
     x11::OwnConnection own;
-    X11OverlayFactory factory(clock, icons, own);
+    X11OverlayFactory factory(clock, icons, qt, own);
     auto panel = factory.makeOverlayPanel({0, 0, 1, 1});
     auto content = std::make_shared<MovingIcon>();
     // At 1.5 times the ring's left side runs from x = 16.25 to 19.25, outside the icon's clear half.

@@ -20,6 +20,7 @@
 #include "backend/x11/TopStruts.h"
 #include "backend/x11/X11Screens.h"
 #include "backend/x11/X11Support.h"
+#include "QtDisplay.h"
 
 namespace orrinet {
 namespace {
@@ -35,14 +36,15 @@ public:
 };
 
 struct Bar {
+    testing::QtDisplay qt;
     MemoryDefaults defaults;
     QtMainQueue queue;
     QtIconRasterizer rasterizer;
     SharpIcons icons{rasterizer};
     x11::OwnConnection own;
     X11EventMonitor events{queue, own};
-    x11::TopStruts panels;
-    X11BarFactory bar{defaults, queue, icons, events, [] { return 24.0; }, [this]() -> x11::TopStruts& { return panels; }};
+    x11::TopStruts panels{qt};
+    X11BarFactory bar{qt, defaults, queue, icons, events, [] { return 24.0; }, [this]() -> x11::TopStruts& { return panels; }};
     std::unique_ptr<StatusItem> item = bar.statusItemWithLength(StatusBar::variableLength);
 
     xcb_window_t window() const { return static_cast<xcb_window_t>(bar.barWindow()->internalWinId()); }
@@ -52,7 +54,8 @@ struct Bar {
 };
 
 std::vector<std::uint32_t> property(xcb_window_t w, const char* name, xcb_atom_t type) {
-    return x11::cardinals(w, x11::atom(name), type);
+    const testing::QtDisplay qt;
+    return x11::cardinals(qt.connection(), w, qt.atom(name), type);
 }
 
 void run(const std::vector<std::string>& argv) {
@@ -69,14 +72,14 @@ TEST(StatusItem, IsARightAnchoredTopDockReservingItsSpan) {
 
     EXPECT_EQ(b.bar.barWindow()->geometry(), QRect(1280 - 120, 0, 120, 24));
     EXPECT_EQ(property(b.window(), "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM),
-              std::vector<std::uint32_t>{x11::atom("_NET_WM_WINDOW_TYPE_DOCK")});
+              std::vector<std::uint32_t>{b.qt.atom("_NET_WM_WINDOW_TYPE_DOCK")});
     EXPECT_EQ(property(b.window(), "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL),
               (std::vector<std::uint32_t>{0, 0, 24, 0, 0, 0, 0, 0, 1160, 1279, 0, 0}));
     EXPECT_EQ(property(b.window(), "_NET_WM_STRUT", XCB_ATOM_CARDINAL), (std::vector<std::uint32_t>{0, 0, 24, 0}));
     EXPECT_EQ(property(b.window(), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL), std::vector<std::uint32_t>{0xFFFFFFFFu});
     // The window manager honours the strut.
     EXPECT_TRUE(x.waitUntil([] {
-        auto area = x11::cardinals(x11::rootWindow(), x11::atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL);
+        auto area = property(testing::qtRoot(), "_NET_WORKAREA", XCB_ATOM_CARDINAL);
         return area.size() >= 4 && area[1] == 24;
     }));
 
@@ -141,7 +144,7 @@ TEST(StatusItem, ReportsPointerMovesReadOnItsOwnConnection) {
     b.item->setLength(100);
     ASSERT_TRUE(x.waitUntil([&] { return b.mapped(); }));
 
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = testing::qtConnection();
     x11::Reply<xcb_input_xi_get_selected_events_reply_t> selected(
         xcb_input_xi_get_selected_events_reply(c, xcb_input_xi_get_selected_events(c, b.window()), nullptr));
     ASSERT_TRUE(selected);
@@ -223,10 +226,10 @@ TEST(StatusItem, MovesWithACtrlDragAndKeepsTheNewPlace) {
 
 // Where the server has a window on the root, not where Qt thinks it is.
 QRect serverGeometry(xcb_window_t w) {
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = testing::qtConnection();
     x11::Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     x11::Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, x11::rootWindow(), 0, 0), nullptr));
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, testing::qtRoot(), 0, 0), nullptr));
     if (!geometry || !origin) return {};
     return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
 }
@@ -292,8 +295,9 @@ TEST(StatusItem, SitsBelowOtherPanelsOverItsSpan) {
 // window in its own time: each figure is waited for.
 TEST(StatusItem, TheMenuBarIsTheLowestPanelOverThePrimaryScreen) {
     auto& x = backendtest::XSession::get();
-    const auto measures = [&](double height) { return x.waitUntil([&] { return X11Screens().menuBarHeight() == height; }); };
-    EXPECT_EQ(X11Screens().menuBarHeight(), 24) << "no panel";
+    const testing::QtDisplay qt;
+    const auto measures = [&](double height) { return x.waitUntil([&] { return X11Screens(qt).menuBarHeight() == height; }); };
+    EXPECT_EQ(X11Screens(qt).menuBarHeight(), 24) << "no panel";
 
     backendtest::ScriptedXClient client;
     const xcb_window_t panel = client.window("Panel", "panel");
@@ -313,14 +317,14 @@ TEST(StatusItem, TheMenuBarIsTheLowestPanelOverThePrimaryScreen) {
     own.setGeometry(0, 0, 100, 50);
     own.show();
     ASSERT_TRUE(x.waitUntil([&] {
-        const auto listed = property(x11::rootWindow(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+        const auto listed = property(testing::qtRoot(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
         return own.internalWinId() && std::count(listed.begin(), listed.end(), own.internalWinId());
     }));
-    x11::setCardinals(static_cast<xcb_window_t>(own.internalWinId()), x11::atom("_NET_WM_STRUT_PARTIAL"),
+    x11::setCardinals(qt.connection(), static_cast<xcb_window_t>(own.internalWinId()), qt.atom("_NET_WM_STRUT_PARTIAL"),
                       XCB_ATOM_CARDINAL, {0, 0, 50, 0, 0, 0, 0, 0, 0, 99, 0, 0});
     x.sync();
     EXPECT_TRUE(measures(30)) << "this process's own window is no panel";
-    EXPECT_EQ(X11Screens().menuBarHeight(), 30);
+    EXPECT_EQ(X11Screens(qt).menuBarHeight(), 30);
 }
 
 // Monitors added with xrandr for one test, removed again when it ends: the server is shared.

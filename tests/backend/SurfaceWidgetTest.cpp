@@ -11,6 +11,7 @@
 #include "backend/qt/SurfaceWidget.h"
 #include "backend/x11/X11Support.h"
 #include "strip/SharpIcons.h"
+#include "QtDisplay.h"
 
 namespace orrinet {
 namespace {
@@ -36,10 +37,10 @@ public:
 
 // The screen's pixels in a square of the given size and corner, as the X server shows them.
 std::vector<std::uint32_t> screenPixels(int x, int y, int side) {
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = testing::qtConnection();
     x11::Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
         c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, x11::rootWindow(), std::int16_t(x), std::int16_t(y),
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, testing::qtRoot(), std::int16_t(x), std::int16_t(y),
                       std::uint16_t(side), std::uint16_t(side), ~0u),
         nullptr));
     if (!image) return {};

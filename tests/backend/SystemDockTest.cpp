@@ -13,6 +13,7 @@
 #include "backend/desktop/LinuxDocks.h"
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/x11/X11DisplayClues.h"
+#include "QtDisplay.h"
 
 namespace orrinet {
 namespace {
@@ -155,7 +156,8 @@ TEST(LinuxDocks, GnomeDockCommandsNameKeysOfTheInstalledDashToDockSchema) {
 
 TEST(DesktopSystemDock, RecognisesARunningDockByItsWindowAndNamesTheTerminal) {
     auto& x = backendtest::XSession::get();
-    DesktopSystemDock dock(x11::readDisplayClues);
+    const testing::QtDisplay qt;
+    DesktopSystemDock dock([&qt] { return x11::readDisplayClues(qt); });
     EXPECT_EQ(dock.detect(), std::nullopt) << "openbox alone has no dock";
 
     EXPECT_FALSE(DesktopSystemDock::terminalProgram().empty()) << "xterm at least";

@@ -5,16 +5,20 @@
 
 #include "backend/x11/ClientWindows.h"
 #include "backend/x11/X11Atoms.h"
+#include "backend/x11/StartupMessages.h"
 #include "backend/x11/X11Workspace.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <QWindow>
+#include <cstring>
 #include <fstream>
 
 #include "ScriptedXClient.h"
 #include "XvfbFixture.h"
+#include "QtDisplay.h"
 
 namespace orrinet {
 namespace {
@@ -41,7 +45,10 @@ std::string selfProgram() { return fs::read_symlink("/proc/self/exe").string(); 
 class WorkspaceTest : public ::testing::Test {
 protected:
     XSession& x = XSession::get();
-    X11Workspace workspace;
+    testing::QtDisplay qt;
+    x11::InputTime inputTime{qt};
+    x11::StartupMessages startupMessages{qt, inputTime};
+    X11Workspace workspace{qt, startupMessages.announcer()};
     std::map<WorkspaceNotification, int> told;
     std::vector<Subscription> subscriptions;
 
@@ -131,42 +138,130 @@ TEST_F(WorkspaceTest, AnApplicationInstalledWhileItRunsIsMatchedToIt) {
     }
 }
 
-// The window manager hears of the launch, and the program gets the id to end it with.
-TEST_F(WorkspaceTest, LaunchesAreAnnouncedByStartupNotification) {
-    xcb_connection_t* listener = xcb_connect(x.display().c_str(), nullptr);
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(listener)).data;
-    uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(listener, screen->root, XCB_CW_EVENT_MASK, &mask);
-    auto* r = xcb_intern_atom_reply(listener, xcb_intern_atom(listener, 0, 23, "_NET_STARTUP_INFO_BEGIN"), nullptr);
-    const xcb_atom_t begin = r->atom;
-    std::free(r);
-    std::free(xcb_get_input_focus_reply(listener, xcb_get_input_focus(listener), nullptr));
+// Startup-notification messages as another client on the display hears them: each a run of
+// client messages on the root window from one sender window, ending at a nul.
+class StartupListener {
+public:
+    explicit StartupListener(XSession& x) : x_(x), c_(xcb_connect(x.display().c_str(), nullptr)) {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        begin_ = atom("_NET_STARTUP_INFO_BEGIN");
+        more_ = atom("_NET_STARTUP_INFO");
+    }
+    ~StartupListener() { xcb_disconnect(c_); }
 
+    // The next whole message, with the window it came from.
+    std::pair<std::string, xcb_window_t> next() {
+        std::pair<std::string, xcb_window_t> found;
+        EXPECT_TRUE(x_.waitUntil([&] {
+            while (auto* e = xcb_poll_for_event(c_)) {
+                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && (m->type == begin_ || m->type == more_)) {
+                    std::string& text = partial_[m->window];
+                    if (m->type == begin_) text.clear();
+                    const char* data = reinterpret_cast<const char*>(m->data.data8);
+                    text.append(data, std::find(data, data + 20, '\0'));
+                    if (std::find(data, data + 20, '\0') != data + 20) done_.emplace_back(std::move(text), m->window);
+                }
+                std::free(e);
+            }
+            if (done_.empty()) return false;
+            found = done_.front();
+            done_.erase(done_.begin());
+            return true;
+        })) << "no startup message";
+        return found;
+    }
+
+    // The server's time now: that of a property change of the listener's own.
+    xcb_timestamp_t now() {
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(c_, XCB_PROP_MODE_APPEND, root_, atom("_ORRINET_TEST_TIME"), XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c_);
+        xcb_timestamp_t time = 0;
+        while (!time) {
+            xcb_generic_event_t* e = xcb_wait_for_event(c_);
+            if (!e) break;
+            if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+                time = reinterpret_cast<xcb_property_notify_event_t*>(e)->time;
+            std::free(e);
+        }
+        return time;
+    }
+
+    bool windowExists(xcb_window_t w) {
+        x11::Reply<xcb_get_window_attributes_reply_t> r(
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+        return r != nullptr;
+    }
+
+private:
+    xcb_atom_t atom(const char* name) {
+        x11::Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    XSession& x_;
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    xcb_atom_t begin_, more_;
+    std::map<xcb_window_t, std::string> partial_;
+    std::vector<std::pair<std::string, xcb_window_t>> done_;
+};
+
+// The window manager hears of the launch, with the time of the click that asked for it, from a
+// window that is gone after; the program gets the id to end it with.
+TEST_F(WorkspaceTest, LaunchesAreAnnouncedByStartupNotification) {
+    StartupListener listener(x);
     auto url = install("probe-startup.desktop",  // it claims XLogo windows while it is there
                        "[Desktop Entry]\nType=Application\nName=Started\nExec=xlogo\nStartupNotify=true\n"
                        "StartupWMClass=XLogo\n");
     ASSERT_TRUE(x.waitUntil([&] { return workspace.urlForApplication("probe-startup").has_value(); }));
+
+    // A click on a window of Qt's, as the click on the bar that launches.
+    QWindow clicked;
+    clicked.setGeometry(100, 100, 80, 60);
+    clicked.show();
+    ASSERT_TRUE(x.waitUntil([&] { return clicked.isExposed(); }));
+    const xcb_timestamp_t before = listener.now();
+    const QPoint centre = clicked.geometry().center();
+    ASSERT_TRUE(backendtest::spawnProcess({"xdotool", "mousemove", std::to_string(centre.x()),
+                                           std::to_string(centre.y()), "click", "1"})
+                    .waitExit(std::chrono::seconds(10)));
+    ASSERT_TRUE(x.waitUntil([&] { return inputTime.latest() >= before; })) << "Qt saw the click";
+    const xcb_timestamp_t clickTime = inputTime.latest();
     workspace.openApplication(url, "probe-startup");
 
-    std::string announced;
-    ASSERT_TRUE(x.waitUntil([&] {
-        while (auto* e = xcb_poll_for_event(listener)) {
-            auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
-            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == begin)
-                announced.assign(reinterpret_cast<const char*>(m->data.data8), 20);
-            std::free(e);
-        }
-        return !announced.empty();
-    }));
-    EXPECT_EQ(announced.substr(0, 17), "new: ID=\"orrinet-");
-    xcb_disconnect(listener);
+    const auto [announced, sender] = listener.next();
+    EXPECT_EQ(announced.rfind("new: ID=orrinet/", 0), 0u) << announced;
+    EXPECT_NE(announced.find("_TIME" + std::to_string(clickTime) + " "), std::string::npos) << announced;
+    EXPECT_NE(announced.find("NAME=Started"), std::string::npos) << announced;
+    EXPECT_NE(announced.find("WMCLASS=XLogo"), std::string::npos) << announced;
+    EXPECT_TRUE(x.waitUntil([&] { return !listener.windowExists(sender); })) << "the sender window stays";
 
     ASSERT_TRUE(waitFor("probe-startup"));
     auto app = workspace.runningApplicationsWithBundleIdentifier("probe-startup").at(0);
     std::ifstream environ("/proc/" + std::to_string(app.processIdentifier) + "/environ", std::ios::binary);
     std::string env((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
-    EXPECT_NE(env.find(std::string("DESKTOP_STARTUP_ID=orrinet-")), std::string::npos);
+    EXPECT_NE(env.find(std::string("DESKTOP_STARTUP_ID=orrinet/")), std::string::npos);
     ::kill(static_cast<pid_t>(app.processIdentifier), SIGTERM);
+}
+
+// A launch whose program never says it started has its feedback ended for it: when the
+// announcer goes, and at the latest after its time-out.
+TEST_F(WorkspaceTest, StartupFeedbackThatNoProgramEndsIsEndedByOrrinet) {
+    StartupListener listener(x);
+    std::string id;
+    {
+        x11::StartupMessages messages(qt, inputTime);
+        id = messages.announcer().begin({"Silent", "true", {}, {}});
+        ASSERT_FALSE(id.empty());
+        EXPECT_EQ(listener.next().first.rfind("new: ID=" + id, 0), 0u);
+    }
+    EXPECT_EQ(listener.next().first, "remove: ID=" + id);
 }
 
 TEST_F(WorkspaceTest, SeveralWindowsOfOneApplicationCountOnce) {
@@ -230,7 +325,7 @@ TEST_F(WorkspaceTest, AnApplicationWithoutDesktopFileIsItsClassAndProgram) {
     orphan.stop();
     ASSERT_TRUE(waitGone(id));
 
-    X11Workspace afterRestart;
+    X11Workspace afterRestart(qt, startupMessages.announcer());
     EXPECT_EQ(afterRestart.urlForApplication(id), program);
     afterRestart.openApplication(program, id);
     ASSERT_TRUE(waitFor(id));
@@ -312,7 +407,7 @@ TEST_F(WorkspaceTest, WindowsGoneWhileBeingReadAreIgnored) {
     auto gone = client.window("XClock", "gone");
     client.destroy(gone);
     auto* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    auto facts = x11::readWindows(c, x11::Atoms::intern(c), {gone, live, 0x7ffffff0});
+    auto facts = x11::readWindows(c, x11::Atoms::intern(c, qt.atoms), {gone, live, 0x7ffffff0});
     ASSERT_EQ(facts.size(), 3u);
     EXPECT_FALSE(facts[0]);
     ASSERT_TRUE(facts[1]);
@@ -346,7 +441,7 @@ TEST_F(WorkspaceTest, AWindowMappedWhileManyAreBeingMatchedCountsOnce) {
     crowd.many(150);
     const std::string burst = "wmclass:Burst@" + selfProgram();
     ASSERT_TRUE(waitFor(burst));
-    X11Workspace starting;
+    X11Workspace starting(qt, startupMessages.announcer());
     int launches = 0;
     auto counting = starting.addObserver(WorkspaceNotification::didLaunchApplication, [&] { ++launches; });
     ScriptedXClient late;

@@ -9,8 +9,20 @@
 
 namespace orrinet::desktop {
 
-// Tells the window manager of a launch by a startup-notification message ("new: ID=...").
-using StartupAnnouncer = std::function<void(const std::string& message)>;
+// What the window manager is told of a launch, for its feedback.
+struct LaunchFacts {
+    std::string name;           // the application's, as shown
+    std::string binary;         // its program
+    std::string applicationId;  // its desktop file, if it has one
+    std::string wmClass;        // the window class its desktop file names, if it does
+};
+// Tells the window manager of launches by startup notification: `begin` announces one and gives
+// the id to hand the program (empty: none); `failed` ends the feedback of one that did not start.
+struct StartupAnnouncer {
+    std::function<std::string(const LaunchFacts&)> begin;
+    std::function<void(const std::string& id)> failed;
+    explicit operator bool() const { return static_cast<bool>(begin); }
+};
 // Told of each process a launch started: its pid and the startup id handed to it (empty: none).
 using LaunchObserver = std::function<void(std::uint32_t pid, const std::string& startupId)>;
 

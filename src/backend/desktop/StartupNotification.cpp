@@ -1,25 +1,8 @@
 #include "backend/desktop/StartupNotification.h"
 
-#include <unistd.h>
-
 #include <memory>
 #include <new>
 #include <string>
-
-namespace orrinet::desktop {
-namespace {
-
-std::string quoted(const char* value) {
-    std::string out = "\"";
-    for (const char* p = value ? value : ""; *p; ++p) {
-        if (*p == '"' || *p == '\\') out += '\\';
-        out += *p;
-    }
-    return out + "\"";
-}
-
-}  // namespace
-}  // namespace orrinet::desktop
 
 extern "C" {
 
@@ -34,24 +17,19 @@ struct OrrinetLaunchContextClass {
 G_DEFINE_TYPE(OrrinetLaunchContext, orrinet_launch_context, G_TYPE_APP_LAUNCH_CONTEXT)
 
 static char* orrinet_launch_context_get_startup_notify_id(GAppLaunchContext* context, GAppInfo* info, GList*) {
-    static unsigned sequence = 0;
-    // No _TIME part: we do not know the time of the click that asked for the launch.
-    std::string id = "orrinet-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence);
-    std::string message = "new: ID=" + orrinet::desktop::quoted(id.c_str()) +
-                          " NAME=" + orrinet::desktop::quoted(g_app_info_get_display_name(info)) +
-                          " BIN=" + orrinet::desktop::quoted(g_app_info_get_executable(info)) + " SCREEN=0";
+    auto text = [](const char* value) { return std::string(value ? value : ""); };
+    orrinet::desktop::LaunchFacts facts{text(g_app_info_get_display_name(info)), text(g_app_info_get_executable(info)), {}, {}};
     if (G_IS_DESKTOP_APP_INFO(info)) {
-        if (const char* file = g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(info)))
-            message += " APPLICATION_ID=" + orrinet::desktop::quoted(file);
-        if (const char* wmClass = g_desktop_app_info_get_startup_wm_class(G_DESKTOP_APP_INFO(info)))
-            message += " WMCLASS=" + orrinet::desktop::quoted(wmClass);
+        facts.applicationId = text(g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(info)));
+        facts.wmClass = text(g_desktop_app_info_get_startup_wm_class(G_DESKTOP_APP_INFO(info)));
     }
-    reinterpret_cast<OrrinetLaunchContext*>(context)->announce(message);
-    return g_strdup(id.c_str());
+    const std::string id = reinterpret_cast<OrrinetLaunchContext*>(context)->announce.begin(facts);
+    return id.empty() ? nullptr : g_strdup(id.c_str());
 }
 
 static void orrinet_launch_context_launch_failed(GAppLaunchContext* context, const char* startupId) {
-    reinterpret_cast<OrrinetLaunchContext*>(context)->announce("remove: ID=" + orrinet::desktop::quoted(startupId));
+    const auto& announce = reinterpret_cast<OrrinetLaunchContext*>(context)->announce;
+    if (startupId && announce.failed) announce.failed(startupId);
 }
 
 static void orrinet_launch_context_finalize(GObject* object) {

@@ -1,8 +1,7 @@
 #pragma once
 // Launch feedback by the freedesktop startup-notification protocol: GIO asks the launch context
-// for an id and hands it to the child as DESKTOP_STARTUP_ID; the window manager hears of the
-// launch through a "new:" message (and of a failed one through "remove:"), which `announce`
-// delivers (on X11, as client messages on the root window).
+// for an id and hands it to the child as DESKTOP_STARTUP_ID; `announce` tells the window manager
+// of the launch, and of a failed one (on X11, through libstartup-notification).
 
 #include <gio/gdesktopappinfo.h>
 

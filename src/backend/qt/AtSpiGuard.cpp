@@ -57,6 +57,7 @@ bool inTable(const QString& member, const QList<QVariant>& arguments, const QStr
     QAccessibleTableInterface* table = object ? object->tableInterface() : nullptr;
     if (!table) return false;
     auto within = [&arguments](qsizetype at, int count) {
+        if (at >= arguments.size()) return false;
         const int value = arguments.at(at).toInt();
         return value >= 0 && value < count;
     };
@@ -69,7 +70,16 @@ bool inTable(const QString& member, const QList<QVariant>& arguments, const QStr
 
 }  // namespace
 
-AtSpiGuard::AtSpiGuard() {
+AtSpiBridgeFaults atSpiBridgeFaults(const QVersionNumber& qt) {
+    const bool before68 = qt < QVersionNumber(6, 8);
+    // Still so in the newest bridge read (qtbase 6.8 and later).
+    return {before68, before68, true, true};
+}
+
+AtSpiGuard::AtSpiGuard() : AtSpiGuard(atSpiBridgeFaults(QVersionNumber::fromString(QString::fromLatin1(qVersion())))) {}
+
+AtSpiGuard::AtSpiGuard(AtSpiBridgeFaults faults) : faults_(faults) {
+    if (!faults_.any()) return;
     QAccessible::installActivationObserver(this);
     if (QAccessible::isActive()) accessibilityActiveChanged(true);
 }
@@ -110,6 +120,7 @@ bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnectio
     const QString member = message.member();
     if (interface == properties) {
         const QString signature = signatureOf(message);
+        if (!faults_.getAllCrashes) return bridge_->handleMessage(message, connection);
         if (member == QLatin1String("GetAll") && signature == QLatin1String("s")) {
             QAccessibleInterface* object = accessibleAtPath(message.path());
             const QString asked = message.arguments().constFirst().toString();
@@ -135,19 +146,22 @@ bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnectio
         return bridge_->handleMessage(message, connection);
     }
     // The bridge reads arguments by position without checking that they are there.
-    const QString expected = expectedSignature(message.path(), interface, member);
-    if (!expected.isNull() && expected != signatureOf(message)) {
+    const QString expected = faults_.argumentsUnchecked || faults_.tableCellsUnchecked
+                                 ? expectedSignature(message.path(), interface, member)
+                                 : QString();
+    if (faults_.argumentsUnchecked && !expected.isNull() && expected != signatureOf(message)) {
         replyError(message, connection, QStringLiteral("%1 takes (%2)").arg(member, expected));
         return true;
     }
     // The bridge's answer, an empty list of ranges, is of a type it never registered with QtDBus:
     // the reply is dropped and the caller waits for its timeout. Text fields (the chooser's
     // search field) have this interface.
-    if (interface == QLatin1String("org.a11y.atspi.Text") && member == QLatin1String("GetBoundedRanges")) {
+    if (faults_.boundedRangesDropped && interface == QLatin1String("org.a11y.atspi.Text") &&
+        member == QLatin1String("GetBoundedRanges")) {
         connection.send(message.createErrorReply(QDBusError::NotSupported, QStringLiteral("No bounded ranges")));
         return true;
     }
-    if (interface == QLatin1String("org.a11y.atspi.Table") && !expected.isEmpty() &&
+    if (faults_.tableCellsUnchecked && interface == QLatin1String("org.a11y.atspi.Table") && !expected.isEmpty() &&
         !inTable(member, message.arguments(), message.path())) {
         replyError(message, connection, QStringLiteral("No such cell"));
         return true;

@@ -11,18 +11,37 @@
 //
 // The bridge registers itself when an assistive technology turns accessibility on, possibly
 // long after start-up: the guard moves in front of it each time accessibility becomes active.
+//
+// Each check runs only on a Qt whose bridge has the fault (asked at run time: the Qt libraries
+// can be newer than the ones Orrinet was built with). The 6.8 bridge (the first with accessible
+// attributes) checks that a Properties call has a second argument and that a table cell exists
+// before using it; the 6.6 one does not. Every bridge read still reads other methods' arguments
+// by position unchecked and answers GetBoundedRanges the same way, so the guard itself stays.
 
 #include <QAccessible>
 #include <QDBusVirtualObject>
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QVersionNumber>
 
 namespace orrinet {
 
+// The faults of the AT-SPI bridge of a Qt version.
+struct AtSpiBridgeFaults {
+    bool getAllCrashes = false;        // GetAll, read as (interface, property), reads past its arguments
+    bool tableCellsUnchecked = false;  // a Table call's row or column past the table is dereferenced
+    bool argumentsUnchecked = false;   // other calls' arguments are read by position, unchecked
+    bool boundedRangesDropped = false;  // Text.GetBoundedRanges's reply is of an unregistered type
+    bool any() const { return getAllCrashes || tableCellsUnchecked || argumentsUnchecked || boundedRangesDropped; }
+};
+AtSpiBridgeFaults atSpiBridgeFaults(const QVersionNumber& qt);
+
 class AtSpiGuard : public QDBusVirtualObject, public QAccessible::ActivationObserver {
 public:
+    // For the Qt running.
     AtSpiGuard();
+    explicit AtSpiGuard(AtSpiBridgeFaults faults);
     ~AtSpiGuard() override;
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -37,6 +56,7 @@ private:
     // The D-Bus signature each method of the bridge's interfaces takes, from its introspection.
     QString expectedSignature(const QString& path, const QString& interface, const QString& member);
 
+    AtSpiBridgeFaults faults_;
     QPointer<QDBusVirtualObject> bridge_;
     QHash<QString, QString> signatures_;  // "interface.member" -> input signature
     int applicationId_ = 0;               // as the registry last set it

@@ -1,6 +1,7 @@
 #include "backend/x11/ClientWindows.h"
 
 #include <xcb/res.h>
+#include <xcb/xcb_icccm.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,7 +82,7 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
     cookies.reserve(windows.size());
     for (xcb_window_t w : windows) {
         cookies.push_back({get(c, w, atoms.windowType, XCB_ATOM_ATOM), get(c, w, atoms.state, XCB_ATOM_ATOM),
-                           get(c, w, atoms.pid, XCB_ATOM_CARDINAL, 1), get(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING),
+                           get(c, w, atoms.pid, XCB_ATOM_CARDINAL, 1), xcb_icccm_get_wm_class(c, w),
                            get(c, w, atoms.gtkApplicationId, atoms.utf8String),
                            get(c, w, atoms.kdeDesktopFile, XCB_GET_PROPERTY_TYPE_ANY),
                            get(c, w, atoms.startupId, XCB_GET_PROPERTY_TYPE_ANY)});
@@ -108,11 +109,14 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
         if (std::find(states.begin(), states.end(), atoms.skipTaskbar) != states.end()) facts.regular = false;
         facts.hidden = std::find(states.begin(), states.end(), atoms.hidden) != states.end();
         if (auto pids = values<uint32_t>(pid); !pids.empty()) facts.pid = pids.front();
-        // WM_CLASS is "instance\0class\0".
-        std::string names = bytes(wmClass);
-        auto split = names.find('\0');
-        facts.wmInstance = names.substr(0, split);
-        if (split != std::string::npos) facts.wmClass = names.substr(split + 1);
+        // The library takes a reply it can read, and frees it; it would leave any other.
+        xcb_icccm_get_wm_class_reply_t names;
+        if (wmClass->type == XCB_ATOM_STRING && wmClass->format == 8 &&
+            xcb_icccm_get_wm_class_from_reply(&names, wmClass.release())) {
+            facts.wmInstance = names.instance_name;
+            facts.wmClass = names.class_name;
+            xcb_icccm_get_wm_class_reply_wipe(&names);
+        }
         facts.gtkApplicationId = bytes(gtk);
         facts.kdeDesktopFile = bytes(kde);
         facts.startupId = bytes(startup);

@@ -12,24 +12,25 @@ namespace orrinet::x11 {
 
 static_assert(std::is_same_v<xcb_window_t, std::uint32_t>);
 
-DockWindow::DockWindow(X11EventMonitor& events) : events_(events) {}
+DockWindow::DockWindow(const Display& display, X11EventMonitor& events) : display_(display), events_(events) {}
 
 DockWindow::~DockWindow() = default;
 
 void DockWindow::describe(std::uint32_t window, QRect geometry, double ratio, std::function<void(QPointF)> moved) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = display_.connection;
     if (!c || !window) return;
+    auto atom = [this](const char* name) { return display_.atom(name); };
     const QRect& g = geometry;
     auto px = [ratio](int v) { return static_cast<std::uint32_t>(std::lround(v * ratio)); };
     std::uint32_t top = px(g.y() + g.height());
     std::uint32_t startX = px(g.x());
     std::uint32_t endX = px(g.x() + g.width()) - 1;
-    setCardinals(window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, {atom("_NET_WM_WINDOW_TYPE_DOCK")});
-    setCardinals(window, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, {0, 0, top, 0, 0, 0, 0, 0, startX, endX, 0, 0});
-    setCardinals(window, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, {0, 0, top, 0});
-    setCardinals(window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
+    setCardinals(c, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, {atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    setCardinals(c, window, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, {0, 0, top, 0, 0, 0, 0, 0, startX, endX, 0, 0});
+    setCardinals(c, window, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, {0, 0, top, 0});
+    setCardinals(c, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
     // Moves are read on our own connection (see X11Bar.h), not by Qt.
-    deselectPointerMotion(window);
+    deselectPointerMotion(c, window);
     if (window != movesWindow_) {
         moves_.reset();
         moves_ = events_.addWindowMotionHandler(window, std::move(moved));
@@ -43,8 +44,8 @@ void DockWindow::describe(std::uint32_t window, QRect geometry, double ratio, st
 }
 
 bool DockWindow::shown(std::uint32_t window) const {
-    if (!window) return !connection();
-    return shownOnScreen(window);
+    if (!window) return !display_;
+    return shownOnScreen(display_, window);
 }
 
 void DockWindow::watchPanels(TopStruts& panels, std::function<void()> changed) {

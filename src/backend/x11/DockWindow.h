@@ -19,10 +19,12 @@ class X11EventMonitor;
 namespace x11 {
 
 class TopStruts;
+struct Display;
 
 class DockWindow {
 public:
-    explicit DockWindow(X11EventMonitor& events);
+    // `display` is Qt's, whose windows these are; it outlives this.
+    DockWindow(const Display& display, X11EventMonitor& events);
     ~DockWindow();
     DockWindow(const DockWindow&) = delete;
     DockWindow& operator=(const DockWindow&) = delete;
@@ -43,6 +45,7 @@ public:
                                                  std::int64_t screenBottom) const;
 
 private:
+    const Display& display_;
     X11EventMonitor& events_;
     Subscription moves_;
     std::uint32_t movesWindow_ = 0;  // the window `moves_` reads

@@ -19,11 +19,6 @@ int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); 
 InkMasks::InkMasks(xcb_connection_t* connection, xcb_drawable_t drawable, xcb_render_pictformat_t a8)
     : c_(connection), drawable_(drawable), a8_(a8) {}
 
-InkMasks::~InkMasks() {
-    for (const auto& [key, entry] : masks_) xcb_render_free_picture(c_, entry.picture);
-    if (gc_) xcb_free_gc(c_, gc_);
-}
-
 InkMasks::Mask InkMasks::capsule(const Rect& frame, double ratio) { return mask(Kind::capsule, frame, ratio, 0, 0); }
 
 InkMasks::Mask InkMasks::addSymbol(const Rect& frame, double ratio) {
@@ -46,10 +41,7 @@ InkMasks::Mask InkMasks::mask(Kind kind, const Rect& frame, double ratio, double
     const QPoint at(floorDiv(x, 8) - pad, floorDiv(y, 8) - pad);
     auto it = masks_.find(key);
     if (it == masks_.end()) {
-        if (masks_.size() >= mostMasks) {
-            for (const auto& [old, entry] : masks_) xcb_render_free_picture(c_, entry.picture);
-            masks_.clear();
-        }
+        if (masks_.size() >= mostMasks) masks_.clear();
         const QSize size((fx + w + 7) / 8 + 2 * pad, (fy + h + 7) / 8 + 2 * pad);
         QImage coverage(size, QImage::Format_Alpha8);
         coverage.fill(0);
@@ -64,13 +56,13 @@ InkMasks::Mask InkMasks::mask(Kind kind, const Rect& frame, double ratio, double
                 case Kind::focusRing: drawRoundedOutline(painter, shape, corner / 8.0, stroke / 8.0, ink); break;
             }
         }
-        const xcb_render_picture_t picture = uploadPicture(c_, drawable_, gc_, 8, a8_, coverage);
+        PictureHandle picture = uploadPicture(c_, drawable_, gc_, 8, a8_, coverage);
         if (!picture) return {};
         QRegion halfCovered = halfOpaquePixels(coverage, 255);
-        it = masks_.emplace(key, Entry{picture, std::move(coverage), std::move(halfCovered)}).first;
+        it = masks_.emplace(key, Entry{std::move(picture), std::move(coverage), std::move(halfCovered)}).first;
     }
     const Entry& entry = it->second;
-    return {entry.picture, at, entry.coverage.size(), &entry.coverage, &entry.halfCovered};
+    return {entry.picture.get(), at, entry.coverage.size(), &entry.coverage, &entry.halfCovered};
 }
 
 }  // namespace orrinet::x11

@@ -5,7 +5,7 @@
 // composites a mask with a solid colour, where the server would otherwise rasterise triangles,
 // and reads the pixels it covers from our copy for the window's shape.
 
-#include <xcb/render.h>
+#include "backend/x11/XcbHandles.h"
 
 #include <QImage>
 #include <QPoint>
@@ -30,9 +30,6 @@ public:
 
     // Masks are made on `drawable`'s screen in `a8`, an 8-bit alpha format.
     InkMasks(xcb_connection_t* connection, xcb_drawable_t drawable, xcb_render_pictformat_t a8);
-    ~InkMasks();
-    InkMasks(const InkMasks&) = delete;
-    InkMasks& operator=(const InkMasks&) = delete;
 
     // Each in points, at `ratio` device pixels per point.
     Mask capsule(const Rect& frame, double ratio);
@@ -45,7 +42,7 @@ private:
     // the stroke's width and the corners' radius where it has them.
     using Key = std::array<int, 7>;
     struct Entry {
-        xcb_render_picture_t picture;
+        PictureHandle picture;
         QImage coverage;
         QRegion halfCovered;
     };
@@ -54,7 +51,7 @@ private:
     xcb_connection_t* c_;
     xcb_drawable_t drawable_;
     xcb_render_pictformat_t a8_;
-    xcb_gcontext_t gc_ = 0;  // for uploads into 8-bit pixmaps
+    GcHandle gc_;  // for uploads into 8-bit pixmaps
     std::map<Key, Entry> masks_;
 };
 

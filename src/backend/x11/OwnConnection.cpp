@@ -1,5 +1,7 @@
 #include "backend/x11/OwnConnection.h"
 
+#include <xcb/xcb_renderutil.h>
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <algorithm>
@@ -27,6 +29,12 @@ OwnConnection::OwnConnection() {
 }
 
 OwnConnection::~OwnConnection() { QObject::disconnect(beforeBlocking_); }
+
+// xcb-render-util keeps what it asked of the connection until told it closes.
+void OwnConnection::Disconnect::operator()(xcb_connection_t* c) const {
+    xcb_render_util_disconnect(c);
+    xcb_disconnect(c);
+}
 
 std::shared_ptr<OwnConnection::Handler> OwnConnection::watch(Handler handler) {
     auto entry = std::make_shared<Handler>(std::move(handler));

@@ -40,7 +40,7 @@ private:
     void runAfterEvents();
 
     struct Disconnect {
-        void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+        void operator()(xcb_connection_t* c) const;
     };
     std::unique_ptr<xcb_connection_t, Disconnect> connection_;
     const xcb_screen_t* screen_ = nullptr;

@@ -1,5 +1,7 @@
 #include "backend/x11/RenderPainter.h"
 
+#include <xcb/xcb_renderutil.h>
+
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -36,43 +38,23 @@ RenderPainter::RenderPainter(xcb_connection_t* connection, xcb_drawable_t drawab
     if (!c_) return;
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c_, &xcb_render_id);
     if (!ext || !ext->present) return;
-    Reply<xcb_render_query_version_reply_t> version(
-        xcb_render_query_version_reply(c_, xcb_render_query_version(c_, 0, 11), nullptr));
-    Reply<xcb_render_query_pict_formats_reply_t> formats(
-        xcb_render_query_pict_formats_reply(c_, xcb_render_query_pict_formats(c_), nullptr));
-    if (!version || !formats) return;
-    for (auto it = xcb_render_query_pict_formats_formats_iterator(formats.get()); it.rem; xcb_render_pictforminfo_next(&it)) {
-        const xcb_render_pictforminfo_t& f = *it.data;
-        if (f.type != XCB_RENDER_PICT_TYPE_DIRECT) continue;
-        const xcb_render_directformat_t& d = f.direct;
-        if (f.depth == 32 && d.alpha_mask == 0xff && d.alpha_shift == 24 && d.red_mask == 0xff && d.red_shift == 16 &&
-            d.green_mask == 0xff && d.green_shift == 8 && d.blue_mask == 0xff && d.blue_shift == 0)
-            argb32_ = f.id;
-        const bool alphaOnly = d.red_mask == 0 && d.green_mask == 0 && d.blue_mask == 0;
-        if (f.depth == 8 && d.alpha_mask == 0xff && alphaOnly) a8_ = f.id;
-    }
-    for (auto screens = xcb_render_query_pict_formats_screens_iterator(formats.get()); screens.rem;
-         xcb_render_pictscreen_next(&screens))
-        for (auto depths = xcb_render_pictscreen_depths_iterator(screens.data); depths.rem; xcb_render_pictdepth_next(&depths))
-            for (auto v = xcb_render_pictdepth_visuals_iterator(depths.data); v.rem; xcb_render_pictvisual_next(&v))
-                visualFormats_.emplace(v.data->visual, v.data->format);
+    // The formats are asked for once per connection (and kept by the library until it closes).
+    formats_ = xcb_render_util_query_formats(c_);
+    if (!formats_) return;
+    const auto standard = [this](xcb_pict_standard_t kind) {
+        const xcb_render_pictforminfo_t* f = xcb_render_util_find_standard_format(formats_, kind);
+        return f ? f->id : xcb_render_pictformat_t(0);
+    };
+    argb32_ = standard(XCB_PICT_STANDARD_ARGB_32);
+    a8_ = standard(XCB_PICT_STANDARD_A_8);
     swapBytes_ = xcb_get_setup(c_)->image_byte_order != (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? XCB_IMAGE_ORDER_LSB_FIRST
                                                                                          : XCB_IMAGE_ORDER_MSB_FIRST);
     if (usable()) masks_ = std::make_unique<InkMasks>(c_, drawable_, a8_);
 }
 
-RenderPainter::~RenderPainter() {
-    if (!c_) return;
-    for (const auto& [key, entry] : uploaded_) release(entry);
-    for (const auto& [key, picture] : solids_) xcb_render_free_picture(c_, picture);
-    masks_.reset();
-    if (gc_) xcb_free_gc(c_, gc_);
-    xcb_flush(c_);
-}
-
 xcb_render_pictformat_t RenderPainter::formatOf(xcb_visualid_t visual) const {
-    auto it = visualFormats_.find(visual);
-    return it == visualFormats_.end() ? 0 : it->second;
+    const xcb_render_pictvisual_t* v = formats_ ? xcb_render_util_find_visual_format(formats_, visual) : nullptr;
+    return v ? v->format : 0;
 }
 
 void RenderPainter::clear(xcb_render_picture_t target, const std::vector<xcb_rectangle_t>& rects) {
@@ -149,11 +131,6 @@ const QRegion& RenderPainter::halfOpaqueIn(const QImage& coverage, int opacity, 
     return parts_.emplace(key, halfOpaquePixels(coverage, opacity, part)).first->second;
 }
 
-void RenderPainter::release(const Uploaded& entry) {
-    xcb_render_free_picture(c_, entry.whole.picture);
-    for (const auto& [size, copy] : entry.scaled) xcb_render_free_picture(c_, copy.picture);
-}
-
 // A raster is uploaded once, and scaled once for each size, for as long as its icon cache keeps it.
 const RenderPainter::Copy* RenderPainter::iconCopy(const SlotRecord& slot, double ratio) {
     auto raster = icons_.image(slot.icon, slot.rasterPoints, ratio);
@@ -163,30 +140,25 @@ const RenderPainter::Copy* RenderPainter::iconCopy(const SlotRecord& slot, doubl
     const RasterData* key = raster->data.get();
     auto it = uploaded_.find(key);
     if (it != uploaded_.end() && it->second.alive.expired()) {
-        release(it->second);
         uploaded_.erase(it);
         it = uploaded_.end();
     }
     if (it == uploaded_.end()) {
-        std::erase_if(uploaded_, [this](const auto& entry) {
-            if (!entry.second.alive.expired()) return false;
-            release(entry.second);
-            return true;
-        });
+        std::erase_if(uploaded_, [](const auto& entry) { return entry.second.alive.expired(); });
         const QImage* image = QtIconRasterizer::imageOf(*raster);
         if (!image) return nullptr;
-        xcb_render_picture_t picture = upload(*image);
+        PictureHandle picture = upload(*image);
         if (!picture) return nullptr;
         QImage alpha = image->convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_Alpha8);
         QRegion halfOpaque = halfOpaquePixels(alpha, 255);
-        Copy whole{picture, std::move(alpha), std::move(halfOpaque)};
+        Copy whole{std::move(picture), std::move(alpha), std::move(halfOpaque)};
         it = uploaded_.emplace(key, Uploaded{raster->data, std::move(whole), {}}).first;
     }
     Uploaded& entry = it->second;
     if (size == QSize(raster->pixels, raster->pixels)) return &entry.whole;
     Copy& scaled = entry.scaled[{size.width(), size.height()}];
     if (!scaled.picture) {
-        scaled.picture = scaledCopy(entry.whole.picture, raster->pixels, size, &scaled.alpha);
+        scaled.picture = scaledCopy(entry.whole.picture.get(), raster->pixels, size, &scaled.alpha);
         scaled.halfOpaque = halfOpaquePixels(scaled.alpha, 255);
     }
     return scaled.picture ? &scaled : nullptr;
@@ -194,21 +166,21 @@ const RenderPainter::Copy* RenderPainter::iconCopy(const SlotRecord& slot, doubl
 
 // `source`, `pixels` square, resampled by the server into a new picture of `size`; and, when
 // asked, the alpha the server made (one round trip, once for each size an icon is shown at).
-xcb_render_picture_t RenderPainter::scaledCopy(xcb_render_picture_t source, int pixels, QSize size, QImage* alpha) {
+PictureHandle RenderPainter::scaledCopy(xcb_render_picture_t source, int pixels, QSize size, QImage* alpha) {
     const auto w = static_cast<std::uint16_t>(size.width()), h = static_cast<std::uint16_t>(size.height());
-    xcb_pixmap_t pixmap = xcb_generate_id(c_);
-    xcb_create_pixmap(c_, 32, pixmap, drawable_, w, h);
-    xcb_render_picture_t picture = xcb_generate_id(c_);
-    xcb_render_create_picture(c_, picture, pixmap, argb32_, 0, nullptr);
+    PixmapHandle pixmap(c_, xcb_generate_id(c_));
+    xcb_create_pixmap(c_, 32, pixmap.get(), drawable_, w, h);
+    PictureHandle picture(c_, xcb_generate_id(c_));
+    xcb_render_create_picture(c_, picture.get(), pixmap.get(), argb32_, 0, nullptr);
     const double n = pixels;
     const xcb_render_transform_t scale{fixed(n / w), 0, 0, 0, fixed(n / h), 0, 0, 0, fixed(1)};
     xcb_render_set_picture_transform(c_, source, scale);
-    xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, source, 0, picture, 0, 0, 0, 0, 0, 0, w, h);
+    xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, source, 0, picture.get(), 0, 0, 0, 0, 0, 0, w, h);
     const xcb_render_transform_t identity{fixed(1), 0, 0, 0, fixed(1), 0, 0, 0, fixed(1)};
     xcb_render_set_picture_transform(c_, source, identity);
     std::optional<xcb_get_image_cookie_t> pixels32;
-    if (alpha) pixels32 = xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, w, h, ~0u);
-    xcb_free_pixmap(c_, pixmap);
+    if (alpha) pixels32 = xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap.get(), 0, 0, w, h, ~0u);
+    pixmap.reset();  // the picture keeps its pixels
     if (pixels32) {
         *alpha = QImage(size, QImage::Format_Alpha8);
         alpha->fill(0);
@@ -226,36 +198,32 @@ xcb_render_picture_t RenderPainter::scaledCopy(xcb_render_picture_t source, int 
     return picture;
 }
 
-xcb_render_picture_t RenderPainter::upload(const QImage& source) {
-    if (source.isNull()) return 0;
+PictureHandle RenderPainter::upload(const QImage& source) {
+    if (source.isNull()) return {};
     QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (swapBytes_)
         for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x) row[x] = qbswap(row[x]);
         }
-    const xcb_render_picture_t picture = uploadPicture(c_, drawable_, gc_, 32, argb32_, image);
+    PictureHandle picture = uploadPicture(c_, drawable_, gc_, 32, argb32_, image);
     static constexpr char bilinear[] = "bilinear";
-    xcb_render_set_picture_filter(c_, picture, sizeof bilinear - 1, bilinear, 0, nullptr);
+    xcb_render_set_picture_filter(c_, picture.get(), sizeof bilinear - 1, bilinear, 0, nullptr);
     return picture;
 }
 
 xcb_render_picture_t RenderPainter::solid(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * std::clamp(opacity, 0.0, 1.0)));
     const QRgb key = qPremultiply(color.rgba());
-    if (auto it = solids_.find(key); it != solids_.end()) return it->second;
+    if (auto it = solids_.find(key); it != solids_.end()) return it->second.get();
     // Icons fade through every 8-bit opacity as a sweep magnifies them: keep them all, for the few
     // colours drawn, rather than make them again on every frame of a sweep.
-    if (solids_.size() >= 1024) {
-        for (const auto& [k, picture] : solids_) xcb_render_free_picture(c_, picture);
-        solids_.clear();
-    }
+    if (solids_.size() >= 1024) solids_.clear();
     auto wide = [](int v) { return static_cast<std::uint16_t>(v * 257); };
-    xcb_render_picture_t picture = xcb_generate_id(c_);
-    xcb_render_create_solid_fill(c_, picture,
+    PictureHandle picture(c_, xcb_generate_id(c_));
+    xcb_render_create_solid_fill(c_, picture.get(),
                                  {wide(qRed(key)), wide(qGreen(key)), wide(qBlue(key)), wide(qAlpha(key))});
-    solids_.emplace(key, picture);
-    return picture;
+    return solids_.emplace(key, std::move(picture)).first->second.get();
 }
 
 void RenderPainter::paintIcon(const SlotRecord& slot, double ratio, xcb_render_picture_t target) {
@@ -264,27 +232,22 @@ void RenderPainter::paintIcon(const SlotRecord& slot, double ratio, xcb_render_p
     const QRect box = iconPixels(slot, ratio);
     xcb_render_picture_t picture = 0;
     // A pressed icon's look changes with every frame of its press: it is made for the frame.
-    const bool once = slot.brightness != 0;
-    if (once) {
+    PictureHandle once;
+    if (slot.brightness != 0) {
         auto raster = icons_.image(slot.icon, slot.rasterPoints, ratio);
         const QImage* image = raster ? QtIconRasterizer::imageOf(*raster) : nullptr;
-        const xcb_render_picture_t whole = image ? upload(brightened(*image, slot.brightness)) : 0;
-        if (!whole) return;
-        if (box.size() == QSize(raster->pixels, raster->pixels)) {
-            picture = whole;
-        } else {
-            picture = scaledCopy(whole, raster->pixels, box.size());
-            xcb_render_free_picture(c_, whole);
-        }
+        once = image ? upload(brightened(*image, slot.brightness)) : PictureHandle();
+        if (!once) return;
+        if (box.size() != QSize(raster->pixels, raster->pixels)) once = scaledCopy(once.get(), raster->pixels, box.size());
+        picture = once.get();
     } else if (const Copy* copy = iconCopy(slot, ratio)) {
-        picture = copy->picture;
+        picture = copy->picture.get();
     }
     if (!picture) return;
     const xcb_render_picture_t mask = slot.iconOpacity < 1 ? solid(QColor(0, 0, 0), slot.iconOpacity) : 0;
     xcb_render_composite(c_, XCB_RENDER_PICT_OP_OVER, picture, mask, target, 0, 0, 0, 0,
                          static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()),
                          static_cast<std::uint16_t>(box.width()), static_cast<std::uint16_t>(box.height()));
-    if (once) xcb_render_free_picture(c_, picture);
 }
 
 void RenderPainter::paintMask(const InkMasks::Mask& mask, xcb_render_picture_t target, const QColor& ink,

@@ -26,7 +26,6 @@ class RenderPainter {
 public:
     // `drawable` is any drawable of the screen to paint on (its root window will do).
     RenderPainter(xcb_connection_t* connection, xcb_drawable_t drawable, SharpIcons& icons);
-    ~RenderPainter();
     RenderPainter(const RenderPainter&) = delete;
     RenderPainter& operator=(const RenderPainter&) = delete;
 
@@ -45,8 +44,8 @@ public:
     QRegion halfOpaqueRegion(const DisplayList& list, double ratio, const QRect& covered = {});
     // Fills `rects` of `target` with transparency.
     void clear(xcb_render_picture_t target, const std::vector<xcb_rectangle_t>& rects);
-    // `image` as a 32-bit picture of the server's; the caller frees it. 0 for a null image.
-    xcb_render_picture_t upload(const QImage& image);
+    // `image` as a 32-bit picture of the server's; none for a null image.
+    PictureHandle upload(const QImage& image);
 
 private:
     void paintIcon(const SlotRecord& slot, double ratio, xcb_render_picture_t target);
@@ -57,33 +56,33 @@ private:
     // An icon's picture at one size, with its alpha (Format_Alpha8) and the pixels that are at
     // least half opaque.
     struct Copy {
-        xcb_render_picture_t picture = 0;
+        PictureHandle picture;
         QImage alpha;
         QRegion halfOpaque;
     };
     const Copy* iconCopy(const SlotRecord& slot, double ratio);
-    xcb_render_picture_t scaledCopy(xcb_render_picture_t source, int pixels, QSize size, QImage* alpha = nullptr);
+    PictureHandle scaledCopy(xcb_render_picture_t source, int pixels, QSize size, QImage* alpha = nullptr);
     xcb_render_picture_t solid(QColor color, double opacity);
     // halfOpaquePixels of a part of a layer, kept: a sweep asks the same of each icon size and
     // mask again and again, for the rows that hang below the bar.
     const QRegion& halfOpaqueIn(const QImage& coverage, int opacity, const QRect& part);
 
     xcb_connection_t* c_;
+    FlushAtEnd flush_{c_};  // after every handle below
     xcb_drawable_t drawable_;
     SharpIcons& icons_;
     xcb_render_pictformat_t argb32_ = 0;
     xcb_render_pictformat_t a8_ = 0;
-    std::map<xcb_visualid_t, xcb_render_pictformat_t> visualFormats_;
+    const xcb_render_query_pict_formats_reply_t* formats_ = nullptr;  // xcb-render-util's
     bool swapBytes_ = false;
-    xcb_gcontext_t gc_ = 0;  // for uploads into 32-bit pixmaps
+    GcHandle gc_;  // for uploads into 32-bit pixmaps
     struct Uploaded {
         std::weak_ptr<const RasterData> alive;
         Copy whole;
         std::map<std::pair<int, int>, Copy> scaled;  // by width and height
     };
-    void release(const Uploaded& entry);
     std::unordered_map<const RasterData*, Uploaded> uploaded_;
-    std::unordered_map<QRgb, xcb_render_picture_t> solids_;  // keyed by premultiplied colour
+    std::unordered_map<QRgb, PictureHandle> solids_;  // keyed by premultiplied colour
     struct PartKey {
         qint64 image;  // QImage::cacheKey
         int opacity, x, y, width, height;

@@ -31,13 +31,12 @@ std::optional<std::uint32_t> lowestTopStrut(const std::vector<TopStrut>& struts,
     return lowest;
 }
 
-TopStruts::TopStruts() {
-    c_ = connection();
+TopStruts::TopStruts(const Display& display) {
+    c_ = display.connection;
     if (!c_) return;
-    root_ = rootWindow();
-    atoms_ = Atoms::intern(c_);
-    partial_ = atom("_NET_WM_STRUT_PARTIAL");
-    strut_ = atom("_NET_WM_STRUT");
+    root_ = display.root;
+    atoms_ = Atoms::intern(c_, *display.atoms);
+    display.atoms->get(c_, {{"_NET_WM_STRUT_PARTIAL", &partial_}, {"_NET_WM_STRUT", &strut_}});
     filter_ = std::make_unique<XcbEventFilter>([this](xcb_generic_event_t* event) { return handle(*event); });
     watchProperties(c_, {root_});
     refresh(false);

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "backend/qt/QueuedOnce.h"
-#include "backend/x11/X11Atoms.h"
+#include "backend/x11/X11Support.h"
 #include "backend/x11/XcbEventFilter.h"
 #include "platform/Subscription.h"
 
@@ -46,8 +46,8 @@ std::optional<std::uint32_t> lowestTopStrut(const std::vector<TopStrut>& struts,
 
 class TopStruts {
 public:
-    // Nothing is watched off X11.
-    TopStruts();
+    // On Qt's connection, whose events come through Qt's event filter. Nothing is watched off X11.
+    explicit TopStruts(const Display& display);
     ~TopStruts();
     TopStruts(const TopStruts&) = delete;
     TopStruts& operator=(const TopStruts&) = delete;

@@ -17,9 +17,9 @@ constexpr auto matchingShare = std::chrono::milliseconds(4);
 
 }  // namespace
 
-WindowTracker::WindowTracker(xcb_connection_t* connection, xcb_window_t root, Identify identify,
+WindowTracker::WindowTracker(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms, Identify identify,
                              std::function<void()> changed)
-    : connection_(connection), root_(root), atoms_(Atoms::intern(connection)), identify_(std::move(identify)),
+    : connection_(connection), root_(root), atoms_(atoms), identify_(std::move(identify)),
       changed_(std::move(changed)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
     watchProperties(connection_, {root_});

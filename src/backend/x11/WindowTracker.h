@@ -44,7 +44,8 @@ class WindowTracker : public QAbstractNativeEventFilter {
 public:
     using Identify = std::function<std::optional<AppIdentity>(const WindowFacts&)>;
     // `changed` runs after every refresh that may have changed the windows or the active one.
-    WindowTracker(xcb_connection_t* connection, xcb_window_t root, Identify identify, std::function<void()> changed);
+    WindowTracker(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms, Identify identify,
+                  std::function<void()> changed);
     ~WindowTracker() override;
     WindowTracker(const WindowTracker&) = delete;
     WindowTracker& operator=(const WindowTracker&) = delete;

@@ -34,9 +34,10 @@ struct Place {
 };
 
 // A client may be reparented: its own position on the root is what counts.
-PlaceRequest askPlace(xcb_connection_t* c, xcb_window_t window) {
+PlaceRequest askPlace(const Display& display, xcb_window_t window) {
+    xcb_connection_t* c = display.connection;
     return {xcb_get_window_attributes(c, window), xcb_get_geometry(c, window),
-            xcb_translate_coordinates(c, window, rootWindow(), 0, 0)};
+            xcb_translate_coordinates(c, window, display.root, 0, 0)};
 }
 
 Place readPlace(xcb_connection_t* c, const PlaceRequest& asked) {
@@ -58,15 +59,18 @@ bool has(const std::vector<std::uint32_t>& atoms, xcb_atom_t atom) {
 
 // Interned once per process; looked up before any request goes out.
 struct StateAtoms {
-    xcb_atom_t stacking = atom("_NET_CLIENT_LIST_STACKING");
-    xcb_atom_t state = atom("_NET_WM_STATE");
-    xcb_atom_t fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
-    xcb_atom_t hidden = atom("_NET_WM_STATE_HIDDEN");
+    explicit StateAtoms(const Display& d)
+        : stacking(d.atom("_NET_CLIENT_LIST_STACKING")),
+          state(d.atom("_NET_WM_STATE")),
+          fullScreen(d.atom("_NET_WM_STATE_FULLSCREEN")),
+          hidden(d.atom("_NET_WM_STATE_HIDDEN")) {}
+    xcb_atom_t stacking, state, fullScreen, hidden;
 };
 
 // A viewable full-screen client stacked above the window and overlapping it hides it.
-bool coveredByFullScreen(xcb_connection_t* c, const StateAtoms& atoms, xcb_window_t ours, const RootRect& ourRect,
+bool coveredByFullScreen(const Display& display, const StateAtoms& atoms, xcb_window_t ours, const RootRect& ourRect,
                          const std::vector<std::uint32_t>& stacking) {
+    xcb_connection_t* c = display.connection;
     auto self = std::find(stacking.begin(), stacking.end(), ours);
     std::vector<xcb_window_t> above(self == stacking.end() ? stacking.begin() : self + 1,  // unmanaged: all
                                     stacking.end());
@@ -75,7 +79,7 @@ bool coveredByFullScreen(xcb_connection_t* c, const StateAtoms& atoms, xcb_windo
     std::vector<PlaceRequest> fullScreen;
     for (std::size_t i = 0; i < states.size(); ++i) {
         auto state = propertyCardinals(c, states[i]);
-        if (has(state, atoms.fullScreen) && !has(state, atoms.hidden)) fullScreen.push_back(askPlace(c, above[i]));
+        if (has(state, atoms.fullScreen) && !has(state, atoms.hidden)) fullScreen.push_back(askPlace(display, above[i]));
     }
     bool covered = false;
     for (const PlaceRequest& asked : fullScreen) {
@@ -87,15 +91,15 @@ bool coveredByFullScreen(xcb_connection_t* c, const StateAtoms& atoms, xcb_windo
 
 }  // namespace
 
-bool shownOnScreen(xcb_window_t window) {
-    xcb_connection_t* c = connection();
+bool shownOnScreen(const Display& display, xcb_window_t window) {
+    xcb_connection_t* c = display.connection;
     if (!c) return true;
-    const StateAtoms atoms;
-    const PlaceRequest ours = askPlace(c, window);
-    const xcb_get_property_cookie_t stackingAsked = askCardinals(c, rootWindow(), atoms.stacking, XCB_ATOM_WINDOW);
+    const StateAtoms atoms(display);
+    const PlaceRequest ours = askPlace(display, window);
+    const xcb_get_property_cookie_t stackingAsked = askCardinals(c, display.root, atoms.stacking, XCB_ATOM_WINDOW);
     const Place place = readPlace(c, ours);
     const auto stacking = propertyCardinals(c, stackingAsked);
-    return place.viewable && place.rect && !coveredByFullScreen(c, atoms, window, *place.rect, stacking);
+    return place.viewable && place.rect && !coveredByFullScreen(display, atoms, window, *place.rect, stacking);
 }
 
 }  // namespace orrinet::x11

@@ -1,15 +1,36 @@
 #pragma once
-// Atoms by name, each interned once per process: an atom is the server's, the same on every
-// connection to it. `Atoms` holds the ones the application tracking uses.
+// Atoms by name. An atom is the server's, the same on every connection to it: one table serves
+// all of Orrinet's connections, and interns each name once. `Atoms` holds the ones the
+// application tracking uses.
 
 #include <xcb/xcb.h>
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace orrinet::x11 {
 
-// XCB_ATOM_NONE when the server does not answer; that answer is not kept.
-xcb_atom_t internedAtom(xcb_connection_t* connection, std::string_view name);
+class AtomTable {
+public:
+    AtomTable() = default;
+    AtomTable(const AtomTable&) = delete;
+    AtomTable& operator=(const AtomTable&) = delete;
+
+    // A round trip on `connection` for a name not interned yet. XCB_ATOM_NONE when the server does
+    // not answer; that answer is not kept.
+    xcb_atom_t get(xcb_connection_t* connection, std::string_view name);
+
+    // Several at once: all the requests go out before the first answer is awaited.
+    void get(xcb_connection_t* connection, std::initializer_list<std::pair<std::string_view, xcb_atom_t*>> names);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, xcb_atom_t, Hash, std::equal_to<>> atoms_;
+};
 
 struct Atoms {
     xcb_atom_t clientList = XCB_ATOM_NONE;
@@ -27,8 +48,8 @@ struct Atoms {
     xcb_atom_t utf8String = XCB_ATOM_NONE;
     xcb_atom_t changeState = XCB_ATOM_NONE;
 
-    // One round trip for the names not interned yet.
-    static Atoms intern(xcb_connection_t* connection);
+    // One round trip for the names `table` has not interned yet.
+    static Atoms intern(xcb_connection_t* connection, AtomTable& table);
 };
 
 }  // namespace orrinet::x11

@@ -42,12 +42,12 @@ void X11BarButton::releaseKeyboard() {
     widget_.setKeys({});
 }
 
-X11Bar::X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
+X11Bar::X11Bar(const x11::Display& display, UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                std::function<double()> menuBarHeight, x11::TopStruts& panels)
     : defaults_(defaults),
       menuBarHeight_(std::move(menuBarHeight)),
       widget_(std::make_unique<SurfaceWidget>(clock)),
-      dock_(events) {
+      dock_(display, events) {
     widget_->setIcons(&icons);
     widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     widget_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -213,7 +213,7 @@ void X11Bar::endDrag(bool keep) {
 }
 
 void X11BarFactory::prepareItem() {
-    if (!prepared_) prepared_ = std::make_unique<X11Bar>(defaults_, clock_, icons_, events_, menuBarHeight_, panels_());
+    if (!prepared_) prepared_ = std::make_unique<X11Bar>(display_, defaults_, clock_, icons_, events_, menuBarHeight_, panels_());
 }
 
 std::unique_ptr<StatusItem> X11BarFactory::statusItemWithLength(double length) {

@@ -54,7 +54,7 @@ private:
 class X11Bar : public QObject, public StatusItem {
 public:
     // `menuBarHeight` is read on every placement; `panels` once, when the bar is made.
-    X11Bar(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
+    X11Bar(const x11::Display& display, UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
            std::function<double()> menuBarHeight, x11::TopStruts& panels);
     ~X11Bar() override;
 
@@ -106,9 +106,10 @@ class X11BarFactory : public StatusBar {
 public:
     // `icons` is the process's one raster cache.
     // `panels` is asked for when the first bar is made.
-    X11BarFactory(UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
+    X11BarFactory(const x11::Display& display, UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                   std::function<double()> menuBarHeight, std::function<x11::TopStruts&()> panels)
-        : defaults_(defaults),
+        : display_(display),
+          defaults_(defaults),
           clock_(clock),
           icons_(icons),
           events_(events),
@@ -128,6 +129,7 @@ public:
     void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
 
 private:
+    const x11::Display& display_;  // outlives this
     UserDefaults& defaults_;
     Clock& clock_;
     SharpIcons& icons_;

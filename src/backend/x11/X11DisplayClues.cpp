@@ -7,11 +7,12 @@ namespace orrinet::x11 {
 
 namespace {
 
-std::string windowManagerName(xcb_connection_t* c, xcb_window_t root) {
-    auto check = cardinals(root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+std::string windowManagerName(const Display& display) {
+    xcb_connection_t* c = display.connection;
+    auto check = cardinals(c, display.root, display.atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     if (check.empty()) return {};
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, check.front(), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024), nullptr));
+        c, xcb_get_property(c, 0, check.front(), display.atom("_NET_WM_NAME"), display.atom("UTF8_STRING"), 0, 1024), nullptr));
     if (!reply || reply->format != 8) return {};
     return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
                        xcb_get_property_value_length(reply.get()));
@@ -19,18 +20,17 @@ std::string windowManagerName(xcb_connection_t* c, xcb_window_t root) {
 
 }  // namespace
 
-DisplayClues readDisplayClues() {
+DisplayClues readDisplayClues(const Display& display) {
     DisplayClues clues;
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = display.connection;
     if (!c) return clues;
-    const xcb_window_t root = rootWindow();
-    const Atoms atoms = Atoms::intern(c);
-    for (const auto& window : readWindows(c, atoms, readClientList(c, atoms, root))) {
+    const Atoms atoms = Atoms::intern(c, *display.atoms);
+    for (const auto& window : readWindows(c, atoms, readClientList(c, atoms, display.root))) {
         if (!window) continue;
         for (const std::string* name : {&window->wmInstance, &window->wmClass})
             if (!name->empty()) clues.windowClasses.push_back(*name);
     }
-    clues.windowManagerName = windowManagerName(c, root);
+    clues.windowManagerName = windowManagerName(display);
     return clues;
 }
 

@@ -51,8 +51,8 @@ std::uint32_t X11HotKeys::keysymForKeyCode(std::uint32_t keyCode) {
     return it == digitKeyCodes.end() ? 0 : XK_1 + static_cast<std::uint32_t>(it - digitKeyCodes.begin());
 }
 
-X11HotKeys::X11HotKeys() {
-    if (xcb_connection_t* c = x11::connection()) symbols_.reset(xcb_key_symbols_alloc(c));
+X11HotKeys::X11HotKeys(const x11::Display& display) : display_(display) {
+    if (xcb_connection_t* c = display.connection) symbols_.reset(xcb_key_symbols_alloc(c));
     readModifiers();
     filter_ = std::make_unique<x11::XcbEventFilter>([this](xcb_generic_event_t* event) { return handle(event); });
 }
@@ -71,7 +71,7 @@ Subscription X11HotKeys::installHandler(std::function<void(HotKeyID)> handler) {
 std::unique_ptr<HotKeyRegistration> X11HotKeys::registerHotKey(std::uint32_t keyCode, std::uint32_t modifiers, HotKeyID id) {
     auto g = std::make_unique<Grab>();
     g->keysym = keysymForKeyCode(keyCode);
-    if (!g->keysym || !x11::connection()) return nullptr;
+    if (!g->keysym || !display_) return nullptr;
     if (modifiers & hotKeyModifier::control) g->modifiers |= XCB_MOD_MASK_CONTROL;
     if (modifiers & hotKeyModifier::option) g->modifiers |= alt_;
     g->id = id;
@@ -82,7 +82,7 @@ std::unique_ptr<HotKeyRegistration> X11HotKeys::registerHotKey(std::uint32_t key
 
 // Alt and Num Lock are whatever modifiers the keyboard maps them to.
 void X11HotKeys::readModifiers() {
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = display_.connection;
     if (!c || !symbols_) return;
     x11::Reply<xcb_get_modifier_mapping_reply_t> mapping(
         xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr));
@@ -103,14 +103,14 @@ void X11HotKeys::readModifiers() {
 
 // All four lock variants or none: a variant another client holds releases the ones taken.
 bool X11HotKeys::grab(Grab& g) {
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = display_.connection;
     if (!symbols_) return false;
     x11::Reply<xcb_keycode_t> codes(xcb_key_symbols_get_keycode(symbols_.get(), g.keysym));
     if (!codes || !codes.get()[0]) return false;
     g.keycode = codes.get()[0];
     std::vector<xcb_void_cookie_t> cookies;
     forEachLockVariant(numLock_, [&](std::uint16_t lock) {
-        cookies.push_back(xcb_grab_key_checked(c, 1, x11::rootWindow(), g.modifiers | lock, g.keycode,
+        cookies.push_back(xcb_grab_key_checked(c, 1, display_.root, g.modifiers | lock, g.keycode,
                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     });
     bool ok = true;
@@ -124,10 +124,10 @@ bool X11HotKeys::grab(Grab& g) {
 }
 
 void X11HotKeys::ungrab(const Grab& g) {
-    xcb_connection_t* c = x11::connection();
+    xcb_connection_t* c = display_.connection;
     if (!c || !g.keycode) return;
     forEachLockVariant(numLock_, [&](std::uint16_t lock) {
-        xcb_ungrab_key(c, g.keycode, x11::rootWindow(), g.modifiers | lock);
+        xcb_ungrab_key(c, g.keycode, display_.root, g.modifiers | lock);
     });
     xcb_flush(c);
 }
@@ -136,7 +136,7 @@ bool X11HotKeys::handle(xcb_generic_event_t* event) {
     std::uint8_t type = event->response_type & 0x7f;
     if (type == XCB_KEY_PRESS) {
         auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
-        if (press->event != x11::rootWindow()) return false;
+        if (press->event != display_.root) return false;
         std::uint16_t state = press->state & ~(XCB_MOD_MASK_LOCK | numLock_) & 0xff;
         for (Grab* g : grabs_) {
             if (g->keycode == press->detail && g->modifiers == state) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "backend/x11/X11Support.h"
 #include "backend/x11/XcbEventFilter.h"
 #include "platform/HotKeys.h"
 
@@ -17,7 +18,8 @@ namespace orrinet {
 
 class X11HotKeys : public HotKeys {
 public:
-    X11HotKeys();
+    // On Qt's connection, whose events come through Qt's event filter.
+    explicit X11HotKeys(const x11::Display& display);
     ~X11HotKeys() override;
 
     Subscription installHandler(std::function<void(HotKeyID)> handler) override;
@@ -39,6 +41,7 @@ private:
         void operator()(xcb_key_symbols_t* symbols) const { xcb_key_symbols_free(symbols); }
     };
     // The keyboard's mapping, read once and again when it changes, not for every grab.
+    x11::Display display_;
     std::unique_ptr<xcb_key_symbols_t, FreeSymbols> symbols_;
     std::uint16_t alt_ = XCB_MOD_MASK_1;
     std::uint16_t numLock_ = XCB_MOD_MASK_2;

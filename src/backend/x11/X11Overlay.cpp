@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <xcb/shape.h>
+#include <xcb/xcb_icccm.h>
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -63,9 +64,10 @@ std::optional<xcb_visualid_t> argbVisual(const xcb_screen_t& screen) {
 
 }  // namespace
 
-X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Rect contentRect,
-                       Underlay underlay)
+X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, const x11::Display& qt, x11::OwnConnection& connection,
+                       Rect contentRect, Underlay underlay)
     : clock_(clock),
+      qt_(qt),
       connection_(connection),
       c_(connection.get()),
       painter_(c_, connection.screen() ? connection.screen()->root : 0, icons),
@@ -93,19 +95,12 @@ X11Overlay::X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& conn
     });
     if (!c_ || !painter_.usable()) return;
     createWindow();
-    compositor_ = std::make_unique<x11::CompositorWatch>([this](bool composited) { setComposited(composited); });
+    compositor_ = std::make_unique<x11::CompositorWatch>(qt_, [this](bool composited) { setComposited(composited); });
     setFrame(frame_, false);
 }
 
 X11Overlay::~X11Overlay() {
     if (auto list = listedIn_.lock()) std::erase(*list, this);
-    if (!window_) return;
-    if (underPicture_) xcb_render_free_picture(c_, underPicture_);
-    if (backPicture_) xcb_render_free_picture(c_, backPicture_);
-    if (back_) xcb_free_pixmap(c_, back_);
-    xcb_render_free_picture(c_, windowPicture_);
-    xcb_destroy_window(c_, window_);
-    xcb_flush(c_);
 }
 
 void X11Overlay::createWindow() {
@@ -120,49 +115,52 @@ void X11Overlay::createWindow() {
         colormap = xcb_generate_id(c_);
         xcb_create_colormap(c_, XCB_COLORMAP_ALLOC_NONE, colormap, screen.root, visual);
     }
-    window_ = xcb_generate_id(c_);
+    // The window holds its colormap.
+    const x11::ColormapHandle ownColormap(c_, translucent_ ? colormap : 0);
+    window_ = x11::WindowHandle(c_, xcb_generate_id(c_));
     // No exposure events: the frame buffer becomes the window's background (see resizeBuffer), so
     // the server fills what it exposes by itself. Each frame's new shape exposes some of the window,
     // and an event for it would wake the process a second time for every pointer move.
     const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, XCB_BACKING_STORE_WHEN_MAPPED, 1, colormap};
-    xcb_create_window(c_, depth_, window_, screen.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
+    xcb_create_window(c_, depth_, window_.get(), screen.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
                       XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_BACKING_STORE | XCB_CW_OVERRIDE_REDIRECT |
                           XCB_CW_COLORMAP,
                       values);
-    if (translucent_) xcb_free_colormap(c_, colormap);  // the window holds it
 
     auto text = [this](xcb_atom_t property, xcb_atom_t type, const std::string& value) {
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, property, type, 8,
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_.get(), property, type, 8,
                             static_cast<std::uint32_t>(value.size()), value.data());
     };
     const std::string name = "Orrinet";
     const std::string app = QGuiApplication::applicationName().toStdString();
-    text(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, name);
-    text(x11::atom("_NET_WM_NAME"), x11::atom("UTF8_STRING"), name);
-    text(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, app + '\0' + app + '\0');
+    xcb_icccm_set_wm_name(c_, window_.get(), XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(name.size()), name.data());
+    text(qt_.atom("_NET_WM_NAME"), qt_.atom("UTF8_STRING"), name);
+    const std::string classes = app + '\0' + app + '\0';
+    xcb_icccm_set_wm_class(c_, window_.get(), static_cast<std::uint32_t>(classes.size()), classes.data());
     const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
-    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, x11::atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_.get(), qt_.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
     // A drag-and-drop type keeps common compositors from dimming and shadowing the overlay.
-    const xcb_atom_t dnd = x11::atom("_NET_WM_WINDOW_TYPE_DND");
-    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, x11::atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dnd);
+    const xcb_atom_t dnd = qt_.atom("_NET_WM_WINDOW_TYPE_DND");
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_.get(), qt_.atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dnd);
     // Clicks pass through to what is below.
-    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0, 0, nullptr);
+    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_.get(), 0, 0, 0, nullptr);
 
     format_ = painter_.formatOf(visual);
-    windowPicture_ = xcb_generate_id(c_);
-    xcb_render_create_picture(c_, windowPicture_, window_, format_, 0, nullptr);
+    windowPicture_ = x11::PictureHandle(c_, xcb_generate_id(c_));
+    xcb_render_create_picture(c_, windowPicture_.get(), window_.get(), format_, 0, nullptr);
 }
 
 void X11Overlay::resizeBuffer(QSize size) {
-    if (backPicture_) xcb_render_free_picture(c_, backPicture_);
-    if (back_) xcb_free_pixmap(c_, back_);
+    backPicture_.reset();
+    back_.reset();
     size_ = size;
     const auto w = static_cast<std::uint16_t>(size.width()), h = static_cast<std::uint16_t>(size.height());
-    back_ = xcb_generate_id(c_);
-    xcb_create_pixmap(c_, depth_, back_, window_, w, h);
-    xcb_change_window_attributes(c_, window_, XCB_CW_BACK_PIXMAP, &back_);
-    backPicture_ = xcb_generate_id(c_);
-    xcb_render_create_picture(c_, backPicture_, back_, format_, 0, nullptr);
+    back_ = x11::PixmapHandle(c_, xcb_generate_id(c_));
+    xcb_create_pixmap(c_, depth_, back_.get(), window_.get(), w, h);
+    const std::uint32_t background = back_.get();
+    xcb_change_window_attributes(c_, window_.get(), XCB_CW_BACK_PIXMAP, &background);
+    backPicture_ = x11::PictureHandle(c_, xcb_generate_id(c_));
+    xcb_render_create_picture(c_, backPicture_.get(), back_.get(), format_, 0, nullptr);
     shown_ = QRect();
     shownList_.reset();
 }
@@ -177,7 +175,7 @@ void X11Overlay::setFrame(Rect frame, bool display) {
     const std::uint32_t geometry[] = {static_cast<std::uint32_t>(native.x()), static_cast<std::uint32_t>(native.y()),
                                       static_cast<std::uint32_t>(std::max(1, native.width())),
                                       static_cast<std::uint32_t>(std::max(1, native.height()))};
-    xcb_configure_window(c_, window_,
+    xcb_configure_window(c_, window_.get(),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                          geometry);
     const QSize size{static_cast<int>(geometry[2]), static_cast<int>(geometry[3])};
@@ -207,14 +205,14 @@ void X11Overlay::showWindow(bool show) {
     if (show == mapped_ || !window_) return;
     mapped_ = show;
     if (!show) {
-        xcb_unmap_window(c_, window_);
+        xcb_unmap_window(c_, window_.get());
         restSoon();
         return;
     }
     // Its frame is ready: the server shows it from the background.
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    xcb_map_window(c_, window_);
+    xcb_configure_window(c_, window_.get(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_map_window(c_, window_.get());
 }
 
 void X11Overlay::setContent(std::shared_ptr<SurfaceContent> content) {
@@ -255,10 +253,10 @@ void X11Overlay::paint(bool whole) {
     const QRect painted = paintedBounds(list, ratio_) & bounds;
     const QRect changed = whole ? bounds : (shown_ | painted);
     if (!changed.isEmpty()) {
-        painter_.clear(backPicture_, rectanglesOf(QRegion(changed) - under));
+        painter_.clear(backPicture_.get(), rectanglesOf(QRegion(changed) - under));
         if (const QRect r = changed & under; !r.isEmpty())
-            copy(c_, underPicture_, r.topLeft() - underPlace_.topLeft(), backPicture_, r);
-        painter_.paint(list, ratio_, backPicture_, QGuiApplication::palette().color(QPalette::WindowText));
+            copy(c_, underPicture_.get(), r.topLeft() - underPlace_.topLeft(), backPicture_.get(), r);
+        painter_.paint(list, ratio_, backPicture_.get(), QGuiApplication::palette().color(QPalette::WindowText));
     }
     shapeTo(list, under);
     under_ = under;
@@ -279,7 +277,7 @@ void X11Overlay::restSoon() {
 // The frame buffer holds the whole frame: one copy of the changed part's bounds costs the server
 // less than one for each of its rectangles.
 void X11Overlay::present(const QRect& changed) {
-    if (backPicture_ && !changed.isEmpty()) copy(c_, backPicture_, changed.topLeft(), windowPicture_, changed);
+    if (backPicture_ && !changed.isEmpty()) copy(c_, backPicture_.get(), changed.topLeft(), windowPicture_.get(), changed);
 }
 
 // Without a compositor (or an alpha channel) only the drawn pixels may show: those at least half
@@ -288,14 +286,14 @@ void X11Overlay::present(const QRect& changed) {
 void X11Overlay::shapeTo(const DisplayList& list, const QRect& under) {
     if (seenThrough()) {
         if (!shape_) return;
-        xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, XCB_PIXMAP_NONE);
+        xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_.get(), 0, 0, XCB_PIXMAP_NONE);
         shape_.reset();
         return;
     }
     const QRegion shape = (painter_.halfOpaqueRegion(list, ratio_, under) & QRect(QPoint(), size_)) | under;
     if (shape_ == shape) return;
     const auto rects = rectanglesOf(shape);
-    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window_, 0, 0,
+    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window_.get(), 0, 0,
                          static_cast<std::uint32_t>(rects.size()), rects.data());
     shape_ = shape;
 }
@@ -310,7 +308,6 @@ QRect X11Overlay::underlayIn() {
     const QRect part = place & QRect(QPoint(), size_);
     if (part.isEmpty()) return {};
     if (!underPicture_ || shown->version != underVersion_) {
-        if (underPicture_) xcb_render_free_picture(c_, underPicture_);
         underPicture_ = painter_.upload(*shown->image);
         underVersion_ = shown->version;
     }
@@ -337,7 +334,7 @@ void X11Overlay::listIn(std::weak_ptr<std::vector<X11Overlay*>> shown) {
 }
 
 std::unique_ptr<Panel> X11OverlayFactory::makeOverlayPanel(Rect contentRect) {
-    auto overlay = std::make_unique<X11Overlay>(clock_, icons_, connection_, contentRect, underlay_);
+    auto overlay = std::make_unique<X11Overlay>(clock_, icons_, qt_, connection_, contentRect, underlay_);
     overlay->listIn(made_);
     return overlay;
 }

@@ -22,6 +22,7 @@
 #include "backend/x11/CompositorWatch.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/RenderPainter.h"
+#include "backend/x11/XcbHandles.h"
 #include "platform/Panel.h"
 
 namespace orrinet {
@@ -33,7 +34,8 @@ using Underlay = std::function<std::optional<ShownPixels>()>;
 
 class X11Overlay : public Panel {
 public:
-    X11Overlay(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Rect contentRect,
+    // Drawn on `connection`; `qt` tells when a compositor comes and goes.
+    X11Overlay(Clock& clock, SharpIcons& icons, const x11::Display& qt, x11::OwnConnection& connection, Rect contentRect,
                Underlay underlay = {});
     ~X11Overlay() override;
 
@@ -44,7 +46,7 @@ public:
     void orderOut() override;
     void setContent(std::shared_ptr<SurfaceContent> content) override;
 
-    xcb_window_t window() const { return window_; }
+    xcb_window_t window() const { return window_.get(); }
     // Paints the whole frame again, if shown: the icons it was painted with are stale.
     void redraw();
     // What shows under it may have changed: drawn again, if shown, when it did.
@@ -67,13 +69,15 @@ private:
     void restSoon();
 
     Clock& clock_;
+    x11::Display qt_;
     x11::OwnConnection& connection_;
     xcb_connection_t* c_;
+    x11::FlushAtEnd flush_{c_};  // after every handle below
     x11::RenderPainter painter_;
-    xcb_window_t window_ = 0;
-    xcb_render_picture_t windowPicture_ = 0;
-    xcb_pixmap_t back_ = 0;  // the latest frame: copied to the window as it changes, and its background
-    xcb_render_picture_t backPicture_ = 0;
+    x11::WindowHandle window_;
+    x11::PictureHandle windowPicture_;
+    x11::PixmapHandle back_;  // the latest frame: copied to the window as it changes, and its background
+    x11::PictureHandle backPicture_;
     std::uint8_t depth_ = 0;
     xcb_render_pictformat_t format_ = 0;  // the window's, and its frame buffer's
     bool translucent_ = false;  // the window has an alpha channel
@@ -94,7 +98,7 @@ private:
     std::optional<QRegion> shape_;   // the bounding shape set, if one is
     std::unique_ptr<x11::CompositorWatch> compositor_;
     Underlay underlay_;
-    xcb_render_picture_t underPicture_ = 0;  // the underlay's pixels, as last uploaded
+    x11::PictureHandle underPicture_;  // the underlay's pixels, as last uploaded
     std::uint64_t underVersion_ = 0;
     QRect underPlace_;  // where those lie over the window, in its pixels
     QRect under_;       // the part of the window they covered in the latest frame
@@ -103,8 +107,9 @@ private:
 
 class X11OverlayFactory : public PanelFactory {
 public:
-    X11OverlayFactory(Clock& clock, SharpIcons& icons, x11::OwnConnection& connection, Underlay underlay = {})
-        : clock_(clock), icons_(icons), connection_(connection), underlay_(std::move(underlay)) {}
+    X11OverlayFactory(Clock& clock, SharpIcons& icons, const x11::Display& qt, x11::OwnConnection& connection,
+                      Underlay underlay = {})
+        : clock_(clock), icons_(icons), qt_(qt), connection_(connection), underlay_(std::move(underlay)) {}
     std::unique_ptr<Panel> makeOverlayPanel(Rect contentRect) override;
     // Redraws every overlay this factory made that still exists.
     void redrawAll();
@@ -115,6 +120,7 @@ private:
     std::shared_ptr<std::vector<X11Overlay*>> made_ = std::make_shared<std::vector<X11Overlay*>>();
     Clock& clock_;
     SharpIcons& icons_;
+    x11::Display qt_;
     x11::OwnConnection& connection_;
     Underlay underlay_;
 };

@@ -7,11 +7,10 @@
 
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/x11/TopStruts.h"
-#include "backend/x11/X11Support.h"
 
 namespace orrinet {
 
-X11Screens::X11Screens() = default;
+X11Screens::X11Screens(const x11::Display& display) : display_(display) {}
 X11Screens::~X11Screens() = default;
 
 std::vector<Screen> X11Screens::screens() {
@@ -38,7 +37,7 @@ double X11Screens::menuBarHeight() {
 }
 
 x11::TopStruts& X11Screens::panels() {
-    if (!panels_) panels_ = std::make_unique<x11::TopStruts>();
+    if (!panels_) panels_ = std::make_unique<x11::TopStruts>(display_);
     return *panels_;
 }
 
@@ -46,7 +45,7 @@ x11::TopStruts& X11Screens::panels() {
 // it is as tall as this figure, not a reason for it.
 double X11Screens::measureMenuBarHeight() {
     QScreen* primary = QGuiApplication::primaryScreen();
-    if (!x11::connection() || !primary) return defaultMenuBarHeight;
+    if (!display_ || !primary) return defaultMenuBarHeight;
     const QRect screen = primary->geometry();
     const double ratio = primary->devicePixelRatio();
     auto root = [ratio](int logical) { return static_cast<std::int64_t>(std::llround(logical * ratio)); };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "backend/x11/X11Support.h"
 #include "platform/System.h"
 
 namespace orrinet {
@@ -18,7 +19,7 @@ class X11Screens : public Screens {
 public:
     static constexpr double defaultMenuBarHeight = 24;
 
-    X11Screens();
+    explicit X11Screens(const x11::Display& display);
     ~X11Screens() override;
     X11Screens(const X11Screens&) = delete;
     X11Screens& operator=(const X11Screens&) = delete;
@@ -31,6 +32,7 @@ public:
 
 private:
     double measureMenuBarHeight();
+    x11::Display display_;
     std::optional<double> menuBarHeight_;
     std::unique_ptr<x11::TopStruts> panels_;
 };

@@ -1,6 +1,5 @@
 #include "backend/x11/X11Support.h"
 
-#include "backend/x11/X11Atoms.h"
 #include "backend/x11/XInput.h"
 
 #include <QGuiApplication>
@@ -22,15 +21,35 @@ int defaultScreenNumber() {
     return screen;
 }
 
-xcb_window_t rootWindow() {
-    xcb_connection_t* c = connection();
+namespace {
+
+xcb_window_t rootOf(xcb_connection_t* c, int screen) {
     if (!c) return XCB_WINDOW_NONE;
     auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = defaultScreenNumber(); i > 0 && it.rem > 1; --i) xcb_screen_next(&it);
+    for (int i = screen; i > 0 && it.rem > 1; --i) xcb_screen_next(&it);
     return it.data ? it.data->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-xcb_atom_t atom(const std::string& name) { return internedAtom(connection(), name); }
+}  // namespace
+
+Display qtDisplay(AtomTable& atoms) {
+    Display display;
+    display.connection = connection();
+    display.screen = defaultScreenNumber();
+    display.root = rootOf(display.connection, display.screen);
+    display.atoms = &atoms;
+    return display;
+}
+
+xcb_window_t rootWindow() { return rootOf(connection(), defaultScreenNumber()); }
+
+xcb_atom_t atom(const std::string& name) {
+    xcb_connection_t* c = connection();
+    if (!c) return XCB_ATOM_NONE;
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
 
 std::vector<std::uint32_t> propertyCardinals(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
@@ -39,20 +58,19 @@ std::vector<std::uint32_t> propertyCardinals(xcb_connection_t* c, xcb_get_proper
     return {data, data + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-    xcb_connection_t* c = connection();
+std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
     if (!c) return {};
     return propertyCardinals(c, xcb_get_property(c, 0, window, property, type, 0, 1024));
 }
 
-void setCardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const std::vector<std::uint32_t>& values) {
-    if (xcb_connection_t* c = connection())
+void setCardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                  const std::vector<std::uint32_t>& values) {
+    if (c)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, type, 32,
                             static_cast<std::uint32_t>(values.size()), values.data());
 }
 
-void deselectPointerMotion(xcb_window_t window) {
-    xcb_connection_t* c = connection();
+void deselectPointerMotion(xcb_connection_t* c, xcb_window_t window) {
     if (!c) return;
     std::vector<xi::EventMask> masks = xi::selectedEvents(c, window);
     if (!masks.empty()) {

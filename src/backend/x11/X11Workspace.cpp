@@ -4,7 +4,6 @@
 #include "backend/desktop/GioLauncher.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/LaunchRecords.h"
-#include "backend/x11/StartupMessages.h"
 #include "backend/x11/WindowTracker.h"
 #include "backend/x11/X11Support.h"
 
@@ -143,10 +142,12 @@ void X11Workspace::State::activate(xcb_window_t window) const {
     sendToRoot(connection, root, window, atoms.activeWindow, {sourceIndicationPager, XCB_CURRENT_TIME, tracker->activeWindow()});
 }
 
-X11Workspace::X11Workspace(ThemeHas themeHas, desktop::EntriesReadAhead* ahead) : state_(std::make_unique<State>()) {
+X11Workspace::X11Workspace(const x11::Display& display, desktop::StartupAnnouncer announce, ThemeHas themeHas,
+                           desktop::EntriesReadAhead* ahead)
+    : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.themeHas = std::move(themeHas);
-    s.connection = x11::connection();
+    s.connection = display.connection;
     s.apps = std::make_unique<InstalledApps>(
         [&s] {
             if (s.tracker) s.tracker->rematch();
@@ -154,11 +155,11 @@ X11Workspace::X11Workspace(ThemeHas themeHas, desktop::EntriesReadAhead* ahead) 
         },
         ahead);
     if (!s.connection) return;  // not on X11: nothing runs, installed applications still resolve
-    s.launcher = GioLauncher(announceStartup);
-    s.root = xcb_setup_roots_iterator(xcb_get_setup(s.connection)).data->root;
-    s.atoms = Atoms::intern(s.connection);
+    s.launcher = GioLauncher(std::move(announce));
+    s.root = display.root;
+    s.atoms = Atoms::intern(s.connection, *display.atoms);
     s.tracker = std::make_unique<WindowTracker>(
-        s.connection, s.root,
+        s.connection, s.root, s.atoms,
         [&s](const WindowFacts& facts) {
             if (auto launched = s.launches.find(facts)) return launched;
             return s.apps->identify(facts);

@@ -6,8 +6,8 @@
 // by their window class and program (see WindowClassApps.h). Windows of what Orrinet launched
 // belong to the application it was launched for, before any matching (see LaunchRecords.h).
 //
-// Construct after the QApplication, on Qt's xcb platform: it uses Qt's own X connection and
-// Qt's event loop. Not copyable; keep it for the life of the process.
+// Construct after the QApplication, with Qt's own X connection (its events come through Qt's
+// event filter) and on Qt's event loop. Not copyable; keep it for the life of the process.
 
 #include <xcb/xcb.h>
 
@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "backend/desktop/GioLauncher.h"
+#include "backend/x11/X11Support.h"
 #include "platform/Workspace.h"
 
 namespace orrinet::desktop {
@@ -29,8 +31,10 @@ public:
     // Whether the icon themes have an icon of a given name; empty: ask Qt (see AppIcons.h).
     using ThemeHas = std::function<bool(const std::string& name)>;
 
-    // `ahead`, when given, has the installed applications' first reading under way.
-    explicit X11Workspace(ThemeHas themeHas = {}, desktop::EntriesReadAhead* ahead = nullptr);
+    // Launches are announced through `announce`. `ahead`, when given, has the installed
+    // applications' first reading under way.
+    X11Workspace(const x11::Display& display, desktop::StartupAnnouncer announce, ThemeHas themeHas = {},
+                 desktop::EntriesReadAhead* ahead = nullptr);
     ~X11Workspace() override;
     X11Workspace(const X11Workspace&) = delete;
     X11Workspace& operator=(const X11Workspace&) = delete;

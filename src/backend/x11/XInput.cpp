@@ -36,6 +36,10 @@ std::uint8_t majorOpcode(xcb_connection_t* c) {
     return ext && ext->present ? ext->major_opcode : 0;
 }
 
+void prefetchOpcode(xcb_connection_t* c) {
+    if (c) xcb_prefetch_extension_data(c, &extensionId);
+}
+
 Version queryVersion(xcb_connection_t* c, std::uint16_t major, std::uint16_t minor) {
     if (!majorOpcode(c)) return {};
     xcb_input_xi_query_version_request_t out{};

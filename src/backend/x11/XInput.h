@@ -15,6 +15,8 @@ namespace orrinet::x11::xi {
 // The extension's major opcode on `c`, or 0 when the server lacks it. Every other function here
 // does nothing without it: xcb closes a connection that sends a request of a missing extension.
 std::uint8_t majorOpcode(xcb_connection_t* c);
+// Asks for it without waiting for the answer, which majorOpcode() then finds.
+void prefetchOpcode(xcb_connection_t* c);
 
 // The version the server speaks when asked for `major`.`minor`; 0.0 without an answer.
 struct Version {

@@ -20,14 +20,15 @@ void addEventMask(xcb_connection_t* c, xcb_window_t window, std::uint32_t mask) 
 
 }  // namespace
 
-XSettingsWatch::XSettingsWatch(std::function<void(const std::string&)> changed) : changed_(std::move(changed)) {
-    xcb_connection_t* c = connection();
+XSettingsWatch::XSettingsWatch(const Display& display, std::function<void(const std::string&)> changed)
+    : display_(display), changed_(std::move(changed)) {
+    xcb_connection_t* c = display.connection;
     if (!c) return;
-    selection_ = atom("_XSETTINGS_S" + std::to_string(defaultScreenNumber()));
-    settings_ = atom("_XSETTINGS_SETTINGS");
-    manager_ = atom("MANAGER");
+    selection_ = display.atom("_XSETTINGS_S" + std::to_string(display.screen));
+    settings_ = display.atom("_XSETTINGS_SETTINGS");
+    manager_ = display.atom("MANAGER");
     // A new manager tells the root window's StructureNotify listeners.
-    addEventMask(c, rootWindow(), XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    addEventMask(c, display.root, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     filter_ = std::make_unique<XcbEventFilter>([this](xcb_generic_event_t* event) {
         switch (event->response_type & 0x7f) {
             case XCB_PROPERTY_NOTIFY: {
@@ -52,7 +53,7 @@ XSettingsWatch::XSettingsWatch(std::function<void(const std::string&)> changed) 
 }
 
 void XSettingsWatch::findManager() {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = display_.connection;
     Reply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection_), nullptr));
     owner_ = owner ? owner->owner : xcb_window_t{XCB_WINDOW_NONE};
@@ -63,7 +64,7 @@ void XSettingsWatch::findManager() {
 }
 
 void XSettingsWatch::readSettings() {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = display_.connection;
     // The whole property, however long: the length is in 32-bit units.
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         c, xcb_get_property(c, 0, owner_, settings_, XCB_GET_PROPERTY_TYPE_ANY, 0, std::uint32_t(1) << 24), nullptr));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/x11/X11Support.h"
 #include "backend/x11/XcbEventFilter.h"
 
 namespace orrinet::x11 {
@@ -16,12 +17,14 @@ namespace orrinet::x11 {
 class XSettingsWatch {
 public:
     // `changed` runs with the theme's name now, if a manager names one, and on every change after.
-    explicit XSettingsWatch(std::function<void(const std::string& iconTheme)> changed);
+    // On Qt's connection, whose events come through Qt's event filter.
+    XSettingsWatch(const Display& display, std::function<void(const std::string& iconTheme)> changed);
 
 private:
     void findManager();
     void readSettings();
 
+    Display display_;
     std::function<void(const std::string&)> changed_;
     xcb_atom_t selection_ = XCB_ATOM_NONE, settings_ = XCB_ATOM_NONE, manager_ = XCB_ATOM_NONE;
     xcb_window_t owner_ = XCB_WINDOW_NONE;

@@ -45,6 +45,7 @@
 #include "backend/qt/QuitOnSignal.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/SingleInstance.h"
+#include "backend/x11/StartupMessages.h"
 #include "backend/x11/X11Bar.h"
 #include "backend/x11/X11DisplayClues.h"
 #include "backend/x11/X11EventMonitor.h"
@@ -205,24 +206,31 @@ int main(int argc, char** argv) {
     posix::JsonDefaults defaults(configHome / "orrinet");
     DesktopLoginItem loginItem(autostartFile(configHome));
     QtMainQueue queue;
-    X11Screens screens;
+    // Qt's connection, passed to every service that uses it, and the one table of atoms.
+    x11::AtomTable atoms;
+    const x11::Display display = x11::qtDisplay(atoms);
+    X11Screens screens(display);
     QtIconRasterizer rasterizer(iconCacheFolder());
     SharpIcons icons(rasterizer);
-    X11Workspace workspace([&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); },
+    X11HotKeys hotKeys(display);
+    x11::InputTime inputTime(display);  // after the hot keys, which keep their presses from Qt
+    x11::StartupMessages startupMessages(display, inputTime);
+    X11Workspace workspace(display, startupMessages.announcer(),
+                           [&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); },
                            &installedApps);
     DesktopCounterparts counterparts;
     posix::PosixFileManager listings;
     DesktopFileManager files(listings);
     QtWorker worker;  // after what its jobs read: it waits for them when it goes
     QtSettingsWindowFactory settingsWindows;  // builds nothing until the first "Settings…"
-    DesktopSystemDock systemDock(x11::readDisplayClues);
+    DesktopSystemDock systemDock([display] { return x11::readDisplayClues(display); });
     x11::OwnConnection ownConnection;
     // Qt's xcb plugin answers a broken connection with exit() when it next reads its X input,
     // which skips every destructor in this frame and the last write of the settings; this check
     // sees the break on the same turn, before Qt's X input is dispatched, and ends the event loop
     // instead.
     desktop::UrgentCheck displayLost(
-        [qt = x11::connection(), own = ownConnection.get()] {
+        [qt = display.connection, own = ownConnection.get()] {
             auto broken = [](xcb_connection_t* c) { return c && xcb_connection_has_error(c); };
             return broken(qt) || broken(own);
         },
@@ -232,16 +240,15 @@ int main(int argc, char** argv) {
         });
     X11EventMonitor events(queue, ownConnection);
     X11BarFactory statusBar(
-        defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); },
+        display, defaults, queue, icons, events, [&screens] { return screens.menuBarHeight(); },
         [&screens]() -> x11::TopStruts& { return screens.panels(); });
-    X11OverlayFactory panels(queue, icons, ownConnection, [&statusBar] { return statusBar.barPixels(); });
+    X11OverlayFactory panels(queue, icons, display, ownConnection, [&statusBar] { return statusBar.barPixels(); });
     statusBar.onBarPainted([&panels] { panels.underlayChanged(); });
     // The desktop's icon theme, now and whenever it changes: every icon is drawn again.
     IconThemeChanges iconThemes([&icons] { icons.clear(); }, [&panels] { panels.redrawAll(); });
     x11::XSettingsWatch desktopSettings(
-        [&iconThemes](const std::string& theme) { iconThemes.useTheme(QString::fromStdString(theme)); });
+        display, [&iconThemes](const std::string& theme) { iconThemes.useTheme(QString::fromStdString(theme)); });
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
-    X11HotKeys hotKeys;
     QtPasteboard pasteboard;
     QtOpenPanel openPanel(desktop::shownApplications);
     DesktopBundle bundle;

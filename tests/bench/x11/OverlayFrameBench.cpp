@@ -21,6 +21,7 @@
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/x11/OwnConnection.h"
 #include "backend/x11/X11Overlay.h"
+#include "backend/x11/X11Support.h"
 #include "strip/Magnification.h"
 #include "strip/SharpIcons.h"
 #include "strip/StatusIcon.h"
@@ -191,7 +192,8 @@ void BM_OverlayFrameDuringSweep(benchmark::State& state) {
     Underlay underlay;
     if (below == Below::theBar)
         underlay = [&] { return std::optional(ShownPixels{QRect(QPoint(int(s), 24), barPixels.size()), &barPixels, 1}); };
-    X11Overlay overlay(clock, cache, own, {0, 800 - 24 - 64, width, 64}, underlay);
+    x11::AtomTable atoms;
+    X11Overlay overlay(clock, cache, x11::qtDisplay(atoms), own, {0, 800 - 24 - 64, width, 64}, underlay);
     // The compositor's arrival or departure reaches the overlay through Qt's connection.
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     overlay.setContent(content);
