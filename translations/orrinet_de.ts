@@ -169,6 +169,10 @@ Optionen:
         <translation>Das laufende Orrinet war nicht erreichbar.</translation>
     </message>
     <message>
+        <source>Orrinet is already running; without a session bus nothing reaches it.</source>
+        <translation>Orrinet läuft bereits; ohne Sitzungsbus erreicht es nichts.</translation>
+    </message>
+    <message>
         <source>No D-Bus session bus (%1): Orrinet runs, and a later start cannot reach it.</source>
         <translation>Kein D-Bus-Sitzungsbus (%1): Orrinet läuft, aber ein späterer Start erreicht es nicht.</translation>
     </message>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One Orrinet per session, kept by its name on the session bus. A second start exits at once and
 # leaves the first one and its store alone; two starts at the same moment end with one Orrinet,
-# which does what each was asked. Without a session bus Orrinet says so in one line and runs.
+# which does what each was asked. Without a session bus Orrinet says so in one line and runs, and
+# a second start without one still finds it running.
 source "$(dirname "$0")/lib.sh"
 start_session
 store_json '{"pinnedApps": ["test-xlogo"], "iconSize": 20, "spacing": 10, "showDownloads": false}'
@@ -47,4 +48,10 @@ ORRINET_PID=$!
 wait_for 15 bar_shown || fail "without a session bus Orrinet did not start"
 [ "$(grep -c '' "$E2E_ROOT/orrinet.log")" -eq 1 ] && grep -q '^orrinet: No D-Bus session bus' "$E2E_ROOT/orrinet.log" ||
   fail "without a session bus Orrinet said: $(cat "$E2E_ROOT/orrinet.log")"
+# A second start without one finds it running, says so, and leaves it alone.
+first_bar=$(bar_window)
+DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_ROOT/no-bus" timeout 5 "$ORRINET_BIN" 2>"$E2E_ROOT/second.log" ||
+  fail "a second start without a session bus did not exit cleanly"
+grep -q 'already running' "$E2E_ROOT/second.log" || fail "a second start without a session bus said: $(cat "$E2E_ROOT/second.log")"
+orrinet_alive && [ "$(bar_window)" = "$first_bar" ] || fail "a second start without a session bus changed the first"
 echo PASS

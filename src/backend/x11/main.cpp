@@ -27,6 +27,7 @@
 #include "backend/posix/AutostartEntry.h"
 #include "backend/posix/BrokenPipes.h"
 #include "backend/posix/CommandLine.h"
+#include "backend/posix/InstanceLock.h"
 #include "backend/posix/JsonDefaults.h"
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
@@ -207,9 +208,18 @@ int main(int argc, char** argv) {
 
     // A second start leaves the first one and its state alone, and passes on what it was asked. Two
     // at once: the bus gives the name to one, and the other hands its request to that one.
+    std::optional<posix::InstanceLock> withoutBus;
     switch (instance.outcome()) {
         case desktop::SessionBusApplication::Outcome::owned: break;
         case desktop::SessionBusApplication::Outcome::noBus:
+            if (const auto runtime = posix::environmentValue("XDG_RUNTIME_DIR")) {
+                withoutBus.emplace(std::filesystem::path(*runtime) / "orrinet.lock");
+                if (!withoutBus->taken()) {
+                    tell(QT_TRANSLATE_NOOP("Orrinet",
+                                           "Orrinet is already running; without a session bus nothing reaches it."));
+                    return command.request == posix::Request::start ? 0 : 1;
+                }
+            }
             std::cerr << "orrinet: "
                       << QCoreApplication::translate(
                              "Orrinet", "No D-Bus session bus (%1): Orrinet runs, and a later start cannot reach it.")
