@@ -1,4 +1,4 @@
-// The orrinet program: one strip per X display, on Qt's event loop. Every service the core uses
+// The orrinet program: one strip per session, on Qt's event loop. Every service the core uses
 // is built here, before the strip and for the life of the process.
 
 #include <malloc.h>
@@ -187,8 +187,9 @@ int main(int argc, char** argv) {
                 break;  // this one starts, and does it
             case desktop::Reach::noBus:
                 if (command.request == posix::Request::quit)
-                    return sayAndEnd(
-                        QT_TRANSLATE_NOOP("Orrinet", "There is no D-Bus session bus to reach a running Orrinet through."), 1);
+                    return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet",
+                                                       "There is no D-Bus session bus to reach a running Orrinet through."),
+                                     1);
                 break;  // this one starts, says why, and does it
             case desktop::Reach::failed:
                 return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."), 1);
