@@ -61,7 +61,7 @@ An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
-  --quit          Quit the Orrinet running on this display.
+  --quit          Quit the running Orrinet.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
@@ -73,7 +73,7 @@ Ein Symbol-Dock in der Menüleiste. Ohne Option startet es Orrinet auf diesem Bi
 Optionen:
   --settings      Das Einstellungsfenster öffnen.
   --activate N    Die App auf Platz N (1 bis 9) öffnen, wie Strg+Alt+N.
-  --quit          Das Orrinet auf diesem Bildschirm beenden.
+  --quit          Das laufende Orrinet beenden.
   -h, --help      Diese Hilfe zeigen.
   -v, --version   Die Version zeigen.
 
@@ -157,16 +157,28 @@ Optionen:
 <context>
     <name>Orrinet</name>
     <message>
-        <source>Orrinet is already running on this display; &quot;orrinet --settings&quot; opens its settings.</source>
-        <translation>Orrinet läuft auf diesem Bildschirm bereits; &quot;orrinet --settings&quot; öffnet seine Einstellungen.</translation>
+        <source>Orrinet is not running.</source>
+        <translation>Orrinet läuft nicht.</translation>
+    </message>
+    <message>
+        <source>There is no D-Bus session bus to reach a running Orrinet through.</source>
+        <translation>Es gibt keinen D-Bus-Sitzungsbus, über den ein laufendes Orrinet erreichbar wäre.</translation>
     </message>
     <message>
         <source>The running Orrinet could not be reached.</source>
         <translation>Das laufende Orrinet war nicht erreichbar.</translation>
     </message>
     <message>
-        <source>Orrinet is not running on this display.</source>
-        <translation>Orrinet läuft auf diesem Bildschirm nicht.</translation>
+        <source>Orrinet is already running; without a session bus nothing reaches it.</source>
+        <translation>Orrinet läuft bereits; ohne Sitzungsbus erreicht es nichts.</translation>
+    </message>
+    <message>
+        <source>No D-Bus session bus (%1): Orrinet runs, and a later start cannot reach it.</source>
+        <translation>Kein D-Bus-Sitzungsbus (%1): Orrinet läuft, aber ein späterer Start erreicht es nicht.</translation>
+    </message>
+    <message>
+        <source>Orrinet is already running; &quot;orrinet --settings&quot; opens its settings.</source>
+        <translation>Orrinet läuft bereits; &quot;orrinet --settings&quot; öffnet seine Einstellungen.</translation>
     </message>
     <message>
         <source>The connection to the X server broke; Orrinet quits.</source>

@@ -109,10 +109,32 @@ start_wm() {
   wait_for 10 wm_started || fail "openbox did not start"
 }
 
-# A session with a window manager (E2E_NO_WM=1 leaves it out).
+# A private session bus, as a desktop session has one. It starts only the services of
+# $XDG_DATA_HOME/dbus-1/services, with the session's environment (the display) as it is now.
+start_session_bus() {
+  mkdir -p "$XDG_DATA_HOME/dbus-1/services"
+  # The system's session configuration, listening and looking for services here alone.
+  sed -e "s|<standard_session_servicedirs */>|<servicedir>$XDG_DATA_HOME/dbus-1/services</servicedir>|" \
+    -e "s|<listen>.*</listen>|<listen>unix:dir=$E2E_ROOT</listen>|" /usr/share/dbus-1/session.conf >"$E2E_ROOT/session-bus.conf"
+  exec {bfd}<> <(:)
+  dbus-daemon --config-file="$E2E_ROOT/session-bus.conf" --nofork --nopidfile --print-address="$bfd" >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  read -r -t 10 -u "$bfd" DBUS_SESSION_BUS_ADDRESS || fail "dbus-daemon did not start"
+  exec {bfd}>&-
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The process that owns Orrinet's name on the session bus, or nothing.
+bus_owner_pid() {
+  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.GetConnectionUnixProcessID org.orrinet.Orrinet 2>/dev/null | sed -n 's/^(uint32 \([0-9]*\),)$/\1/p'
+}
+
+# A session with a window manager (E2E_NO_WM=1 leaves it out) and a session bus.
 start_session() {
   prepare_environment
   start_x
+  start_session_bus
   [ -n "${E2E_NO_WM:-}" ] || start_wm
 }
 

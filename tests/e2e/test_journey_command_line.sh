@@ -2,7 +2,9 @@
 # Someone drives Orrinet from a terminal. Help, the version and mistyped options answer without a
 # display, in the user's language. With Orrinet running, a plain second start says so and leaves it alone; --settings
 # opens its settings window, --activate 2 opens the second pinned app as Ctrl+Alt+2 does, --quit
-# ends it. With none running, --quit says so, and --settings or --activate starts Orrinet first.
+# ends it, all through the session bus and without a display. With none running, --quit says so,
+# and --settings or --activate starts Orrinet first. Anyone on the session bus can ask the same
+# through org.freedesktop.Application, and the bus starts Orrinet when a launcher activates it.
 source "$(dirname "$0")/lib.sh"
 out="$E2E_ROOT/out" err="$E2E_ROOT/err"
 
@@ -32,18 +34,22 @@ start_session
 store_json '{"pinnedApps": ["test-xlogo", "test-xclock"], "showDownloads": false}'
 start_orrinet
 running() { [ -n "$(client_window "$1")" ]; }
+not() { ! "$@"; }
 "$ORRINET_BIN" 2>"$err" || fail "a plain second start failed"
 grep -q 'already running' "$err" || fail "a plain second start said: $(cat "$err")"
 orrinet_alive && settings_hidden || fail "a plain second start changed the running Orrinet"
 
-"$ORRINET_BIN" --settings || fail "--settings failed"
+# The requests travel over the session bus: they need no display.
+env -u DISPLAY "$ORRINET_BIN" --settings || fail "--settings failed"
 wait_for 10 settings_shown || fail "--settings did not open the running Orrinet's settings window"
 running XClock && fail "xclock runs already"
-"$ORRINET_BIN" --activate 2 || fail "--activate 2 failed"
+env -u DISPLAY "$ORRINET_BIN" --activate 2 || fail "--activate 2 failed"
 wait_for 10 running XClock || fail "--activate 2 did not open X Clock, the second pinned app"
 running XLogo && fail "--activate 2 also opened the first slot"
-"$ORRINET_BIN" --quit || fail "--quit failed"
+env -u DISPLAY "$ORRINET_BIN" --quit || fail "--quit failed"
 wait_for 10 orrinet_ended || fail "--quit did not end Orrinet"
+kill "$(xdotool getwindowpid "$(client_window XClock)")"
+wait_for 10 not running XClock || fail "xclock did not end"
 
 # None running now.
 set +e; "$ORRINET_BIN" --quit 2>"$err"; status=$?; set -e
@@ -62,4 +68,35 @@ ORRINET_PID=$!
 wait_for 15 bar_shown || fail "--activate=1 with none running did not start Orrinet"
 wait_for 10 running XLogo || fail "--activate=1 with none running did not open X Logo"
 settings_hidden || fail "--activate=1 opened the settings window"
+
+# The same through org.freedesktop.Application, with gdbus and busctl.
+application() {
+  gdbus call --session --dest org.orrinet.Orrinet --object-path /org/orrinet/Orrinet \
+    --method "org.freedesktop.Application.$1" "${@:2}" >/dev/null 2>"$err"
+}
+application Activate '{}' || fail "Activate failed: $(cat "$err")"
+application Open '["file:///tmp"]' '{}' || fail "Open failed: $(cat "$err")"
+for parameters in "nothing [] {}" "activate [] {}" "activate [<10>] {}" "activate [<'2'>] {}"; do
+  # shellcheck disable=SC2086
+  ! application ActivateAction $parameters || fail "ActivateAction $parameters was taken"
+  grep -q 'InvalidArgs' "$err" || fail "ActivateAction $parameters answered: $(cat "$err")"
+done
+orrinet_alive && settings_hidden && not running XClock || fail "Activate, Open or a wrong action did something"
+busctl --user call org.orrinet.Orrinet /org/orrinet/Orrinet org.freedesktop.Application ActivateAction \
+  'sava{sv}' activate 1 u 2 0 || fail "busctl's ActivateAction activate failed"
+wait_for 10 running XClock || fail "busctl's ActivateAction activate 2 did not open X Clock"
+application ActivateAction settings '[]' '{}' || fail "ActivateAction settings failed: $(cat "$err")"
+wait_for 10 settings_shown || fail "ActivateAction settings did not open the settings window"
+application ActivateAction quit '[]' '{}' || fail "ActivateAction quit failed: $(cat "$err")"
+wait_for 10 orrinet_ended || fail "ActivateAction quit did not end Orrinet"
+
+# A launcher activates the desktop entry: the bus starts Orrinet from its service file.
+printf '[D-BUS Service]\nName=org.orrinet.Orrinet\nExec=%s\n' "$ORRINET_BIN" \
+  >"$XDG_DATA_HOME/dbus-1/services/org.orrinet.Orrinet.service"
+gdbus call --session --dest org.orrinet.Orrinet --object-path /org/orrinet/Orrinet \
+  --method org.freedesktop.Application.Activate '{}' >/dev/null || fail "activation by the bus failed"
+ORRINET_PID=$(bus_owner_pid)
+[ -n "$ORRINET_PID" ] || fail "activation by the bus left no owner"
+wait_for 15 bar_shown || fail "Orrinet started by the bus showed no bar"
+settings_hidden || fail "Orrinet started by the bus opened the settings window"
 echo PASS

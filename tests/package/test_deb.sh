@@ -31,9 +31,16 @@ in_root --force-depends --install "$deb" >"$E2E_ROOT/install.log" 2>&1 ||
   { cat "$E2E_ROOT/install.log" >&2; fail "dpkg could not install the package"; }
 [ "$(in_root --status orrinet | sed -n 's/^Status: //p')" = "install ok installed" ] || fail "not installed"
 
-files=(usr/bin/orrinet usr/share/applications/orrinet.desktop usr/share/icons/hicolor/scalable/apps/orrinet.svg)
+files=(usr/bin/orrinet usr/share/applications/org.orrinet.Orrinet.desktop
+  usr/share/dbus-1/services/org.orrinet.Orrinet.service usr/share/icons/hicolor/scalable/apps/orrinet.svg)
 for f in "${files[@]}"; do [ -e "$root/$f" ] || fail "$f was not installed"; done
-desktop-file-validate "$root/usr/share/applications/orrinet.desktop" || fail "the desktop entry is not valid"
+entry=$root/usr/share/applications/org.orrinet.Orrinet.desktop
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+# A launcher activates the entry through the session bus, which starts the installed program.
+grep -qx 'DBusActivatable=true' "$entry" || fail "the desktop entry is not D-Bus activatable"
+service=$root/usr/share/dbus-1/services/org.orrinet.Orrinet.service
+[ "$(sed -n 's/^Name=//p' "$service")" = org.orrinet.Orrinet ] && [ "$(sed -n 's/^Exec=//p' "$service")" = /usr/bin/orrinet ] ||
+  fail "the bus's service file does not start the installed program: $(cat "$service")"
 
 # Nothing of the build or source tree may be needed at run time: no library search path, and no
 # path into either kept in the program, so it runs once they are moved away.

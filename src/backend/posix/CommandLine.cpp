@@ -71,7 +71,7 @@ std::string usageText() {
                      "Options:\n"
                      "  --settings      Open the settings window.\n"
                      "  --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.\n"
-                     "  --quit          Quit the Orrinet running on this display.\n"
+                     "  --quit          Quit the running Orrinet.\n"
                      "  -h, --help      Show this help.\n"
                      "  -v, --version   Show the version.\n"
                      "\n"

@@ -10,8 +10,7 @@
 
 namespace orrinet::posix {
 
-// The requests one instance passes to the running one keep these numbers on the wire.
-enum class Request : std::uint32_t { start = 0, settings = 1, quit = 2, activate = 3, help = 100, version = 101 };
+enum class Request { start, settings, quit, activate, help, version };
 
 struct CommandLine {
     Request request = Request::start;

@@ -1,4 +1,4 @@
-// The orrinet program: one strip per X display, on Qt's event loop. Every service the core uses
+// The orrinet program: one strip per session, on Qt's event loop. Every service the core uses
 // is built here, before the strip and for the life of the process.
 
 #include <malloc.h>
@@ -21,12 +21,14 @@
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/desktop/IdleTask.h"
 #include "backend/desktop/InstalledApps.h"
+#include "backend/desktop/SessionBusApplication.h"
 #include "backend/desktop/ShownApplications.h"
 #include "backend/desktop/StallTracer.h"
 #include "backend/desktop/UrgentCheck.h"
 #include "backend/posix/AutostartEntry.h"
 #include "backend/posix/BrokenPipes.h"
 #include "backend/posix/CommandLine.h"
+#include "backend/posix/InstanceLock.h"
 #include "backend/posix/JsonDefaults.h"
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
@@ -44,7 +46,6 @@
 #include "backend/qt/QtWorker.h"
 #include "backend/qt/QuitOnSignal.h"
 #include "backend/x11/OwnConnection.h"
-#include "backend/x11/SingleInstance.h"
 #include "backend/x11/StartupMessages.h"
 #include "backend/x11/X11Bar.h"
 #include "backend/x11/X11DisplayClues.h"
@@ -169,6 +170,36 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A request goes to the Orrinet that runs, wherever it runs: no display is needed for that.
+    if (command.request != posix::Request::start) {
+        const auto reached = desktop::passToRunning(command);
+        // The catalogues alone, for a line on the way out.
+        auto sayAndEnd = [&argc, argv](const char* sentence, int status) {
+            QCoreApplication texts(argc, argv);
+            installTranslations(texts);
+            tell(sentence);
+            return status;
+        };
+        switch (reached) {
+            case desktop::Reach::delivered: return 0;
+            // Nothing to quit is no failure: what was asked for, no Orrinet running, holds.
+            case desktop::Reach::noneRunning:
+                if (command.request == posix::Request::quit)
+                    return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet", "Orrinet is not running."), 0);
+                break;  // this one starts, and does it
+            case desktop::Reach::noBus:
+                if (command.request == posix::Request::quit)
+                    return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet",
+                                                       "There is no D-Bus session bus to reach a running Orrinet through."),
+                                     1);
+                break;  // this one starts, says why, and does it
+            case desktop::Reach::failed:
+                return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."), 1);
+        }
+    }
+    // Asks for the bus name on a thread of its own while Qt starts.
+    desktop::SessionBusApplication instance;
+
     // The installed applications are read on a thread of their own while Qt starts: the workspace
     // needs them before the bar can show what runs.
     desktop::EntriesReadAhead installedApps;
@@ -181,23 +212,38 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     AtSpiGuard accessibility;  // before anything an assistive technology can ask about
 
-    // A second start leaves the first one and its state alone, and passes on what it was asked.
-    x11::SingleInstance instance;
-    if (!instance.acquired()) {
-        if (command.request == posix::Request::start) {
-            tell(QT_TRANSLATE_NOOP("Orrinet", "Orrinet is already running on this display; \"orrinet --settings\" opens its settings."));
+    // A second start leaves the first one and its state alone, and passes on what it was asked. Two
+    // at once: the bus gives the name to one, and the other hands its request to that one.
+    std::optional<posix::InstanceLock> withoutBus;
+    switch (instance.outcome()) {
+        case desktop::SessionBusApplication::Outcome::owned: break;
+        case desktop::SessionBusApplication::Outcome::noBus:
+            if (const auto runtime = posix::environmentValue("XDG_RUNTIME_DIR")) {
+                withoutBus.emplace(std::filesystem::path(*runtime) / "orrinet.lock");
+                if (!withoutBus->taken()) {
+                    tell(QT_TRANSLATE_NOOP("Orrinet",
+                                           "Orrinet is already running; without a session bus nothing reaches it."));
+                    return command.request == posix::Request::start ? 0 : 1;
+                }
+            }
+            std::cerr << "orrinet: "
+                      << QCoreApplication::translate(
+                             "Orrinet", "No D-Bus session bus (%1): Orrinet runs, and a later start cannot reach it.")
+                             .arg(QString::fromStdString(instance.failure()))
+                             .toStdString()
+                      << "\n";
+            break;
+        case desktop::SessionBusApplication::Outcome::taken:
+            if (command.request == posix::Request::start) {
+                tell(QT_TRANSLATE_NOOP("Orrinet",
+                                       "Orrinet is already running; \"orrinet --settings\" opens its settings."));
+                return 0;
+            }
+            if (desktop::passToRunning(command) != desktop::Reach::delivered) {
+                tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."));
+                return 1;
+            }
             return 0;
-        }
-        if (!instance.sendToOwner(static_cast<std::uint32_t>(command.request), command.slot)) {
-            tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."));
-            return 1;
-        }
-        return 0;
-    }
-    // Nothing to quit is no failure: what was asked for, no Orrinet running, holds.
-    if (command.request == posix::Request::quit) {
-        tell(QT_TRANSLATE_NOOP("Orrinet", "Orrinet is not running on this display."));
-        return 0;
     }
 
     posix::PosixUserDatabase users;
@@ -259,17 +305,6 @@ int main(int argc, char** argv) {
                       openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
-    // A request that comes before the strip exists waits for it.
-    std::optional<posix::CommandLine> pending;
-    if (command.request != posix::Request::start) pending = command;
-    instance.onRequest([&](std::uint32_t request, std::uint32_t argument) {
-        const posix::CommandLine asked{static_cast<posix::Request>(request), argument};
-        if (delegate.strip()) {
-            perform(asked, *delegate.strip(), application);
-        } else {
-            pending = asked;
-        }
-    });
     // The menus' font once the pointer first comes to the bar: the database on a thread, then the
     // font itself on an idle turn.
     desktop::IdleTask menuWarmUp(warmUpMenus);
@@ -283,9 +318,13 @@ int main(int argc, char** argv) {
         [&screens] { (void)screens.menuBarHeight(); },
         [&statusBar] { statusBar.prepareItem(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
-        [&delegate, &pending, &application] {
+        [&delegate, &command, &instance, &application] {
             delegate.applicationDidFinishLaunching();
-            if (pending) perform(*std::exchange(pending, std::nullopt), *delegate.strip(), application);
+            // What this start was asked, then what later starts asked meanwhile, in order.
+            perform(command, *delegate.strip(), application);
+            instance.onRequest([&delegate, &application](const posix::CommandLine& asked) {
+                perform(asked, *delegate.strip(), application);
+            });
             // Start-up reads every desktop entry and much X state into objects it then drops: once
             // the bar is drawn and the answers to start-up's requests are in, the heap's free pages
             // go back to the system instead of staying resident for the life of the process. Once,
