@@ -6,7 +6,9 @@
 
 namespace orrinet::x11 {
 
-xcb_connection_t* connection() {
+namespace {
+
+xcb_connection_t* qtConnection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
@@ -21,8 +23,6 @@ int defaultScreenNumber() {
     return screen;
 }
 
-namespace {
-
 xcb_window_t rootOf(xcb_connection_t* c, int screen) {
     if (!c) return XCB_WINDOW_NONE;
     auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
@@ -34,21 +34,11 @@ xcb_window_t rootOf(xcb_connection_t* c, int screen) {
 
 Display qtDisplay(AtomTable& atoms) {
     Display display;
-    display.connection = connection();
+    display.connection = qtConnection();
     display.screen = defaultScreenNumber();
     display.root = rootOf(display.connection, display.screen);
     display.atoms = &atoms;
     return display;
-}
-
-xcb_window_t rootWindow() { return rootOf(connection(), defaultScreenNumber()); }
-
-xcb_atom_t atom(const std::string& name) {
-    xcb_connection_t* c = connection();
-    if (!c) return XCB_ATOM_NONE;
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::vector<std::uint32_t> propertyCardinals(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {

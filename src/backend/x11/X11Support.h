@@ -33,13 +33,6 @@ struct Display {
 // Read once, by main, which hands it on.
 Display qtDisplay(AtomTable& atoms);
 
-// The same, for the one-instance selection alone, until it moves off X: Qt's connection, its
-// default screen and root, and atoms interned without a table.
-xcb_connection_t* connection();
-xcb_window_t rootWindow();
-int defaultScreenNumber();
-xcb_atom_t atom(const std::string& name);
-
 // Frees what xcb allocated for a reply.
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
