@@ -39,12 +39,25 @@ void StatusStrip::stripKey(NavigationKey key) {
     // it the keyboard and takes it back when it closes.
     StatusButton* button = item_->button();
     if (button) button->releaseKeyboard();
+    const std::uint64_t menusBefore = menuRequests_;
     switch (step.command) {
         case FocusStep::Command::press: activate(slot, centre); break;
         case FocusStep::Command::menu: showContextMenu(centre); break;
         case FocusStep::Command::none:
         case FocusStep::Command::leave: break;
     }
+    if (menuRequests_ != menusBefore) {
+        keyboardLentTo_ = menuRequests_;
+        return;
+    }
+    if (button && focus_->has_value()) takeKeyboard(*button);
+}
+
+void StatusStrip::menuClosed(std::uint64_t request) {
+    // Back only once the newest menu asked for has closed: one chosen from this one may follow it.
+    if (!keyboardLentTo_ || request < *keyboardLentTo_ || request != menuRequests_) return;
+    keyboardLentTo_.reset();
+    StatusButton* button = item_->button();
     if (button && focus_->has_value()) takeKeyboard(*button);
 }
 

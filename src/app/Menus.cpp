@@ -24,9 +24,18 @@ void StatusStrip::showContextMenu(Point where) {
     const ContextMenuState state{*dock_->apps, *dock_->running, platform_.counterparts.componentName("Finder")};
     const Menu menu = contextMenu(state, entry);
 
-    const MenuPlacement placement{MenuPlacement::Relative::statusButton, {menuX, button->bounds().height + 4}};
-    auto chosen = platform_.menus.popUp(menu, placement);
-    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
+    show(menu, {MenuPlacement::Relative::statusButton, {menuX, button->bounds().height + 4}});
+}
+
+void StatusStrip::show(Menu menu, MenuPlacement placement) {
+    auto shown = std::make_shared<const Menu>(std::move(menu));
+    platform_.menus.show(*shown, placement,
+                         [weak = weak_from_this(), shown, request = menuRequests_](std::optional<std::size_t> index) {
+                             auto self = weak.lock();
+                             if (!self) return;
+                             if (index && *index < shown->items.size()) self->perform(shown->items[*index]);
+                             self->menuClosed(request);
+                         });
 }
 
 void StatusStrip::showDownloadsMenu(Point where) {
@@ -45,10 +54,8 @@ void StatusStrip::showDownloadsMenu(Point where) {
 
 void StatusStrip::popUpDownloads(const std::vector<DirectoryEntry>& newest, Point where) {
     auto& workspace = platform_.workspace;
-    const Menu menu = downloadsMenu(newest, downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); });
-    const MenuPlacement placement{MenuPlacement::Relative::statusButton, where};
-    auto chosen = platform_.menus.popUp(menu, placement);
-    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
+    show(downloadsMenu(newest, downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); }),
+         {MenuPlacement::Relative::statusButton, where});
 }
 
 void StatusStrip::showOverflowMenu(Point where) {
@@ -56,11 +63,8 @@ void StatusStrip::showOverflowMenu(Point where) {
     auto showDownloads = [weak = weak_from_this(), where] {
         if (auto self = weak.lock()) self->showDownloadsMenu(where);
     };
-    // The items carry copies of the records: opening one may rebuild the lists.
-    const Menu menu = overflowMenu(currentSlots().overflow, downloadsIcon_, std::move(showDownloads));
-    const MenuPlacement placement{MenuPlacement::Relative::statusButton, where};
-    auto chosen = platform_.menus.popUp(menu, placement);
-    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
+    show(overflowMenu(currentSlots().overflow, downloadsIcon_, std::move(showDownloads)),
+         {MenuPlacement::Relative::statusButton, where});
 }
 
 void StatusStrip::moveApp(const DockApp& app, int step) {
@@ -92,9 +96,7 @@ void StatusStrip::openURL(const MenuItem& sender) {
 }
 
 void StatusStrip::perform(const MenuItem& item) {
-    // Copied: an action may rebuild the lists the item's record came from.
-    std::optional<DockApp> app;
-    if (const DockApp* carried = appOf(item)) app = *carried;
+    const DockApp* app = appOf(item);
     switch (item.action) {
     case MenuAction::none:
         break;

@@ -101,6 +101,9 @@ private:
     void hideApp(const DockApp& app);
     void openURL(const MenuItem& sender);
     void popUpDownloads(const std::vector<DirectoryEntry>& newest, Point where);
+    // Shows a menu as the newest one asked for; its chosen item is performed once it closes.
+    void show(Menu menu, MenuPlacement placement);
+    void menuClosed(std::uint64_t request);
     // The hover follows the focused slot, and ends with the focus.
     void followFocus();
     void takeKeyboard(StatusButton& button);
@@ -126,6 +129,8 @@ private:
     Subscription hotKeyHandler_;
     // Counts menus asked for: a folder listing that comes back after a newer request is dropped.
     std::uint64_t menuRequests_ = 0;
+    // The menu the keyboard was lent to, from the strip under the keyboard.
+    std::optional<std::uint64_t> keyboardLentTo_;
 };
 
 // The user's Downloads folder: the desktop's configured one, else "Downloads" under the real

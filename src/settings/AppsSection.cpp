@@ -56,19 +56,21 @@ Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> c
     return menu;
 }
 
-void chooseApplications(DockModel& dock, OpenPanel& panel, Bundle& bundle) {
+void chooseApplications(const std::shared_ptr<DockModel>& dock, OpenPanel& panel, Bundle& bundle) {
     OpenPanelOptions options;
     options.directory = applicationsFolder;
     options.applicationsOnly = true;
     options.allowsMultipleSelection = true;
     options.canChooseDirectories = false;
     options.prompt = translate("Settings", "Add");
-    for (const auto& app : *dock.apps) options.alreadyAdded.push_back(app.id);
-    auto chosen = panel.runModal(options);
-    if (!chosen) return;
-    for (const auto& location : *chosen) {
-        if (auto id = bundle.bundleIdentifierAt(location)) dock.pin(*id);
-    }
+    for (const auto& app : *dock->apps) options.alreadyAdded.push_back(app.id);
+    panel.begin(options, [weak = std::weak_ptr<DockModel>(dock), &bundle](std::optional<std::vector<Path>> chosen) {
+        auto live = weak.lock();
+        if (!live || !chosen) return;
+        for (const auto& location : *chosen) {
+            if (auto id = bundle.bundleIdentifierAt(location)) live->pin(*id);
+        }
+    });
 }
 
 }  // namespace orrinet

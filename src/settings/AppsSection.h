@@ -53,8 +53,9 @@ Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> c
 // The directory the chooser starts in; a backend without it shows its own applications folders.
 inline const Path applicationsFolder = "/Applications";
 
-// Runs the chooser and pins every chosen application in the panel's order; anything that is not
-// an application is skipped, and pinning ignores what is already pinned.
-void chooseApplications(DockModel& dock, OpenPanel& panel, Bundle& bundle);
+// Opens the chooser; once it closes, pins every chosen application in the panel's order (into
+// the catalogue, if it still exists). Anything that is not an application is skipped, and
+// pinning ignores what is already pinned.
+void chooseApplications(const std::shared_ptr<DockModel>& dock, OpenPanel& panel, Bundle& bundle);
 
 }  // namespace orrinet

@@ -72,7 +72,7 @@ void PreferencesView::moveApps(const std::set<std::size_t>& offsets, std::size_t
 void PreferencesView::removeApp(const DockApp& app) { dock->unpin(app.id); }
 
 void PreferencesView::chooseApplications() {
-    orrinet::chooseApplications(*dock, services_.openPanel, services_.bundle);
+    orrinet::chooseApplications(dock, services_.openPanel, services_.bundle);
 }
 
 void PreferencesView::restoreDefaults() { settings->restoreDefaults(); }

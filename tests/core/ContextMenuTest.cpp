@@ -136,15 +136,11 @@ TEST(ContextMenu, NoStatusButtonNoMenu) {
     EXPECT_TRUE(fp.menus.shown.empty());
 }
 
-// Right-clicks at x and picks the item with this title.
+// Right-clicks at x and picks the item with this title once the menu is open.
 void choose(StripWorld& world, double x, const std::string& title) {
-    world.fp.menus.choose = [title](const Menu& menu) -> std::optional<std::size_t> {
-        for (std::size_t i = 0; i < menu.items.size(); ++i)
-            if (menu.items[i].title == title) return i;
-        ADD_FAILURE() << "no item " << title;
-        return std::nullopt;
-    };
     world.strip->showContextMenu({x, 10});
+    EXPECT_TRUE(world.fp.menus.choose(title)) << "no item " << title;
+    world.fp.queue.runUntilIdle();
 }
 
 StringList storedPins(const StripWorld& world) { return std::get<StringList>(world.fp.defaults.values.at("pinnedApps")); }

@@ -144,7 +144,6 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
     StripWorld world;  // the add button at 18, Downloads at 47
     auto& fp = world.fp;
     fp.files.folders[folder] = {entry("old.iso", base), entry("new.pdf", base + 1h)};
-    fp.menus.choose = [](const Menu&) { return std::optional<std::size_t>(0); };
     const auto click = [&](PointerEvent::Kind kind, Point at) {
         PointerEvent e;
         e.kind = kind;
@@ -161,10 +160,13 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
     EXPECT_EQ(placement.relative, MenuPlacement::Relative::statusButton);
     EXPECT_EQ(placement.location, (Point{50, 12}));
     EXPECT_EQ(menu.items.size(), 4u);
+    fp.menus.choose(0);
+    fp.queue.runUntilIdle();
     EXPECT_EQ(fp.workspace.openedURLs, std::vector<Path>{folder / "new.pdf"});
 
-    fp.menus.choose = [](const Menu& m) { return std::optional<std::size_t>(m.items.size() - 1); };
     world.strip->showDownloadsMenu({47, 10});
+    fp.queue.runUntilIdle();
+    fp.menus.choose(fp.menus.shown.back().menu.items.size() - 1);
     fp.queue.runUntilIdle();
     EXPECT_EQ(fp.workspace.openedURLs.back(), folder);
 }
@@ -172,11 +174,12 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
 TEST(DownloadsMenuOnTheStrip, UnlistableFolderShowsNoRecentDownloadsAndStillOpensTheFolder) {
     StripWorld world;
     auto& fp = world.fp;  // no folder registered: the listing fails
-    fp.menus.choose = [](const Menu&) { return std::optional<std::size_t>(2); };
     world.strip->showDownloadsMenu({47, 10});
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_EQ(fp.menus.shown.front().menu.items.front().title, "No recent downloads");
+    fp.menus.choose(2);
+    fp.queue.runUntilIdle();
     EXPECT_EQ(fp.workspace.openedURLs, std::vector<Path>{folder});
 }
 
