@@ -8,25 +8,6 @@ double appListHeight(std::size_t count) {
     return std::min(static_cast<double>(count) * AppsSection::rowHeight + 8, 180.0);
 }
 
-std::vector<DockApp> appsMoved(const std::vector<DockApp>& apps, const std::set<std::size_t>& offsets,
-                               std::size_t destination) {
-    std::vector<DockApp> before, moved, after;
-    for (std::size_t i = 0; i < apps.size(); ++i) {
-        if (offsets.contains(i))
-            moved.push_back(apps[i]);
-        else
-            (i < destination ? before : after).push_back(apps[i]);
-    }
-    before.insert(before.end(), moved.begin(), moved.end());
-    before.insert(before.end(), after.begin(), after.end());
-    return before;
-}
-
-void moveApps(DockModel& dock, const std::set<std::size_t>& offsets, std::size_t destination) {
-    dock.apps = appsMoved(*dock.apps, offsets, destination);
-    dock.save();
-}
-
 Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> chooseApplications) {
     Menu menu;
     MenuItem choose;

@@ -39,12 +39,6 @@ struct AppsSection {
 // min(n x 30 + 8, 180): one app gives 38, six or more give 180 and the list scrolls.
 double appListHeight(std::size_t count);
 
-// Entries before `destination` not moved, then the moved ones in their old order, then the rest.
-// Offsets past the end are ignored.
-std::vector<DockApp> appsMoved(const std::vector<DockApp>& apps, const std::set<std::size_t>& offsets,
-                               std::size_t destination);
-// Reorders the pinned list once, then saves it.
-void moveApps(DockModel& dock, const std::set<std::size_t>& offsets, std::size_t destination);
 
 // "Choose from Applications…", then, with running candidates, a separator, the "Open Now"
 // heading and one item per candidate that pins it.

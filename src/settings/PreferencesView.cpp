@@ -66,7 +66,7 @@ SettingsFooter PreferencesView::footer() const {
 }
 
 void PreferencesView::moveApps(const std::set<std::size_t>& offsets, std::size_t destination) {
-    orrinet::moveApps(*dock, offsets, destination);
+    dock->move(offsets, destination);
 }
 
 void PreferencesView::removeApp(const DockApp& app) { dock->unpin(app.id); }

@@ -148,7 +148,7 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
         PointerEvent e;
         e.kind = kind;
         e.location = at;
-        world.strip->pointerOverStrip(e);
+        world.strip->activation().pointerOverStrip(e);
     };
     click(PointerEvent::Kind::leftDown, {44, 10});
     click(PointerEvent::Kind::leftUp, {50, 12});
@@ -164,7 +164,7 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
     fp.queue.runUntilIdle();
     EXPECT_EQ(fp.workspace.openedURLs, std::vector<Path>{folder / "new.pdf"});
 
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
     fp.queue.runUntilIdle();
     fp.menus.choose(fp.menus.shown.back().menu.items.size() - 1);
     fp.queue.runUntilIdle();
@@ -174,7 +174,7 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
 TEST(DownloadsMenuOnTheStrip, UnlistableFolderShowsNoRecentDownloadsAndStillOpensTheFolder) {
     StripWorld world;
     auto& fp = world.fp;  // no folder registered: the listing fails
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_EQ(fp.menus.shown.front().menu.items.front().title, "No recent downloads");
@@ -191,7 +191,7 @@ TEST(DownloadsMenuOnTheStrip, ShowsTheSameMenuAsTheWholeListingWouldGive) {
         listing.push_back(entry("file-" + std::to_string(i), i % 7 == 0 ? std::nullopt : std::optional(base + (i % 9) * 1h),
                                 std::nullopt, i % 11 != 0));
     fp.files.folders[folder] = listing;
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     const Menu expected = downloadsMenu(listing, folder, [&](const Path& p) { return fp.workspace.iconForFile(p); });
@@ -213,22 +213,22 @@ TEST(DownloadsMenuOnTheStrip, OnlyTheLastMenuAskedForPopsUp) {
     auto& fp = world.fp;
     fp.files.folders[folder] = {entry("a.txt", base)};
     // Two clicks before the first listing is in: one menu, at the second click.
-    world.strip->showDownloadsMenu({40, 10});
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({40, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_EQ(fp.menus.shown.front().placement.location, (Point{47, 10}));
 
     // The context menu asked for meanwhile wins: the listing that comes back later is dropped.
     fp.menus.shown.clear();
-    world.strip->showDownloadsMenu({47, 10});
-    world.strip->showContextMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
+    world.strip->menus().showContextMenu({47, 10});
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_NE(fp.menus.shown.front().menu.items.front().title, "a.txt");
 
     // A strip that is gone shows nothing.
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
     world.strip.reset();
     fp.queue.runUntilIdle();
     EXPECT_EQ(fp.menus.shown.size(), 1u);
@@ -238,9 +238,9 @@ TEST(DownloadsMenuOnTheStrip, OpenURLIgnoresItemsWithoutAPath) {
     StripWorld world;
     MenuItem item;
     item.action = MenuAction::openURL;
-    world.strip->perform(item);
+    world.strip->menus().perform(item);
     item.representedObject = std::string("/etc/passwd");
-    world.strip->perform(item);
+    world.strip->menus().perform(item);
     EXPECT_TRUE(world.fp.workspace.openedURLs.empty());
 }
 

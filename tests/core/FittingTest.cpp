@@ -93,7 +93,7 @@ TEST(OverflowSlot, ItsMenuOpensWhatDidNotFitLikeAClick) {
             PointerEvent e;
             e.kind = kind;
             e.location = at;
-            world.strip->pointerOverStrip(e);
+            world.strip->activation().pointerOverStrip(e);
         }
     };
     click({overflow.centre, 12});
