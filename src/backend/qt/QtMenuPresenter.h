@@ -22,8 +22,6 @@ public:
     explicit QtMenuPresenter(std::function<QWidget*()> statusButton) : statusButton_(std::move(statusButton)) {}
     ~QtMenuPresenter() override;
     void show(const Menu& menu, MenuPlacement placement, MenuChosen onChosen) override;
-    // The menu open now, if any.
-    QMenu* openMenu() const { return open_; }
 
     // What a menu item shows as its shortcut, empty for none.
     static QString shortcutText(const MenuItem& item);
