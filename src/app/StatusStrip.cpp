@@ -18,12 +18,11 @@ Image downloadsIconFor(Workspace& workspace, const Path& folder) {
 
 }  // namespace
 
-StatusStrip::StatusStrip(const Platform& platform, Path downloadsFolder)
+StatusStrip::StatusStrip(const Platform& platform, const Path& downloadsFolder)
     : platform_(platform),
-      downloadsFolder_(std::move(downloadsFolder)),
       dock_(DockModel::create({platform.workspace, platform.counterparts, platform.defaults, platform.queue, platform.files})),
       settings_(std::make_shared<StripSettings>(platform.defaults, StripMetrics::measure(platform.screens))),
-      downloadsIcon_(downloadsIconFor(platform.workspace, downloadsFolder_)),
+      downloadsIcon_(downloadsIconFor(platform.workspace, downloadsFolder)),
       item_(platform.statusBar.statusItemWithLength(StatusBar::variableLength)),
       hover_(*item_, *settings_),
       launches_(LaunchMarks::create(platform.queue)) {}
@@ -31,9 +30,10 @@ StatusStrip::StatusStrip(const Platform& platform, Path downloadsFolder)
 StatusStrip::~StatusStrip() = default;
 
 std::shared_ptr<StatusStrip> StatusStrip::create(const Platform& platform, Path downloadsFolder) {
-    std::shared_ptr<StatusStrip> strip(new StatusStrip(platform, std::move(downloadsFolder)));
+    std::shared_ptr<StatusStrip> strip(new StatusStrip(platform, downloadsFolder));
     // Wiring needs weak references to a controller that already exists.
     strip->item_->setAutosaveName(autosaveName);
+    strip->makePieces(std::move(downloadsFolder));
     strip->setupStrip();
     // The bar first; the overlay and the hot keys' grabs (a round trip each) in turns of their
     // own, so that none of start-up's tasks holds the loop much longer than a frame.
@@ -43,7 +43,7 @@ std::shared_ptr<StatusStrip> StatusStrip::create(const Platform& platform, Path 
         if (!s) return;
         s->installOverlayAndMonitors();
         s->platform_.queue.post([weak] {
-            if (auto later = weak.lock()) later->registerHotKeys();
+            if (auto later = weak.lock()) later->activation_->registerHotKeys();
         });
     });
     return strip;
@@ -61,7 +61,5 @@ const SlotLayout& StatusStrip::currentSlots() {
 }
 
 void StatusStrip::updateLength() { item_->setLength(currentSlots().length); }
-
-const Slot* StatusStrip::slotAt(Point where, Reach reach) { return orrinet::slotAt(currentSlots(), where, reach); }
 
 }  // namespace orrinet

@@ -2,18 +2,20 @@
 // The strip controller: builds the pieces and connects them. It owns the catalogue, the
 // settings, the status item, the overlay and the settings window; the hover (strip/HoverState),
 // the launch marks (strip/LaunchMarks) and the press (strip/PressState) each keep their own
-// state, and the views read them through StripHost. Its operations live in the files named
-// after what they do: wiring, activation, menus.
+// state, and the views read them through StripHost. Three pieces of its own do the rest, each in
+// the file named after it: opening apps (StripActivation), the menus (StripMenus) and the strip
+// under the keyboard (KeyboardAccess). Wiring.cpp connects everything once.
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/KeyboardAccess.h"
+#include "app/StripActivation.h"
+#include "app/StripMenus.h"
 #include "model/DockModel.h"
 #include "model/StripSettings.h"
-#include "platform/NavigationKey.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "strip/SlotLayout.h"
@@ -33,13 +35,6 @@ public:
 
     const std::shared_ptr<DockModel>& dock() const { return dock_; }
     const std::shared_ptr<StripSettings>& settings() const { return settings_; }
-    const Platform& platform() const { return platform_; }
-    const Path& downloadsFolderURL() const { return downloadsFolder_; }
-    Panel* overlay() const { return overlay_.get(); }
-    Window* settingsWindow() const { return settingsWindow_.get(); }
-    // One per hot key 1 to 9; a failed registration keeps its place, empty.
-    const std::vector<std::unique_ptr<HotKeyRegistration>>& hotKeys() const { return hotKeys_; }
-    bool monitorsTheTopEdge() const { return static_cast<bool>(edgeMonitor_); }
 
     // StripHost.
     const HoverState& hover() const override { return hover_; }
@@ -48,65 +43,33 @@ public:
     const Image& downloadsIcon() const override { return downloadsIcon_; }
     const Image& overflowIcon() const override { return overflowIcon_; }
     double maximumLength() const override { return item_->maximumLength(); }
+    const Published<std::optional<std::size_t>>& keyboardFocus() const override { return keyboard_->focus(); }
 
-    // The slots as they are now, and the status item's length from them.
+    // The slots as they are now.
     SlotLayout layout() const;
-    void updateLength();
-    // The slot at `where` in the strip's points, valid until the next call; null for none.
-    const Slot* slotAt(Point where, Reach reach);
 
-    // Activation and launch feedback; hot key n opens pinned app n.
-    void openApp(const DockApp& app);
-    void openPinnedApp(long index);
-    void hotKeyPressed(HotKeyID id);
-    // A left press, move or release over the flat strip, in its own points.
-    void pointerOverStrip(const PointerEvent& event);
-    // A click on `slot` at `where`, in the strip's points.
-    void activate(const Slot& slot, Point where);
-
-    // The keyboard in the strip (Control+Option+0): the focused slot's index, none while the
-    // strip does not have the keyboard. The magnification follows the focused slot.
-    void focusStrip();
-    void stripKey(NavigationKey key);
-    const Published<std::optional<std::size_t>>& keyboardFocus() const override { return focus_; }
-
-    // The right-click menu at `where` in the strip's points, and the action of a chosen item.
-    void showContextMenu(Point where);
-    void perform(const MenuItem& item);
-
-    // Settings window, and the Downloads menu at `where` in the strip's points. The folder is
-    // listed on the worker: the menu pops up once its listing is in, unless another menu was
-    // asked for meanwhile.
+    // What the command line asks: the settings window, and pinned app n (from 0).
     void openSettings();
-    void showDownloadsMenu(Point where);
-    // The slots that do not fit on the screen, as a menu at `where` in the strip's points.
-    void showOverflowMenu(Point where);
+    void openPinnedApp(long index) { activation_->openPinnedApp(index); }
 
-    // The hover's own reports, as the wiring delivers them.
-    HoverState& hoverState() { return hover_; }
+    StripActivation& activation() { return *activation_; }
+    StripMenus& menus() { return *menus_; }
 
 private:
-    StatusStrip(const Platform& platform, Path downloadsFolder);
+    StatusStrip(const Platform& platform, const Path& downloadsFolder);
 
+    void makePieces(Path downloadsFolder);
     void setupStrip();
     void hostFlatStrip(StatusButton& button);
     void subscribeToModels();
     void installOverlayAndMonitors();
-    void registerHotKeys();
+    void updateLength();
     // The settings and the bar's height on screen, as every layout of the slots takes them.
     SlotMetrics slotMetrics() const;
     // The slots as they are now, laid out into the reused hitLayout_.
     const SlotLayout& currentSlots();
-    void moveApp(const DockApp& app, int step);
-    void hideApp(const DockApp& app);
-    void openURL(const MenuItem& sender);
-    void popUpDownloads(const std::vector<DirectoryEntry>& newest, Point where);
-    // The hover follows the focused slot, and ends with the focus.
-    void followFocus();
-    void takeKeyboard(StatusButton& button);
 
     Platform platform_;
-    Path downloadsFolder_;
     const std::shared_ptr<DockModel> dock_;
     const std::shared_ptr<StripSettings> settings_;
     const Image downloadsIcon_;
@@ -116,16 +79,13 @@ private:
     const std::shared_ptr<LaunchMarks> launches_;
     PressState press_;
     SlotLayout hitLayout_;  // reused by every hit test, so that a pointer event allocates nothing
+    std::shared_ptr<StripActivation> activation_;
+    std::shared_ptr<StripMenus> menus_;
+    std::shared_ptr<KeyboardAccess> keyboard_;
     std::unique_ptr<Window> settingsWindow_;
     std::unique_ptr<Panel> overlay_;
     Subscription edgeMonitor_;
     std::vector<Subscription> cancellables_;
-    std::vector<std::unique_ptr<HotKeyRegistration>> hotKeys_;
-    std::unique_ptr<HotKeyRegistration> focusHotKey_;
-    Published<std::optional<std::size_t>> focus_;
-    Subscription hotKeyHandler_;
-    // Counts menus asked for: a folder listing that comes back after a newer request is dropped.
-    std::uint64_t menuRequests_ = 0;
 };
 
 // The user's Downloads folder: the desktop's configured one, else "Downloads" under the real

@@ -36,30 +36,34 @@ StripParts::StripParts(std::weak_ptr<StatusStrip> strip) : strip_(std::move(stri
     subscriptions_.push_back(s->keyboardFocus().subscribe(announce));
 }
 
-std::vector<AccessiblePart> StripParts::parts() const {
-    auto s = strip_.lock();
-    if (!s) return {};
-    const DockModel& dock = *s->dock();
-    const SlotLayout layout = s->layout();
+std::vector<AccessiblePart> stripParts(const StripPartsState& state) {
     std::vector<AccessiblePart> parts;
-    parts.reserve(layout.slots.size());
-    for (const Slot& slot : layout.slots) {
+    parts.reserve(state.layout.slots.size());
+    for (const Slot& slot : state.layout.slots) {
         AccessiblePart part{nameOf(slot), {}, false, false, slot.frame};
-        part.focused = *s->keyboardFocus() == parts.size();
+        part.focused = state.focus == parts.size();
         if (slot.kind == Slot::Kind::app) {
             const std::string id(slot.id);
-            part.active = *dock.frontmost == id;
+            part.active = state.frontmost == id;
             if (part.active) {
                 part.description = translate("Strip", "running, frontmost");
-            } else if (dock.running->contains(id)) {
+            } else if (state.running.contains(id)) {
                 part.description = translate("Strip", "running");
-            } else if (s->launches().ids()->contains(id)) {
+            } else if (state.launching.contains(id)) {
                 part.description = translate("Strip", "opening");
             }
         }
         parts.push_back(std::move(part));
     }
     return parts;
+}
+
+std::vector<AccessiblePart> StripParts::parts() const {
+    auto s = strip_.lock();
+    if (!s) return {};
+    const DockModel& dock = *s->dock();
+    const SlotLayout layout = s->layout();
+    return stripParts({layout, *dock.running, *dock.frontmost, *s->launches().ids(), *s->keyboardFocus()});
 }
 
 namespace {
@@ -78,11 +82,11 @@ void atSlot(const std::weak_ptr<StatusStrip>& strip, std::size_t index, Act act)
 }  // namespace
 
 void StripParts::press(std::size_t index) {
-    atSlot(strip_, index, [](StatusStrip& s, const Slot& slot, Point centre) { s.activate(slot, centre); });
+    atSlot(strip_, index, [](StatusStrip& s, const Slot& slot, Point centre) { s.activation().activate(slot, centre); });
 }
 
 void StripParts::showMenu(std::size_t index) {
-    atSlot(strip_, index, [](StatusStrip& s, const Slot&, Point centre) { s.showContextMenu(centre); });
+    atSlot(strip_, index, [](StatusStrip& s, const Slot&, Point centre) { s.menus().showContextMenu(centre); });
 }
 
 void StripParts::setChanged(std::function<void()> changed) { *changed_ = std::move(changed); }

@@ -2,18 +2,34 @@
 // The strip's slots as an assistive technology finds them in the bar: each slot named after its
 // application (or "Downloads", or the add button), its running and frontmost state in words, its
 // frame, whether it has the keyboard focus, and the two things a pointer does to it: a click and
-// a right-click. Read from the controller on each question, so they are never stale; changes are
-// announced as the catalogue, the launch marks and the keyboard focus change.
+// a right-click. `stripParts` works the list out from the strip's state; `StripParts` hands it to
+// the backend, reading the state afresh on each question so that it is never stale, and announces
+// changes as the catalogue, the launch marks and the keyboard focus change.
 
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/Accessibility.h"
 #include "platform/Subscription.h"
+#include "strip/SlotLayout.h"
 
 namespace orrinet {
 
 class StatusStrip;
+
+// What the parts are made from.
+struct StripPartsState {
+    const SlotLayout& layout;
+    const std::set<std::string>& running;
+    const std::optional<std::string>& frontmost;
+    const std::set<std::string>& launching;
+    std::optional<std::size_t> focus;
+};
+
+std::vector<AccessiblePart> stripParts(const StripPartsState& state);
 
 class StripParts : public AccessibleParts {
 public:

@@ -1,7 +1,8 @@
-// Connects the controller once: at construction the flat strip in the status item's button with
-// the pointer callbacks and the catalogue and settings subscriptions; a turn later the overlay
-// with the floating strip, the global pointer monitor and the debounced activation handler.
-// Everything installed here holds the controller weakly and does nothing once it is gone.
+// Connects the controller once: at construction its pieces to each other, the flat strip in the
+// status item's button with the pointer callbacks and the catalogue and settings subscriptions; a
+// turn later the overlay with the floating strip, the global pointer monitor and the debounced
+// activation handler. Everything installed here holds the controller weakly and does nothing once
+// it is gone.
 
 #include <chrono>
 #include <memory>
@@ -18,7 +19,47 @@ namespace {
 
 constexpr auto activationQuietTime = std::chrono::milliseconds(400);
 
+// A callback that does `act` to the controller while it exists, and nothing once it is gone.
+template <typename... Args, typename Act>
+std::function<void(Args...)> onStrip(std::weak_ptr<StatusStrip> weak, Act act) {
+    return [weak = std::move(weak), act](Args... args) {
+        if (auto s = weak.lock()) act(*s, args...);
+    };
+}
+
 }  // namespace
+
+// The pieces ask each other through the controller, which they hold weakly.
+void StatusStrip::makePieces(Path downloadsFolder) {
+    std::weak_ptr<StatusStrip> weak = shared_from_this();
+    // Only a live controller's pieces ask for the slots.
+    auto slots = [weak]() -> const SlotLayout& { return weak.lock()->currentSlots(); };
+    auto openSettings = onStrip(weak, [](StatusStrip& s) { s.openSettings(); });
+    auto focusStrip = onStrip(weak, [](StatusStrip& s) { s.keyboard_->focusStrip(); });
+
+    activation_ = std::make_shared<StripActivation>(
+        platform_, *dock_, *launches_, press_,
+        StripActivation::Links{slots, openSettings,
+                               onStrip<Point>(weak, [](StatusStrip& s, Point at) { s.menus_->showDownloadsMenu(at); }),
+                               onStrip<Point>(weak, [](StatusStrip& s, Point at) { s.menus_->showOverflowMenu(at); }),
+                               focusStrip});
+    menus_ = std::make_shared<StripMenus>(
+        platform_, dock_, *item_, std::move(downloadsFolder), downloadsIcon_,
+        StripMenus::Links{slots,
+                          onStrip<const DockApp&>(weak, [](StatusStrip& s, const DockApp& app) { s.activation_->openApp(app); }),
+                          focusStrip, openSettings,
+                          onStrip<std::uint64_t>(weak, [](StatusStrip& s, std::uint64_t n) { s.keyboard_->menuClosed(n); })});
+    keyboard_ = std::make_shared<KeyboardAccess>(
+        *item_, hover_,
+        KeyboardAccess::Links{
+            slots,
+            onStrip<const Slot&, Point>(weak, [](StatusStrip& s, const Slot& slot, Point at) { s.activation_->activate(slot, at); }),
+            onStrip<Point>(weak, [](StatusStrip& s, Point at) { s.menus_->showContextMenu(at); }),
+            [weak]() -> std::uint64_t {
+                auto s = weak.lock();
+                return s ? s->menus_->requests() : 0;
+            }});
+}
 
 // Stage A: the flat strip fills the button; the bridge feeds the hover, the press and the menu;
 // assistive technologies find its slots as the button's parts.
@@ -34,11 +75,11 @@ void StatusStrip::hostFlatStrip(StatusButton& button) {
         if (auto s = weak.lock()) s->hover_.pointerLeft(location);
     };
     bridge->onRightClick = [weak](Point location) {
-        if (auto s = weak.lock()) s->showContextMenu(location);
+        if (auto s = weak.lock()) s->menus_->showContextMenu(location);
     };
     // Left presses, moves and releases belong to the slots.
     bridge->base = [weak](const PointerEvent& event) {
-        if (auto s = weak.lock()) s->pointerOverStrip(event);
+        if (auto s = weak.lock()) s->activation_->pointerOverStrip(event);
     };
     button.host(view, bridge);
     button.setAccessibleParts(std::make_shared<StripParts>(weak));

@@ -85,6 +85,25 @@ void DockModel::unpin(const std::string& bundleIdentifier) {
     save();
 }
 
+void DockModel::move(const std::set<std::size_t>& offsets, std::size_t destination) {
+    apps = appsMoved(*apps, offsets, destination);
+    save();
+}
+
+std::vector<DockApp> appsMoved(const std::vector<DockApp>& apps, const std::set<std::size_t>& offsets,
+                               std::size_t destination) {
+    std::vector<DockApp> before, moved, after;
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        if (offsets.contains(i))
+            moved.push_back(apps[i]);
+        else
+            (i < destination ? before : after).push_back(apps[i]);
+    }
+    before.insert(before.end(), moved.begin(), moved.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
 void DockModel::save() {
     StringList ids;
     ids.reserve(apps->size());

@@ -17,6 +17,11 @@
 
 namespace orrinet {
 
+// Entries before `destination` not moved, then the moved ones in their old order, then the rest.
+// Offsets past the end are ignored.
+std::vector<DockApp> appsMoved(const std::vector<DockApp>& apps, const std::set<std::size_t>& offsets,
+                               std::size_t destination);
+
 class DockModel : public std::enable_shared_from_this<DockModel> {
 public:
     static inline const std::string pinnedAppsKey = "pinnedApps";
@@ -38,9 +43,12 @@ public:
     Published<std::vector<DockApp>> runningOthers;
     Published<std::optional<std::string>> frontmost;
 
+    // Each change of the pinned list is saved.
     void pin(const std::string& bundleIdentifier);
     void unpin(const std::string& bundleIdentifier);
-    void save();
+    // The pinned entries at `offsets` (those past the end ignored) go before `destination`, in
+    // their old order (see appsMoved).
+    void move(const std::set<std::size_t>& offsets, std::size_t destination);
     std::optional<DockApp> makeApp(const std::string& bundleIdentifier);
 
     void refreshRunning();
@@ -55,6 +63,7 @@ public:
 private:
     explicit DockModel(Services services);
     void load();
+    void save();
     void registerObservers();
     DockApp makeRecord(const std::string& bundleIdentifier, const Path& url);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Menus are data: the core builds them, a backend pops them up and reports the chosen item, and
-// the core performs that item's action.
+// Menus are data: the core builds them, a backend shows them and later reports the chosen item,
+// and the core performs that item's action. Nothing waits for a menu to close.
 
 #include <any>
 #include <functional>
@@ -72,11 +72,16 @@ struct MenuPlacement {
     Point location;
 };
 
+// The index of the chosen item, or none when the menu closed without a choice.
+using MenuChosen = std::function<void(std::optional<std::size_t> index)>;
+
 class MenuPresenter {
 public:
     virtual ~MenuPresenter() = default;
-    // Shows the menu and returns once it is dismissed: the index of the chosen item, or none.
-    virtual std::optional<std::size_t> popUp(const Menu& menu, MenuPlacement placement) = 0;
+    // Shows the menu and returns at once. `onChosen` runs exactly once, on a later turn after the
+    // menu has closed: with the chosen item, or with none when it was dismissed (Escape, a click
+    // elsewhere, or another menu shown in its place: one menu is open at a time).
+    virtual void show(const Menu& menu, MenuPlacement placement, MenuChosen onChosen) = 0;
 };
 
 }  // namespace orrinet

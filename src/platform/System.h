@@ -2,6 +2,7 @@
 // Small system services: screens, pasteboard, open panel, bundle, the application object and the
 // user database.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,11 +54,14 @@ struct InstalledApplication {
     Path location;     // its description, e.g. a .desktop file
 };
 
+// The chosen locations in the panel's order, or none when the panel was cancelled.
+using OpenPanelChosen = std::function<void(std::optional<std::vector<Path>> locations)>;
+
 class OpenPanel {
 public:
     virtual ~OpenPanel() = default;
-    // Runs modally; the chosen locations in the panel's order, or none when cancelled.
-    virtual std::optional<std::vector<Path>> runModal(const OpenPanelOptions& options) = 0;
+    // Opens the panel and returns at once; `onChosen` runs once, when the panel has closed.
+    virtual void begin(const OpenPanelOptions& options, OpenPanelChosen onChosen) = 0;
 };
 
 class Bundle {

@@ -8,25 +8,6 @@ double appListHeight(std::size_t count) {
     return std::min(static_cast<double>(count) * AppsSection::rowHeight + 8, 180.0);
 }
 
-std::vector<DockApp> appsMoved(const std::vector<DockApp>& apps, const std::set<std::size_t>& offsets,
-                               std::size_t destination) {
-    std::vector<DockApp> before, moved, after;
-    for (std::size_t i = 0; i < apps.size(); ++i) {
-        if (offsets.contains(i))
-            moved.push_back(apps[i]);
-        else
-            (i < destination ? before : after).push_back(apps[i]);
-    }
-    before.insert(before.end(), moved.begin(), moved.end());
-    before.insert(before.end(), after.begin(), after.end());
-    return before;
-}
-
-void moveApps(DockModel& dock, const std::set<std::size_t>& offsets, std::size_t destination) {
-    dock.apps = appsMoved(*dock.apps, offsets, destination);
-    dock.save();
-}
-
 Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> chooseApplications) {
     Menu menu;
     MenuItem choose;
@@ -56,19 +37,21 @@ Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> c
     return menu;
 }
 
-void chooseApplications(DockModel& dock, OpenPanel& panel, Bundle& bundle) {
+void chooseApplications(const std::shared_ptr<DockModel>& dock, OpenPanel& panel, Bundle& bundle) {
     OpenPanelOptions options;
     options.directory = applicationsFolder;
     options.applicationsOnly = true;
     options.allowsMultipleSelection = true;
     options.canChooseDirectories = false;
     options.prompt = translate("Settings", "Add");
-    for (const auto& app : *dock.apps) options.alreadyAdded.push_back(app.id);
-    auto chosen = panel.runModal(options);
-    if (!chosen) return;
-    for (const auto& location : *chosen) {
-        if (auto id = bundle.bundleIdentifierAt(location)) dock.pin(*id);
-    }
+    for (const auto& app : *dock->apps) options.alreadyAdded.push_back(app.id);
+    panel.begin(options, [weak = std::weak_ptr<DockModel>(dock), &bundle](std::optional<std::vector<Path>> chosen) {
+        auto live = weak.lock();
+        if (!live || !chosen) return;
+        for (const auto& location : *chosen) {
+            if (auto id = bundle.bundleIdentifierAt(location)) live->pin(*id);
+        }
+    });
 }
 
 }  // namespace orrinet

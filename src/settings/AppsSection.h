@@ -39,12 +39,6 @@ struct AppsSection {
 // min(n x 30 + 8, 180): one app gives 38, six or more give 180 and the list scrolls.
 double appListHeight(std::size_t count);
 
-// Entries before `destination` not moved, then the moved ones in their old order, then the rest.
-// Offsets past the end are ignored.
-std::vector<DockApp> appsMoved(const std::vector<DockApp>& apps, const std::set<std::size_t>& offsets,
-                               std::size_t destination);
-// Reorders the pinned list once, then saves it.
-void moveApps(DockModel& dock, const std::set<std::size_t>& offsets, std::size_t destination);
 
 // "Choose from Applications…", then, with running candidates, a separator, the "Open Now"
 // heading and one item per candidate that pins it.
@@ -53,8 +47,9 @@ Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> c
 // The directory the chooser starts in; a backend without it shows its own applications folders.
 inline const Path applicationsFolder = "/Applications";
 
-// Runs the chooser and pins every chosen application in the panel's order; anything that is not
-// an application is skipped, and pinning ignores what is already pinned.
-void chooseApplications(DockModel& dock, OpenPanel& panel, Bundle& bundle);
+// Opens the chooser; once it closes, pins every chosen application in the panel's order (into
+// the catalogue, if it still exists). Anything that is not an application is skipped, and
+// pinning ignores what is already pinned.
+void chooseApplications(const std::shared_ptr<DockModel>& dock, OpenPanel& panel, Bundle& bundle);
 
 }  // namespace orrinet

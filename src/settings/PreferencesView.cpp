@@ -66,13 +66,13 @@ SettingsFooter PreferencesView::footer() const {
 }
 
 void PreferencesView::moveApps(const std::set<std::size_t>& offsets, std::size_t destination) {
-    orrinet::moveApps(*dock, offsets, destination);
+    dock->move(offsets, destination);
 }
 
 void PreferencesView::removeApp(const DockApp& app) { dock->unpin(app.id); }
 
 void PreferencesView::chooseApplications() {
-    orrinet::chooseApplications(*dock, services_.openPanel, services_.bundle);
+    orrinet::chooseApplications(dock, services_.openPanel, services_.bundle);
 }
 
 void PreferencesView::restoreDefaults() { settings->restoreDefaults(); }

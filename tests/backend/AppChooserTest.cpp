@@ -132,9 +132,9 @@ protected:
     void type(QWidget* to, const QString& text) {
         for (QChar c : text) key(to, 0, Qt::NoModifier, QString(c));
     }
-    AppChooserDialog dialog{chooserFixture(), {"chooser-beta"}, [this](QWidget*) {
+    AppChooserDialog dialog{chooserFixture(), {"chooser-beta"}, [this](QWidget*, OpenPanelChosen answer) {
                                 ++otherRuns;
-                                return otherAnswer;
+                                answer(otherAnswer);
                             }};
     int otherRuns = 0;
     std::optional<std::vector<Path>> otherAnswer;

@@ -46,6 +46,7 @@ void PointerMoveWhileHovering(benchmark::State& state, bool repaint) {
     move.location = {length / 2, 10};
     bridge.handle(move);  // the hover starts here, outside the measured loop
     TimePoint now = fp.queue.now();
+    const SlotLayout slots = strip->layout();
     std::size_t drawn = 0;
     int renders = 0;
 
@@ -54,7 +55,7 @@ void PointerMoveWhileHovering(benchmark::State& state, bool repaint) {
         if (move.location.x > length) move.location.x = 0;
         now += std::chrono::microseconds(16667);
         bridge.handle(move);
-        benchmark::DoNotOptimize(strip->slotAt(move.location, Reach::cell));
+        benchmark::DoNotOptimize(slotAt(slots, move.location, Reach::cell));
         if (!repaint) continue;
         if (floatingDirty) {
             floatingDirty = false;

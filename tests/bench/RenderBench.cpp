@@ -35,10 +35,14 @@ void displayListDuringHover(benchmark::State& state, bool floating) {
     TimePoint now = fp.queue.now();
     double x = 8;
     std::size_t records = 0;
+    PointerEventSink& bridge = *fp.statusBar.last->fakeButton.events;
+    PointerEvent move;
+    move.kind = PointerEvent::Kind::moved;
     for (auto _ : state) {
         // One pointer move per frame, sweeping the strip.
         x = x > 1000 ? 8 : x + 3;
-        strip->hoverState().pointerMoved(x);
+        move.location = {x, 10};
+        bridge.handle(move);
         now += std::chrono::microseconds(16667);
         auto list = view.displayList(now);
         records = list.records.size();

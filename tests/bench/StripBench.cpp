@@ -33,7 +33,7 @@ void HoverFrameGeometry30Slots(benchmark::State& state) {
     SlotLayout layout;  // reused, as the views reuse theirs
     for (auto _ : state) {
         mouseX = mouseX > 800 ? 8 : mouseX + 3.7;
-        strip.updateLength();
+        world.fp.statusBar.last->roomObserver();  // the length worked out again
         layoutSlots(*strip.dock()->apps, *strip.dock()->runningOthers, SlotMetrics::of(settings, 24), layout);
         double total = 0;
         const auto scale = [&](double centre) {

@@ -15,13 +15,13 @@ TEST(OpenApp, NotRunningMarksTheLaunchForTenSeconds) {
     int notifications = 0;
     auto sub = strip.launches().ids().subscribe([&](const auto&) { ++notifications; });
 
-    strip.openApp(world.app("a"));
+    strip.activation().openApp(world.app("a"));
     EXPECT_EQ(*strip.launches().ids(), std::set<std::string>{"a"});
     EXPECT_EQ(world.fp.workspace.opened, std::vector<Path>{appPath("a")});
 
     world.fp.queue.advance(seconds(4));
-    strip.openApp(world.app("a"));  // asked again: a second removal, the first still ends the mark
-    strip.openApp(world.app("b"));
+    strip.activation().openApp(world.app("a"));  // asked again: a second removal, the first still ends the mark
+    strip.activation().openApp(world.app("b"));
     world.fp.queue.advance(seconds(5.999));
     EXPECT_EQ(*strip.launches().ids(), (std::set<std::string>{"a", "b"}));
     world.fp.queue.advance(seconds(0.001));
@@ -36,7 +36,7 @@ TEST(OpenApp, NotRunningMarksTheLaunchForTenSeconds) {
 
 TEST(OpenApp, RunningAppIsBroughtForwardWithoutAMark) {
     StripWorld world({{"a"}, {"a"}});
-    world.strip->openApp(world.app("a"));
+    world.strip->activation().openApp(world.app("a"));
     EXPECT_TRUE(world.strip->launches().ids()->empty());
     EXPECT_EQ(world.fp.queue.pendingTimed(), 0u);
     EXPECT_EQ(world.fp.workspace.opened, std::vector<Path>{appPath("a")});
@@ -44,7 +44,7 @@ TEST(OpenApp, RunningAppIsBroughtForwardWithoutAMark) {
 
 TEST(OpenApp, PendingMarkRemovalOutlivesTheControllerHarmlessly) {
     StripWorld world({{"a"}, {}});
-    world.strip->openApp(world.app("a"));
+    world.strip->activation().openApp(world.app("a"));
     std::weak_ptr<StatusStrip> weak = world.strip;
     world.strip.reset();
     EXPECT_TRUE(weak.expired());  // the delayed job does not keep it alive
@@ -70,7 +70,6 @@ TEST(HotKeys, TenDigitKeysWithControlOptionAndTheOrrinetSignature) {
         EXPECT_EQ(hk.registered[i].modifiers, 0x1800u);
         EXPECT_EQ(hk.registered[i].id, (HotKeyID{0x4F524E31, i + 1}));  // 'O' 'R' 'N' '1'
     }
-    EXPECT_EQ(world.strip->hotKeys().size(), 9u);
     // The tenth, 0, takes the keyboard into the strip.
     EXPECT_EQ(hk.registered[9].keyCode, 29u);
     EXPECT_EQ(hk.registered[9].modifiers, 0x1800u);
@@ -85,8 +84,7 @@ TEST(HotKeys, FailedRegistrationLeavesItsSlotEmptyAndTheOthersWorking) {
     auto strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
     fp.queue.runUntilIdle();
 
-    ASSERT_EQ(strip->hotKeys().size(), 9u);
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(strip->hotKeys()[i] == nullptr, i == 2) << i;
+    EXPECT_EQ(fp.hotKeys.registered.size(), 9u);
     fp.hotKeys.press({hotKeySignature, 4});
     EXPECT_EQ(fp.workspace.opened, std::vector<Path>{appPath("d")});
 }

@@ -62,7 +62,7 @@ class ContextMenuTable : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(ContextMenuTable, ItemsAndPlacement) {
     const auto& c = GetParam();
     StripWorld world(c.layout);
-    world.strip->showContextMenu({c.x, 10});
+    world.strip->menus().showContextMenu({c.x, 10});
     ASSERT_EQ(world.fp.menus.shown.size(), 1u);
     const auto& [menu, placement] = world.fp.menus.shown.front();
     EXPECT_EQ(lines(menu), c.expected);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ContextMenu, AppItemsCarryTheAppAndTheStripItemsNothing) {
     StripWorld world(threePinned());
-    world.strip->showContextMenu({42, 10});
+    world.strip->menus().showContextMenu({42, 10});
     const auto& menu = world.fp.menus.shown.front().menu;
     for (const auto& item : menu.items) {
         const bool appItem = item.action >= MenuAction::appOpen && item.action <= MenuAction::appHide;
@@ -132,19 +132,15 @@ TEST(ContextMenu, NoStatusButtonNoMenu) {
     fake::FakePlatform fp;
     fp.statusBar.itemsHaveButtons = false;
     auto strip = StatusStrip::create(fp.platform(), "/home/tester/Downloads");
-    strip->showContextMenu({18, 10});
+    strip->menus().showContextMenu({18, 10});
     EXPECT_TRUE(fp.menus.shown.empty());
 }
 
-// Right-clicks at x and picks the item with this title.
+// Right-clicks at x and picks the item with this title once the menu is open.
 void choose(StripWorld& world, double x, const std::string& title) {
-    world.fp.menus.choose = [title](const Menu& menu) -> std::optional<std::size_t> {
-        for (std::size_t i = 0; i < menu.items.size(); ++i)
-            if (menu.items[i].title == title) return i;
-        ADD_FAILURE() << "no item " << title;
-        return std::nullopt;
-    };
-    world.strip->showContextMenu({x, 10});
+    world.strip->menus().showContextMenu({x, 10});
+    EXPECT_TRUE(world.fp.menus.choose(title)) << "no item " << title;
+    world.fp.queue.runUntilIdle();
 }
 
 StringList storedPins(const StripWorld& world) { return std::get<StringList>(world.fp.defaults.values.at("pinnedApps")); }
@@ -166,16 +162,16 @@ TEST(ContextMenuActions, MovesThatWouldLeaveTheListOrFindNoPinnedAppChangeNothin
     auto sub = strip.dock()->apps.subscribe([&](const auto&) { ++changes; });
     const auto writes = world.fp.defaults.writes.size();
 
-    strip.perform(appMenuItem("Move Left", MenuAction::appMoveLeft, world.app("files")));
-    strip.perform(appMenuItem("Move Right", MenuAction::appMoveRight, world.app("mail")));
-    strip.perform(appMenuItem("Move Left", MenuAction::appMoveLeft, world.app("chat")));  // not pinned
+    strip.menus().perform(appMenuItem("Move Left", MenuAction::appMoveLeft, world.app("files")));
+    strip.menus().perform(appMenuItem("Move Right", MenuAction::appMoveRight, world.app("mail")));
+    strip.menus().perform(appMenuItem("Move Left", MenuAction::appMoveLeft, world.app("chat")));  // not pinned
     MenuItem pathItem;
     pathItem.action = MenuAction::appMoveLeft;
     pathItem.representedObject = Path("/tmp/web");
-    strip.perform(pathItem);
+    strip.menus().perform(pathItem);
     MenuItem empty;
     empty.action = MenuAction::appMoveRight;
-    strip.perform(empty);
+    strip.menus().perform(empty);
 
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(world.fp.defaults.writes.size(), writes);
@@ -188,7 +184,7 @@ TEST(ContextMenuActions, StaleItemsOfAnAppUnpinnedMeanwhileLoseNothing) {
     const Menu menu = appMenu(state(world), world.app("web"));  // Show, Remove, Move Left, Move Right, ...
     strip.dock()->unpin("web");
     for (const auto& item : menu.items)
-        if (item.action == MenuAction::appMoveLeft || item.action == MenuAction::appMoveRight) strip.perform(item);
+        if (item.action == MenuAction::appMoveLeft || item.action == MenuAction::appMoveRight) strip.menus().perform(item);
     EXPECT_EQ(world.pinnedIDs(), (std::vector<std::string>{"files", "mail"}));
 }
 
@@ -232,10 +228,10 @@ TEST(ContextMenuActions, ItemsWithoutAnAppRecordDoNothing) {
     for (auto action : {MenuAction::appOpen, MenuAction::appTogglePin, MenuAction::appReveal, MenuAction::appHide}) {
         MenuItem empty;
         empty.action = action;
-        strip.perform(empty);
+        strip.menus().perform(empty);
         MenuItem wrongType = empty;
         wrongType.representedObject = std::string("web");
-        strip.perform(wrongType);
+        strip.menus().perform(wrongType);
     }
     EXPECT_TRUE(world.fp.workspace.opened.empty());
     EXPECT_TRUE(world.fp.workspace.revealed.empty());
@@ -249,9 +245,9 @@ TEST(ContextMenuActions, CustomItemsRunTheirClosure) {
     MenuItem item;
     item.action = MenuAction::custom;
     item.run = [&] { ++runs; };
-    world.strip->perform(item);
+    world.strip->menus().perform(item);
     item.run = nullptr;
-    world.strip->perform(item);
+    world.strip->menus().perform(item);
     EXPECT_EQ(runs, 1);
 }
 

@@ -144,12 +144,11 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
     StripWorld world;  // the add button at 18, Downloads at 47
     auto& fp = world.fp;
     fp.files.folders[folder] = {entry("old.iso", base), entry("new.pdf", base + 1h)};
-    fp.menus.choose = [](const Menu&) { return std::optional<std::size_t>(0); };
     const auto click = [&](PointerEvent::Kind kind, Point at) {
         PointerEvent e;
         e.kind = kind;
         e.location = at;
-        world.strip->pointerOverStrip(e);
+        world.strip->activation().pointerOverStrip(e);
     };
     click(PointerEvent::Kind::leftDown, {44, 10});
     click(PointerEvent::Kind::leftUp, {50, 12});
@@ -161,10 +160,13 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
     EXPECT_EQ(placement.relative, MenuPlacement::Relative::statusButton);
     EXPECT_EQ(placement.location, (Point{50, 12}));
     EXPECT_EQ(menu.items.size(), 4u);
+    fp.menus.choose(0);
+    fp.queue.runUntilIdle();
     EXPECT_EQ(fp.workspace.openedURLs, std::vector<Path>{folder / "new.pdf"});
 
-    fp.menus.choose = [](const Menu& m) { return std::optional<std::size_t>(m.items.size() - 1); };
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
+    fp.queue.runUntilIdle();
+    fp.menus.choose(fp.menus.shown.back().menu.items.size() - 1);
     fp.queue.runUntilIdle();
     EXPECT_EQ(fp.workspace.openedURLs.back(), folder);
 }
@@ -172,11 +174,12 @@ TEST(DownloadsMenuOnTheStrip, PopsUpWhereTheClickEndedAndOpensTheChosenPath) {
 TEST(DownloadsMenuOnTheStrip, UnlistableFolderShowsNoRecentDownloadsAndStillOpensTheFolder) {
     StripWorld world;
     auto& fp = world.fp;  // no folder registered: the listing fails
-    fp.menus.choose = [](const Menu&) { return std::optional<std::size_t>(2); };
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_EQ(fp.menus.shown.front().menu.items.front().title, "No recent downloads");
+    fp.menus.choose(2);
+    fp.queue.runUntilIdle();
     EXPECT_EQ(fp.workspace.openedURLs, std::vector<Path>{folder});
 }
 
@@ -188,7 +191,7 @@ TEST(DownloadsMenuOnTheStrip, ShowsTheSameMenuAsTheWholeListingWouldGive) {
         listing.push_back(entry("file-" + std::to_string(i), i % 7 == 0 ? std::nullopt : std::optional(base + (i % 9) * 1h),
                                 std::nullopt, i % 11 != 0));
     fp.files.folders[folder] = listing;
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     const Menu expected = downloadsMenu(listing, folder, [&](const Path& p) { return fp.workspace.iconForFile(p); });
@@ -210,22 +213,22 @@ TEST(DownloadsMenuOnTheStrip, OnlyTheLastMenuAskedForPopsUp) {
     auto& fp = world.fp;
     fp.files.folders[folder] = {entry("a.txt", base)};
     // Two clicks before the first listing is in: one menu, at the second click.
-    world.strip->showDownloadsMenu({40, 10});
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({40, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_EQ(fp.menus.shown.front().placement.location, (Point{47, 10}));
 
     // The context menu asked for meanwhile wins: the listing that comes back later is dropped.
     fp.menus.shown.clear();
-    world.strip->showDownloadsMenu({47, 10});
-    world.strip->showContextMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
+    world.strip->menus().showContextMenu({47, 10});
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     EXPECT_NE(fp.menus.shown.front().menu.items.front().title, "a.txt");
 
     // A strip that is gone shows nothing.
-    world.strip->showDownloadsMenu({47, 10});
+    world.strip->menus().showDownloadsMenu({47, 10});
     world.strip.reset();
     fp.queue.runUntilIdle();
     EXPECT_EQ(fp.menus.shown.size(), 1u);
@@ -235,9 +238,9 @@ TEST(DownloadsMenuOnTheStrip, OpenURLIgnoresItemsWithoutAPath) {
     StripWorld world;
     MenuItem item;
     item.action = MenuAction::openURL;
-    world.strip->perform(item);
+    world.strip->menus().perform(item);
     item.representedObject = std::string("/etc/passwd");
-    world.strip->perform(item);
+    world.strip->menus().perform(item);
     EXPECT_TRUE(world.fp.workspace.openedURLs.empty());
 }
 

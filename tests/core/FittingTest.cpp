@@ -93,10 +93,9 @@ TEST(OverflowSlot, ItsMenuOpensWhatDidNotFitLikeAClick) {
             PointerEvent e;
             e.kind = kind;
             e.location = at;
-            world.strip->pointerOverStrip(e);
+            world.strip->activation().pointerOverStrip(e);
         }
     };
-    fp.menus.choose = [](const Menu&) { return std::optional<std::size_t>(1); };
     click({overflow.centre, 12});
     ASSERT_EQ(fp.menus.shown.size(), 1u);
     const Menu& menu = fp.menus.shown.front().menu;
@@ -104,13 +103,13 @@ TEST(OverflowSlot, ItsMenuOpensWhatDidNotFitLikeAClick) {
     ASSERT_EQ(menu.items.size(), 30u);
     EXPECT_EQ(menu.items.front().title, "app11");
     EXPECT_EQ(menu.items.back().title, "Downloads");
+    fp.menus.choose(1);
+    fp.queue.runUntilIdle();
     EXPECT_EQ(fp.workspace.opened, std::vector<Path>{appPath("app12")});
     EXPECT_EQ(*world.strip->launches().ids(), std::set<std::string>{"app12"});
 
-    fp.menus.choose = [](const Menu& m) {
-        return m.items.size() == 30 ? std::optional<std::size_t>(29) : std::nullopt;
-    };
     click({overflow.centre, 12});
+    fp.menus.choose(29);
     fp.queue.runUntilIdle();  // the Downloads folder is listed first
     ASSERT_EQ(fp.menus.shown.size(), 3u) << "the Downloads item shows the Downloads menu";
     EXPECT_NE(fp.menus.shown.back().menu.items.size(), 30u);

@@ -118,11 +118,22 @@ TEST_F(KeyboardStrip, ReturnOpensTheFocusedAppAndTheMenuKeyItsMenu) {
     ASSERT_EQ(world.fp.menus.shown.size(), 1u);
     const auto& items = world.fp.menus.shown[0].menu.items;
     EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const MenuItem& i) { return i.title == "Remove from Orrinet"; }));
-    EXPECT_TRUE(button().keys);  // the strip keeps the keyboard
+    EXPECT_FALSE(button().keys) << "the open menu reads the keys";
+    world.fp.menus.dismiss();
+    world.fp.queue.runUntilIdle();
+    EXPECT_TRUE(button().keys) << "the strip takes the keyboard back when the menu closes";
+    EXPECT_EQ(focused(), std::optional<std::size_t>(1));
+
     press(NavigationKey::end);
     press(NavigationKey::activate);  // Downloads: its menu, once its folder is listed
+    EXPECT_FALSE(button().keys) << "lent to the menu still to come";
     world.fp.queue.runUntilIdle();
-    EXPECT_EQ(world.fp.menus.shown.size(), 2u);
+    ASSERT_EQ(world.fp.menus.shown.size(), 2u);
+    EXPECT_FALSE(button().keys);
+    world.fp.menus.choose(world.fp.menus.shown.back().menu.items.size() - 1);  // the folder itself
+    world.fp.queue.runUntilIdle();
+    EXPECT_EQ(world.fp.workspace.openedURLs.size(), 1u);
+    EXPECT_TRUE(button().keys);
 }
 
 }  // namespace

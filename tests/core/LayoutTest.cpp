@@ -63,7 +63,7 @@ TEST_P(LayoutTable, CentresLengthAndHitTest) {
         EXPECT_EQ(slot.frame.width, c.layout.iconSize);
     }
 
-    strip.updateLength();
+    world.fp.queue.runUntilIdle();
     EXPECT_EQ(layout.length, c.length);
     EXPECT_EQ(world.lastLength(), c.length);
 

@@ -279,8 +279,6 @@ TEST_F(SettingsContent, ChooserPinsEachChosenApplicationOnceInThePanelsOrder) {
                              {"/apps/B.desktop", "org.example.B"},
                              {"/apps/D.desktop", "org.example.D"},
                              {"/apps/Gone.desktop", "org.example.Gone"}};
-    fp.openPanel.result = std::vector<Path>{"/apps/E.desktop", "/home/notes.txt", "/apps/B.desktop",
-                                            "/apps/Gone.desktop", "/apps/D.desktop", "/apps/E.desktop"};
     view->apps().addMenu.items[0].run();
     ASSERT_EQ(fp.openPanel.runs.size(), 1u);
     const auto& options = fp.openPanel.runs[0];
@@ -290,13 +288,26 @@ TEST_F(SettingsContent, ChooserPinsEachChosenApplicationOnceInThePanelsOrder) {
     EXPECT_FALSE(options.canChooseDirectories);
     EXPECT_EQ(options.directory, Path("/Applications"));
     EXPECT_EQ(options.alreadyAdded, (std::vector<std::string>{"org.example.A", "org.example.B", "org.example.C"}));
+    EXPECT_EQ(pinnedNames().size(), 3u) << "nothing is pinned while the panel is open";
+    fp.openPanel.answer(std::vector<Path>{"/apps/E.desktop", "/home/notes.txt", "/apps/B.desktop", "/apps/Gone.desktop",
+                                          "/apps/D.desktop", "/apps/E.desktop"});
     EXPECT_EQ(pinnedNames(), (std::vector<std::string>{"A", "B", "C", "E", "D"}));
     EXPECT_EQ(storedPins().size(), 5u);
 
-    fp.openPanel.result.reset();  // cancelled
     fp.defaults.writes.clear();
     view->chooseApplications();
+    fp.openPanel.answer(std::nullopt);  // cancelled
     EXPECT_EQ(pinnedNames().size(), 5u);
+    EXPECT_TRUE(fp.defaults.writes.empty());
+}
+
+TEST_F(SettingsContent, AChooserAnsweredAfterTheCatalogueIsGonePinsNothing) {
+    fp.bundle.identifiers = {{"/apps/D.desktop", "org.example.D"}};
+    view->chooseApplications();
+    view.reset();
+    dock.reset();
+    fp.defaults.writes.clear();
+    fp.openPanel.answer(std::vector<Path>{"/apps/D.desktop"});
     EXPECT_TRUE(fp.defaults.writes.empty());
 }
 

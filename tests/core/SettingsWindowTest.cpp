@@ -13,7 +13,6 @@ TEST(OpenSettings, BuildsOneWindowOnFirstUseAndBringsItForwardEveryTime) {
     strip->openSettings();
     ASSERT_EQ(fp.settingsWindows.made, 1);
     fake::FakeWindow* window = fp.settingsWindows.last;
-    EXPECT_EQ(strip->settingsWindow(), window);
     EXPECT_EQ(fp.settingsWindows.style.title, "Orrinet Settings");
     EXPECT_TRUE(fp.settingsWindows.style.closable);
     EXPECT_FALSE(fp.settingsWindows.style.resizable);
@@ -32,7 +31,6 @@ TEST(OpenSettings, BuildsOneWindowOnFirstUseAndBringsItForwardEveryTime) {
     strip->openSettings();
     strip->openSettings();
     EXPECT_EQ(fp.settingsWindows.made, 1);
-    EXPECT_EQ(strip->settingsWindow(), window);
     EXPECT_FALSE(window->centered);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(fp.application.activations, 3);

@@ -25,7 +25,7 @@ TEST(StatusStrip, ConstructionLeavesEveryFieldAtItsInitialValue) {
     EXPECT_EQ(*strip->hover().mouseX(), std::nullopt);
     EXPECT_TRUE(strip->launches().ids()->empty());
     EXPECT_EQ(*strip->press().current(), std::nullopt);
-    EXPECT_EQ(strip->settingsWindow(), nullptr);
+    EXPECT_EQ(fp.settingsWindows.made, 0);
     EXPECT_FALSE(strip->hover().isHovering());
     EXPECT_FALSE(strip->hover().hoveringEdge());
     EXPECT_EQ(fp.statusBar.last->autosaveName, "OrrinetStrip");

@@ -48,10 +48,15 @@ struct World : StripWorld {
     std::shared_ptr<StatusStripView> view(bool floating) {
         return std::make_shared<StatusStripView>(strip, strip->dock(), strip->settings(), floating);
     }
-    // The pointer over the strip at x (none: away), as a hover reports it.
-    void pointAt(std::optional<double> x) { strip->hoverState().restore({x.has_value(), false, x}); }
+    // The pointer over the strip at x (none: gone, out past the strip's end), as the bar reports it.
+    void pointAt(std::optional<double> x) {
+        PointerEvent e;
+        e.kind = x ? PointerEvent::Kind::moved : PointerEvent::Kind::exited;
+        e.location = {x.value_or(10000), 10};
+        fp.statusBar.last->fakeButton.events->handle(e);
+    }
     // A left press, move or release over the flat strip.
-    void click(const PointerEvent& e) { strip->pointerOverStrip(e); }
+    void click(const PointerEvent& e) { strip->activation().pointerOverStrip(e); }
     // The slot shown pressed, if any.
     std::optional<std::string> pressed() const {
         const auto& p = *strip->press().current();
@@ -148,7 +153,7 @@ TEST(StripView, MagnificationFollowsThePointerWithItsSpringAndSettles) {
 
     const TimePoint start = world.now();
     world.pointAt(42.0);
-    EXPECT_EQ(invalidations, 1);
+    EXPECT_GE(invalidations, 1);  // the hover's start and the pointer's place each tell the view
     EXPECT_EQ(slotNamed(view->displayList(start), "b").scale, 1);
     world.pass(0.1);
     const double w = 2 * std::numbers::pi / 0.22;
@@ -214,7 +219,7 @@ TEST(StripView, LaunchingSlotsPulseAndPulseAgainWhenShownAnew) {
     World world(StripLayout{{"a", "b"}, {}});
     auto view = world.view(false);
     view->displayList(world.now());
-    world.strip->openApp(world.app("a"));
+    world.strip->activation().openApp(world.app("a"));
     view->displayList(world.now());
     world.pass(0.45);
     EXPECT_NEAR(slotNamed(view->displayList(world.now()), "a").iconOpacity, 0.4, 1e-9);

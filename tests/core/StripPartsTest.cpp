@@ -25,7 +25,7 @@ TEST(StripParts, ReadTheSlotsInOrderWithTheirStateAndFrames) {
     world.fp.workspace.frontmost = world.fp.workspace.running.back();  // c
     world.fp.workspace.notify(WorkspaceNotification::didActivateApplication);
     world.fp.queue.runUntilIdle();
-    world.strip->openApp(world.app("a"));  // launching
+    world.strip->activation().openApp(world.app("a"));  // launching
 
     const auto parts = partsOf(world).parts();
     EXPECT_EQ(names(parts), (std::vector<std::string>{"a", "b", "c", "Downloads"}));

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(Translated, MenusReadInTheCataloguesLanguageAndFallBackToTheSource) {
     StripWorld world(StripLayout{{"files"}, {}});
-    world.strip->showContextMenu({18, 10});
+    world.strip->menus().showContextMenu({18, 10});
     ASSERT_EQ(world.fp.menus.shown.size(), 1u);
     std::vector<std::string> titles;
     for (const auto& item : world.fp.menus.shown.front().menu.items)

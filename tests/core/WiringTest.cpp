@@ -118,8 +118,8 @@ TEST_F(Wiring, SettingsChangesSetTheLengthAtOnceExceptMagnification) {
 }
 
 TEST_F(Wiring, RunningAppsEndTheirLaunchMarksOnlyWhenTheyOverlap) {
-    strip->openApp(app("a"));
-    strip->openApp(app("b"));
+    strip->activation().openApp(app("a"));
+    strip->activation().openApp(app("b"));
     int announced = 0;
     auto token = strip->launches().ids().subscribe([&](const auto&) { ++announced; });
 
@@ -140,11 +140,10 @@ TEST_F(Wiring, TheOverlayAndTheHotKeysComeInLaterTurnsThanTheBar) {
     EXPECT_TRUE(fp.hotKeys.registered.empty());
     fp.queue.runOneTurn();
     EXPECT_EQ(fp.panels.made, 1);
-    EXPECT_TRUE(strip->monitorsTheTopEdge());
+    EXPECT_TRUE(fp.events.handler);
     EXPECT_TRUE(fp.hotKeys.registered.empty());
     fp.queue.runOneTurn();
     EXPECT_EQ(fp.hotKeys.registered.size(), 10u);
-    EXPECT_EQ(strip->hotKeys().size(), 9u);
     fp.queue.runUntilIdle();
     EXPECT_EQ(fp.panels.made, 1);
     EXPECT_EQ(fp.hotKeys.registered.size(), 10u);
@@ -163,7 +162,6 @@ TEST(WiringBeforeItSettles, AControllerGoneBeforeItsLaterTurnsMakesNoOverlayAndG
 TEST_F(Wiring, OverlayWaitsAtTheOriginFrontAndOneByOneBeforeAnyHover) {
     fp.queue.runUntilIdle();
     ASSERT_EQ(fp.panels.made, 1);
-    EXPECT_EQ(strip->overlay(), fp.panels.last);
     EXPECT_EQ(panel().rect, (Rect{0, 0, 1, 1}));
     EXPECT_TRUE(panel().visible);
     ASSERT_NE(std::dynamic_pointer_cast<StatusStripView>(panel().content), nullptr);
@@ -173,7 +171,7 @@ TEST_F(Wiring, OverlayWaitsAtTheOriginFrontAndOneByOneBeforeAnyHover) {
 TEST_F(Wiring, TheGlobalMonitorFollowsThePointerOnTheTopEdge) {
     fp.queue.runUntilIdle();
     showStripOnScreen();
-    ASSERT_TRUE(strip->monitorsTheTopEdge());
+    ASSERT_TRUE(fp.events.handler);
     const Rect r = *button().screen;
     ASSERT_TRUE(fp.events.handler);
     fp.events.handler({r.x + 20, r.maxY()});
@@ -187,7 +185,7 @@ TEST(WiringWithoutMonitor, HoverThroughTheStripStillWorks) {
     fp.events.canInstall = false;
     auto strip = StatusStrip::create(fp.platform(), "/d");
     fp.queue.runUntilIdle();
-    EXPECT_FALSE(strip->monitorsTheTopEdge());
+    EXPECT_FALSE(fp.events.handler);
     auto& bridge = dynamic_cast<HoverBridge&>(*fp.statusBar.last->fakeButton.events);
     bridge.handle(pointer(PointerEvent::Kind::moved, 7));
     EXPECT_TRUE(strip->hover().isHovering());
@@ -232,9 +230,7 @@ TEST(WiringWithoutButton, NothingIsWiredButTheHotKeysAreRegistered) {
     fake::FakePlatform fp;
     fp.statusBar.itemsHaveButtons = false;
     auto strip = StatusStrip::create(fp.platform(), "/d");
-    EXPECT_EQ(strip->overlay(), nullptr);
     EXPECT_EQ(fp.panels.made, 0);
-    EXPECT_FALSE(strip->monitorsTheTopEdge());
     EXPECT_FALSE(fp.events.handler);
     fp.workspace.notify(WorkspaceNotification::didActivateApplication);
     EXPECT_EQ(fp.queue.pendingTimed(), 0u);  // no debounced activation handler

@@ -241,19 +241,46 @@ public:
     }
 };
 
+// Records every menu shown; the open one stays open until a test chooses an item or dismisses
+// it. As on screen, a menu shown while another is open closes that one without a choice, and
+// every answer arrives on a later turn of the queue.
 class FakeMenuPresenter : public MenuPresenter {
 public:
+    explicit FakeMenuPresenter(MainQueue& queue) : queue_(queue) {}
     struct Shown {
         Menu menu;
         MenuPlacement placement;
     };
     std::vector<Shown> shown;
-    // Decides what the user picks; by default nothing.
-    std::function<std::optional<std::size_t>(const Menu&)> choose = [](const Menu&) { return std::nullopt; };
-    std::optional<std::size_t> popUp(const Menu& menu, MenuPlacement placement) override {
+
+    void show(const Menu& menu, MenuPlacement placement, MenuChosen onChosen) override {
+        close(std::nullopt);
         shown.push_back({menu, placement});
-        return choose(menu);
+        open_ = std::move(onChosen);
     }
+    bool isOpen() const { return static_cast<bool>(open_); }
+    void choose(std::size_t index) { close(index); }
+    // Chooses the open menu's item with this title; false when it has none.
+    bool choose(const std::string& title) {
+        if (!open_) return false;
+        const auto& items = shown.back().menu.items;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].title == title) {
+                close(i);
+                return true;
+            }
+        return false;
+    }
+    void dismiss() { close(std::nullopt); }
+
+private:
+    void close(std::optional<std::size_t> index) {
+        if (!open_) return;
+        queue_.post([chosen = std::move(open_), index] { chosen(index); });
+        open_ = nullptr;
+    }
+    MainQueue& queue_;
+    MenuChosen open_;
 };
 
 class FakeEventMonitor : public EventMonitor {
@@ -314,14 +341,24 @@ public:
     void setString(const std::string& text) override { contents = text; }
 };
 
+// The open panel stays open until a test answers it (or leaves it open).
 class FakeOpenPanel : public OpenPanel {
 public:
-    std::optional<std::vector<Path>> result;
     std::vector<OpenPanelOptions> runs;
-    std::optional<std::vector<Path>> runModal(const OpenPanelOptions& options) override {
+    void begin(const OpenPanelOptions& options, OpenPanelChosen onChosen) override {
         runs.push_back(options);
-        return result;
+        open_ = std::move(onChosen);
     }
+    bool isOpen() const { return static_cast<bool>(open_); }
+    // The user chooses these locations, or cancels with none.
+    void answer(std::optional<std::vector<Path>> locations) {
+        auto chosen = std::move(open_);
+        open_ = nullptr;
+        if (chosen) chosen(std::move(locations));
+    }
+
+private:
+    OpenPanelChosen open_;
 };
 
 class FakeBundle : public Bundle {
@@ -438,7 +475,7 @@ struct FakePlatform {
     FakeUserDefaults defaults;
     FakeStatusBar statusBar;
     FakePanelFactory panels;
-    FakeMenuPresenter menus;
+    FakeMenuPresenter menus{queue};
     FakeEventMonitor events;
     FakeHotKeys hotKeys;
     FakeScreens screens;

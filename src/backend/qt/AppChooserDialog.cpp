@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <set>
@@ -14,7 +15,7 @@
 namespace orrinet {
 
 AppChooserDialog::AppChooserDialog(std::vector<InstalledApplication> apps, const std::vector<std::string>& alreadyAdded,
-                                   std::function<std::optional<std::vector<Path>>(QWidget* parent)> other, QWidget* parent)
+                                   Other other, QWidget* parent)
     : QDialog(parent), other_(std::move(other)) {
     setWindowTitle(QCoreApplication::translate("AppChooser", "Choose Applications"));
     setObjectName(QStringLiteral("appChooser"));
@@ -95,10 +96,11 @@ void AppChooserDialog::addSelected() {
 
 void AppChooserDialog::chooseOther() {
     if (!other_) return;
-    auto files = other_(this);
-    if (!files) return;  // back to the list
-    chosen_ = std::move(*files);
-    accept();
+    other_(this, [self = QPointer<AppChooserDialog>(this)](std::optional<std::vector<Path>> files) {
+        if (!self || !files) return;  // back to the list
+        self->chosen_ = std::move(*files);
+        self->accept();
+    });
 }
 
 void AppChooserDialog::updateAddButton() {

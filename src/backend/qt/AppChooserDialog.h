@@ -22,9 +22,11 @@ class AppChooserDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `other` runs the file dialog over the chooser: its files are the answer, or none when cancelled.
-    AppChooserDialog(std::vector<InstalledApplication> apps, const std::vector<std::string>& alreadyAdded,
-                     std::function<std::optional<std::vector<Path>>(QWidget* parent)> other, QWidget* parent = nullptr);
+    // `other` opens the file dialog over the chooser and returns at once; the files it later hands
+    // to its answer are the chooser's answer, none (cancelled) leaves the chooser open.
+    using Other = std::function<void(QWidget* parent, OpenPanelChosen answer)>;
+    AppChooserDialog(std::vector<InstalledApplication> apps, const std::vector<std::string>& alreadyAdded, Other other,
+                     QWidget* parent = nullptr);
 
     // Once accepted: the chosen files, in the listed order.
     const std::vector<Path>& chosen() const { return chosen_; }
@@ -48,7 +50,7 @@ private:
     QLineEdit* search_;
     QListView* list_;
     QPushButton* add_;
-    std::function<std::optional<std::vector<Path>>(QWidget* parent)> other_;
+    Other other_;
     std::vector<Path> chosen_;
 };
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMetaObject>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -39,17 +40,26 @@ QIcon iconFor(const Image& image) {
     return source.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(source) : QIcon::fromTheme(source);
 }
 
-// The item an open menu chose, however it was chosen. An open menu grabs the keyboard, so the
-// shortcuts it shows reach nothing else (Qt matches a popup's action shortcuts to no window): it
-// answers them itself. An item triggered without the pointer or the menu's keys (a screen
-// reader's "press") does not end exec(): it is chosen here, and the menu closed, as a click would.
+// The item an open menu chose, however it was chosen, reported once the menu has closed. An open
+// menu grabs the keyboard, so the shortcuts it shows reach nothing else (Qt matches a popup's
+// action shortcuts to no window): it answers them itself. An item triggered without the pointer
+// or the menu's keys (a screen reader's "press") does not close a menu: it is chosen here, and
+// the menu closed, as a click would. A child of its menu.
 class MenuChoice : public QObject {
 public:
-    explicit MenuChoice(QMenu& menu) : menu_(menu) { menu.installEventFilter(this); }
-    QAction* chosen() const { return chosen_; }
+    MenuChoice(QMenu& menu, std::vector<QAction*> actions, MenuChosen onChosen)
+        : QObject(&menu), menu_(menu), actions_(std::move(actions)), onChosen_(std::move(onChosen)) {
+        menu.installEventFilter(this);
+        connect(&menu, &QMenu::triggered, this, &MenuChoice::choose);
+        // A click hides the menu before its action triggers: the answer waits for a later turn.
+        connect(&menu, &QMenu::aboutToHide, this, [this] {
+            QMetaObject::invokeMethod(this, &MenuChoice::finish, Qt::QueuedConnection);
+        });
+    }
     void choose(QAction* action) {
+        if (finishing_) return;  // reported already
         chosen_ = action;
-        menu_.close();
+        if (menu_.isVisible()) menu_.close();
     }
 
 protected:
@@ -66,28 +76,48 @@ protected:
     }
 
 private:
+    void finish() {
+        if (finishing_) return;
+        finishing_ = true;
+        std::optional<std::size_t> index;
+        if (auto it = std::find(actions_.begin(), actions_.end(), chosen_); chosen_ && it != actions_.end())
+            index = static_cast<std::size_t>(it - actions_.begin());
+        menu_.deleteLater();
+        // Moved out first: the core may show another menu from here.
+        if (MenuChosen chosen = std::move(onChosen_)) chosen(index);
+    }
+
     QMenu& menu_;
+    std::vector<QAction*> actions_;
+    MenuChosen onChosen_;
     QAction* chosen_ = nullptr;
+    bool finishing_ = false;
 };
 
 }  // namespace
 
-std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacement placement) {
-    QMenu qmenu;
-    qmenu.setToolTipsVisible(false);
-    MenuChoice choice(qmenu);
+QtMenuPresenter::~QtMenuPresenter() {
+    if (open_) open_->deleteLater();
+}
+
+void QtMenuPresenter::show(const Menu& menu, MenuPlacement placement, MenuChosen onChosen) {
+    // One at a time: the open menu closes and reports no choice.
+    if (open_) open_->close();
+    // Owned by Qt: deleted once it has closed and reported (MenuChoice::finish).
+    auto* qmenu = new QMenu;
+    qmenu->setToolTipsVisible(false);
     std::vector<QAction*> actions(menu.items.size(), nullptr);
     for (std::size_t i = 0; i < menu.items.size(); ++i) {
         const MenuItem& item = menu.items[i];
         if (item.separator) {
-            qmenu.addSeparator();
+            qmenu->addSeparator();
             continue;
         }
         if (item.header) {
-            qmenu.addSection(literalTitle(item.title));
+            qmenu->addSection(literalTitle(item.title));
             continue;
         }
-        QAction* action = qmenu.addAction(literalTitle(item.title));
+        QAction* action = qmenu->addAction(literalTitle(item.title));
         action->setEnabled(item.enabled);
         if (QIcon icon = iconFor(item.image); !icon.isNull()) action->setIcon(icon);
         // Set as the action's shortcut, not after a tab in its text: it shows in the same column,
@@ -96,6 +126,7 @@ std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacemen
             action->setShortcut(QKeySequence::fromString(shortcut, QKeySequence::PortableText));
         actions[i] = action;
     }
+    new MenuChoice(*qmenu, std::move(actions), std::move(onChosen));
 
     QPoint at;
     if (placement.relative == MenuPlacement::Relative::statusButton) {
@@ -105,13 +136,8 @@ std::optional<std::size_t> QtMenuPresenter::popUp(const Menu& menu, MenuPlacemen
     } else {
         at = x11::fromCore(placement.location).toPoint();
     }
-    QObject::connect(&qmenu, &QMenu::triggered, &qmenu, [&choice](QAction* action) { choice.choose(action); });
-    QAction* chosen = qmenu.exec(at);
-    if (choice.chosen()) chosen = choice.chosen();
-    if (!chosen) return std::nullopt;
-    auto it = std::find(actions.begin(), actions.end(), chosen);
-    if (it == actions.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - actions.begin());
+    open_ = qmenu;
+    qmenu->popup(at);
 }
 
 }  // namespace orrinet

@@ -1,8 +1,12 @@
 #pragma once
-// Pops up the core's menus as QMenu: titles shown literally, key equivalents as shortcut text
-// (Control+Option+digit as Ctrl+Alt+digit, Command as Ctrl), group headings as sections. An item
-// activated through assistive technology is performed and closes the menu as a click does.
+// Pops up the core's menus as QMenu, without a nested event loop: titles shown literally, key
+// equivalents as shortcut text (Control+Option+digit as Ctrl+Alt+digit, Command as Ctrl), group
+// headings as sections. One menu is open at a time: a new one closes the open one, which reports
+// no choice. The choice is reported on a later turn, after the menu has closed. An item activated
+// through assistive technology is chosen and closes the menu as a click does.
 
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -16,7 +20,8 @@ class QtMenuPresenter : public MenuPresenter {
 public:
     // `statusButton` answers the bar's window, for menus placed relative to the status button.
     explicit QtMenuPresenter(std::function<QWidget*()> statusButton) : statusButton_(std::move(statusButton)) {}
-    std::optional<std::size_t> popUp(const Menu& menu, MenuPlacement placement) override;
+    ~QtMenuPresenter() override;
+    void show(const Menu& menu, MenuPlacement placement, MenuChosen onChosen) override;
 
     // What a menu item shows as its shortcut, empty for none.
     static QString shortcutText(const MenuItem& item);
@@ -25,6 +30,7 @@ public:
 
 private:
     std::function<QWidget*()> statusButton_;
+    QPointer<QMenu> open_;
 };
 
 }  // namespace orrinet

@@ -15,12 +15,13 @@ public:
 };
 
 // Chooses applications from the list `installed` gives, or any .desktop file through "Other…";
-// without that list, or for other files, a file dialog. Built only when asked for.
+// without that list, or for other files, a file dialog. Built only when asked for, shown without
+// a nested event loop, and gone once it has answered.
 class QtOpenPanel : public OpenPanel {
 public:
     explicit QtOpenPanel(std::function<std::vector<InstalledApplication>()> installed = {})
         : installed_(std::move(installed)) {}
-    std::optional<std::vector<Path>> runModal(const OpenPanelOptions& options) override;
+    void begin(const OpenPanelOptions& options, OpenPanelChosen onChosen) override;
 
 private:
     std::function<std::vector<InstalledApplication>()> installed_;

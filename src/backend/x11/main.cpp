@@ -137,7 +137,7 @@ void perform(const posix::CommandLine& request, StatusStrip& strip, Application&
         case posix::Request::activate:
             // Only the digits: id 10 is the hot key that hands the strip the keyboard.
             if (request.slot >= 1 && request.slot <= hotKeyCodes.size())
-                strip.hotKeyPressed(HotKeyID{hotKeySignature, request.slot});
+                strip.openPinnedApp(static_cast<long>(request.slot) - 1);
             break;
         default: break;
     }

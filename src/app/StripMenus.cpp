@@ -1,69 +1,74 @@
-// The right-click menu, the Downloads menu and the overflow menu shown, and the action of every item chosen.
+#include "app/StripMenus.h"
 
-#include <algorithm>
 #include <any>
 
-#include "app/StatusStrip.h"
 #include "strip/ContextMenu.h"
 #include "strip/DownloadsMenu.h"
 #include "strip/OverflowMenu.h"
 
 namespace orrinet {
 
-void StatusStrip::showContextMenu(Point where) {
-    ++menuRequests_;
-    StatusButton* button = item_->button();
+StripMenus::StripMenus(const Platform& platform, std::shared_ptr<DockModel> dock, StatusItem& item, Path downloadsFolder,
+                       Image downloadsIcon, Links links)
+    : platform_(platform),
+      dock_(std::move(dock)),
+      item_(item),
+      downloadsFolder_(std::move(downloadsFolder)),
+      downloadsIcon_(std::move(downloadsIcon)),
+      links_(std::move(links)) {}
+
+void StripMenus::showContextMenu(Point where) {
+    ++requests_;
+    StatusButton* button = item_.button();
     if (!button) return;
 
     std::optional<StripEntry> entry;
     double menuX = 0;
-    if (const Slot* hit = slotAt(where, Reach::cell); hit && hit->kind == Slot::Kind::app) {
+    if (const Slot* hit = slotAt(links_.slots(), where, Reach::cell); hit && hit->kind == Slot::Kind::app) {
         entry = StripEntry::forApp(*hit->app);
         menuX = hit->frame.minX();  // the clicked slot's left edge
     }
     const ContextMenuState state{*dock_->apps, *dock_->running, platform_.counterparts.componentName("Finder")};
-    const Menu menu = contextMenu(state, entry);
-
-    const MenuPlacement placement{MenuPlacement::Relative::statusButton, {menuX, button->bounds().height + 4}};
-    auto chosen = platform_.menus.popUp(menu, placement);
-    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
+    show(contextMenu(state, entry), {MenuPlacement::Relative::statusButton, {menuX, button->bounds().height + 4}});
 }
 
-void StatusStrip::showDownloadsMenu(Point where) {
+void StripMenus::showDownloadsMenu(Point where) {
     // A large folder takes longer to list than a frame: the worker lists it and keeps only the
     // newest few, so the main thread never holds the whole listing.
-    const std::uint64_t request = ++menuRequests_;
+    const std::uint64_t request = ++requests_;
     platform_.worker.run([&files = platform_.files, folder = downloadsFolder_, weak = weak_from_this(), request, where] {
         // A folder that cannot be listed reads as an empty one.
         auto newest = newestEntries(files.contentsOfDirectory(folder).value_or(std::vector<DirectoryEntry>{}));
         return MainQueue::Task([weak, request, where, newest = std::move(newest)] {
             auto self = weak.lock();
-            if (self && self->menuRequests_ == request) self->popUpDownloads(newest, where);
+            if (!self || self->requests_ != request) return;
+            auto& workspace = self->platform_.workspace;
+            self->show(downloadsMenu(newest, self->downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); }),
+                       {MenuPlacement::Relative::statusButton, where});
         });
     });
 }
 
-void StatusStrip::popUpDownloads(const std::vector<DirectoryEntry>& newest, Point where) {
-    auto& workspace = platform_.workspace;
-    const Menu menu = downloadsMenu(newest, downloadsFolder_, [&](const Path& p) { return workspace.iconForFile(p); });
-    const MenuPlacement placement{MenuPlacement::Relative::statusButton, where};
-    auto chosen = platform_.menus.popUp(menu, placement);
-    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
-}
-
-void StatusStrip::showOverflowMenu(Point where) {
-    ++menuRequests_;
+void StripMenus::showOverflowMenu(Point where) {
+    ++requests_;
     auto showDownloads = [weak = weak_from_this(), where] {
         if (auto self = weak.lock()) self->showDownloadsMenu(where);
     };
-    // The items carry copies of the records: opening one may rebuild the lists.
-    const Menu menu = overflowMenu(currentSlots().overflow, downloadsIcon_, std::move(showDownloads));
-    const MenuPlacement placement{MenuPlacement::Relative::statusButton, where};
-    auto chosen = platform_.menus.popUp(menu, placement);
-    if (chosen && *chosen < menu.items.size()) perform(menu.items[*chosen]);
+    show(overflowMenu(links_.slots().overflow, downloadsIcon_, std::move(showDownloads)),
+         {MenuPlacement::Relative::statusButton, where});
 }
 
-void StatusStrip::moveApp(const DockApp& app, int step) {
+void StripMenus::show(Menu menu, MenuPlacement placement) {
+    auto shown = std::make_shared<const Menu>(std::move(menu));
+    platform_.menus.show(*shown, placement, [weak = weak_from_this(), shown, request = requests_](std::optional<std::size_t> index) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (index && *index < shown->items.size()) self->perform(shown->items[*index]);
+        self->links_.closed(request);
+    });
+}
+
+void StripMenus::moveApp(const DockApp& app, int step) {
     // Looked up again: the app may have moved or been unpinned since the menu was built.
     const auto index = pinnedIndex(*dock_->apps, app.id);
     if (!index) return;
@@ -71,35 +76,27 @@ void StatusStrip::moveApp(const DockApp& app, int step) {
     const long from = static_cast<long>(*index);
     const long to = from + step;
     if (to < 0 || to >= count) return;
-    dock_->apps.modify([&](std::vector<DockApp>& apps) {
-        auto first = apps.begin();
-        if (to < from)
-            std::rotate(first + to, first + from, first + from + 1);
-        else
-            std::rotate(first + from, first + from + 1, first + to + 1);
-    });
-    dock_->save();
+    // Before the neighbour on the left, or after the one on the right.
+    dock_->move({*index}, static_cast<std::size_t>(step < 0 ? to : to + 1));
 }
 
-void StatusStrip::hideApp(const DockApp& app) {
+void StripMenus::hideApp(const DockApp& app) {
     auto& workspace = platform_.workspace;
     for (const auto& instance : workspace.runningApplicationsWithBundleIdentifier(app.id)) workspace.hide(instance);
 }
 
-void StatusStrip::openURL(const MenuItem& sender) {
+void StripMenus::openURL(const MenuItem& sender) {
     // The workspace opens documents in their default application; it never runs them.
     if (const Path* path = std::any_cast<Path>(&sender.representedObject)) platform_.workspace.openURL(*path);
 }
 
-void StatusStrip::perform(const MenuItem& item) {
-    // Copied: an action may rebuild the lists the item's record came from.
-    std::optional<DockApp> app;
-    if (const DockApp* carried = appOf(item)) app = *carried;
+void StripMenus::perform(const MenuItem& item) {
+    const DockApp* app = appOf(item);
     switch (item.action) {
     case MenuAction::none:
         break;
     case MenuAction::appOpen:
-        if (app) openApp(*app);
+        if (app) links_.openApp(*app);
         break;
     case MenuAction::appTogglePin:
         if (app) {
@@ -122,10 +119,10 @@ void StatusStrip::perform(const MenuItem& item) {
         if (app) hideApp(*app);
         break;
     case MenuAction::focusStrip:
-        focusStrip();
+        links_.focusStrip();
         break;
     case MenuAction::openSettings:
-        openSettings();
+        links_.openSettings();
         break;
     case MenuAction::terminate:
         platform_.application.terminate();

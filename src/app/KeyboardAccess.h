@@ -1,0 +1,50 @@
+#pragma once
+// The strip under the keyboard: Control+Option+0 gives it the keyboard, the keys move the focus
+// between the slots (strip/KeyboardFocus) and open a slot or its menu; Escape gives the keyboard
+// back. The magnification follows the focused slot. A menu opened from the keyboard reads the
+// keys while it is open: the strip lends it the keyboard and takes it back when it closes.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/NavigationKey.h"
+#include "platform/Published.h"
+#include "platform/StatusBar.h"
+#include "strip/HoverState.h"
+#include "strip/SlotLayout.h"
+
+namespace orrinet {
+
+class KeyboardAccess : public std::enable_shared_from_this<KeyboardAccess> {
+public:
+    struct Links {
+        std::function<const SlotLayout&()> slots;  // the slots as they are now
+        std::function<void(const Slot&, Point)> activate;
+        std::function<void(Point)> showContextMenu;
+        std::function<std::uint64_t()> menusAskedFor;  // the newest menu's number
+    };
+    KeyboardAccess(StatusItem& item, HoverState& hover, Links links);
+
+    void focusStrip();
+    void stripKey(NavigationKey key);
+    // The menu with this number closed: the keyboard comes back if it was lent to it.
+    void menuClosed(std::uint64_t request);
+    // The focused slot's index; none while the strip does not have the keyboard.
+    const Published<std::optional<std::size_t>>& focus() const { return focus_; }
+
+private:
+    void takeKeyboard(StatusButton& button);
+    // The hover follows the focused slot, and ends with the focus.
+    void followFocus();
+
+    StatusItem& item_;
+    HoverState& hover_;
+    Links links_;
+    Published<std::optional<std::size_t>> focus_;
+    // The menu the keyboard was lent to.
+    std::optional<std::uint64_t> lentTo_;
+};
+
+}  // namespace orrinet
