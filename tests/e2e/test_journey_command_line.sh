@@ -29,6 +29,13 @@ LANGUAGE=de LANG=de_DE.UTF-8 offline --help
 [ "$status" -eq 0 ] && grep -q '^Aufruf: orrinet \[Option\]' "$out" || fail "the help in German begins \"$(head -1 "$out")\""
 LANGUAGE=de LANG=de_DE.UTF-8 offline --bogus
 [ "$(cat "$err")" = 'orrinet: Unbekannte Option "--bogus". Siehe "orrinet --help".' ] || fail "a mistake in German: $(cat "$err")"
+# A right-to-left language, with no catalogue of its own, answers too (in English).
+for language in he ar; do
+  LANGUAGE=$language offline --help
+  [ "$status" -eq 0 ] && grep -q -- '--quit' "$out" || fail "--help with LANGUAGE=$language gave status $status"
+  LANGUAGE=$language offline --bogus
+  [ "$status" -eq 2 ] || fail "a mistake with LANGUAGE=$language gave status $status, not 2"
+done
 
 start_session
 store_json '{"pinnedApps": ["test-xlogo", "test-xclock"], "showDownloads": false}'

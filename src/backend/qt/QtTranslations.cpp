@@ -59,7 +59,8 @@ QString catalogueLanguage(const QStringList& languages, const QString& folder) {
 
 void installTranslations(QCoreApplication& app) {
     const QStringList languages = QLocale::system().uiLanguages();
-    if (!languages.isEmpty())
+    // Only a GUI application has a layout direction: --help answers without one.
+    if (!languages.isEmpty() && qobject_cast<QGuiApplication*>(&app))
         QGuiApplication::setLayoutDirection(QLocale(languages.front()).textDirection());
 
     const QString language = catalogueLanguage(languages, orrinetCatalogues);
