@@ -188,6 +188,10 @@ Optionen:
         <source>See &quot;orrinet --help&quot;.</source>
         <translation>Siehe &quot;orrinet --help&quot;.</translation>
     </message>
+    <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Auf Platz %1 liegt keine App.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

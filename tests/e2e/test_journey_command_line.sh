@@ -53,6 +53,11 @@ running XClock && fail "xclock runs already"
 env -u DISPLAY "$ORRINET_BIN" --activate 2 || fail "--activate 2 failed"
 wait_for 10 running XClock || fail "--activate 2 did not open X Clock, the second pinned app"
 running XLogo && fail "--activate 2 also opened the first slot"
+# Two pins: slot 3 to 9 hold nothing, and saying so is a mistake of the caller's.
+set +e; env -u DISPLAY "$ORRINET_BIN" --activate 9 >"$out" 2>"$err"; status=$?; set -e
+[ "$status" -eq 2 ] && [ "$(cat "$err")" = "orrinet: There is no app in slot 9." ] && [ ! -s "$out" ] ||
+  fail "--activate 9 with two pins gave status $status: $(cat "$err")"
+orrinet_alive || fail "--activate 9 ended Orrinet"
 env -u DISPLAY "$ORRINET_BIN" --quit || fail "--quit failed"
 wait_for 10 orrinet_ended || fail "--quit did not end Orrinet"
 kill "$(xdotool getwindowpid "$(client_window XClock)")"
@@ -88,6 +93,9 @@ for parameters in "nothing [] {}" "activate [] {}" "activate [<10>] {}" "activat
   ! application ActivateAction $parameters || fail "ActivateAction $parameters was taken"
   grep -q 'InvalidArgs' "$err" || fail "ActivateAction $parameters answered: $(cat "$err")"
 done
+! application ActivateAction activate '[<3>]' '{}' || fail "ActivateAction activate 3 was taken with two pins"
+grep -q 'NoSuchSlot' "$err" || fail "ActivateAction activate 3 answered: $(cat "$err")"
+
 orrinet_alive && settings_hidden && not running XClock || fail "Activate, Open or a wrong action did something"
 busctl --user call org.orrinet.Orrinet /org/orrinet/Orrinet org.freedesktop.Application ActivateAction \
   'sava{sv}' activate 1 u 2 0 || fail "busctl's ActivateAction activate failed"

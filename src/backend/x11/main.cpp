@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -129,18 +130,32 @@ void inTurns(MainQueue& queue, std::vector<MainQueue::Task> steps, std::size_t n
     });
 }
 
-// What a later start asked of this instance, or what this one was started to do.
-void perform(const posix::CommandLine& request, StatusStrip& strip, Application& application) {
+// "There is no app in slot N.", for the terminal.
+void tellNoSuchSlot(std::uint32_t slot) {
+    std::cerr << "orrinet: "
+              << QCoreApplication::translate("Orrinet", "There is no app in slot %1.").arg(slot).toStdString() << "\n";
+}
+
+// What a later start asked of this instance, or what this one was started to do; false when it
+// names a slot without an app.
+bool perform(const posix::CommandLine& request, StatusStrip& strip, Application& application) {
     switch (request.request) {
         case posix::Request::settings: strip.openSettings(); break;
         case posix::Request::quit: application.terminate(); break;
         case posix::Request::activate:
             // Only the digits: id 10 is the hot key that hands the strip the keyboard.
-            if (request.slot >= 1 && request.slot <= hotKeyCodes.size())
-                strip.openPinnedApp(static_cast<long>(request.slot) - 1);
-            break;
+            return request.slot >= 1 && request.slot <= hotKeyCodes.size() &&
+                   strip.openPinnedApp(static_cast<long>(request.slot) - 1);
         default: break;
     }
+    return true;
+}
+
+// Returns once the X server has sent every event it had for either connection, and the main
+// loop has handled them and then what they queued: two turns, the second after the tasks the
+// first one's events posted.
+void sync(xcb_connection_t* connection) {
+    if (connection) std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 }  // namespace
@@ -182,6 +197,12 @@ int main(int argc, char** argv) {
         };
         switch (reached) {
             case desktop::Reach::delivered: return 0;
+            case desktop::Reach::noSuchSlot: {
+                QCoreApplication texts(argc, argv);
+                installTranslations(texts);
+                tellNoSuchSlot(command.slot);
+                return 2;
+            }
             // Nothing to quit is no failure: what was asked for, no Orrinet running, holds.
             case desktop::Reach::noneRunning:
                 if (command.request == posix::Request::quit)
@@ -239,11 +260,11 @@ int main(int argc, char** argv) {
                                        "Orrinet is already running; \"orrinet --settings\" opens its settings."));
                 return 0;
             }
-            if (desktop::passToRunning(command) != desktop::Reach::delivered) {
-                tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."));
-                return 1;
+            switch (desktop::passToRunning(command)) {
+                case desktop::Reach::delivered: return 0;
+                case desktop::Reach::noSuchSlot: tellNoSuchSlot(command.slot); return 2;
+                default: tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached.")); return 1;
             }
-            return 0;
     }
 
     posix::PosixUserDatabase users;
@@ -318,12 +339,17 @@ int main(int argc, char** argv) {
         [&screens] { (void)screens.menuBarHeight(); },
         [&statusBar] { statusBar.prepareItem(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
-        [&delegate, &command, &instance, &application] {
+        [&delegate, &command, &instance, &application, &queue, &display, &ownConnection] {
             delegate.applicationDidFinishLaunching();
             // What this start was asked, then what later starts asked meanwhile, in order.
-            perform(command, *delegate.strip(), application);
+            if (!perform(command, *delegate.strip(), application)) tellNoSuchSlot(command.slot);
             instance.onRequest([&delegate, &application](const posix::CommandLine& asked) {
-                perform(asked, *delegate.strip(), application);
+                return perform(asked, *delegate.strip(), application);
+            });
+            instance.onSync([&queue, &display, &ownConnection](std::function<void()> answer) {
+                sync(display.connection);
+                sync(ownConnection.get());
+                queue.post([&queue, answer = std::move(answer)] { queue.post(answer); });
             });
             // Start-up reads every desktop entry and much X state into objects it then drops: once
             // the bar is drawn and the answers to start-up's requests are in, the heap's free pages
@@ -337,5 +363,6 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->waitForDone();
     // The handler points into this frame, whose objects go before `instance` does.
     instance.onRequest(nullptr);
+    instance.onSync(nullptr);
     return status;
 }
