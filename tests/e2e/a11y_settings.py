@@ -6,6 +6,7 @@ minimum, maximum, step]}.
 Usage: a11y_settings.py tree [WINDOW]     every object of the window, in tree order
        a11y_settings.py focused [WINDOW]  only the object that has the keyboard focus
        a11y_settings.py press NAME        does the first action of the object named NAME
+       a11y_settings.py label NAME        "x y width height" on screen of the text label NAME
 WINDOW names another of Orrinet's windows by the start of its name (e.g. "Choose Applications").
 Exits 1 when the window is not there (or, for "focused", nothing in it has the focus; for
 "press", nothing has that name or its action is refused).
@@ -56,13 +57,18 @@ def describe(obj, depth, parent_focused):
     return line
 
 
-def walk(obj, depth=0, parent_focused=False):
+def walk_objects(obj, depth=0, parent_focused=False):
     line = describe(obj, depth, parent_focused)
-    yield line
+    yield line, obj
     for i in range(obj.get_child_count()):
         child = obj.get_child_at_index(i)
         if child is not None:
-            yield from walk(child, depth + 1, line["focused"])
+            yield from walk_objects(child, depth + 1, line["focused"])
+
+
+def walk(obj):
+    for line, _ in walk_objects(obj):
+        yield line
 
 
 def find(obj, name):
@@ -77,9 +83,16 @@ def find(obj, name):
 
 
 def main(mode, arg=None):
-    # "press" takes a name; the others may name another window.
-    window = settings_window(WINDOW_PREFIX if mode == "press" or arg is None else arg)
+    # "press" and "label" take a name; the others may name another window.
+    window = settings_window(WINDOW_PREFIX if mode in ("press", "label") or arg is None else arg)
     if window is None:
+        return 1
+    if mode == "label":
+        for line, obj in walk_objects(window):
+            if line["role"] == "label" and line["name"] == arg:
+                box = obj.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+                print(box.x, box.y, box.width, box.height)
+                return 0
         return 1
     if mode == "press":
         target = find(window, arg)

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDrag>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -244,6 +245,33 @@ void SliderRowWidget::refresh(const SliderRow& row) {
     slider_->setValue(std::clamp(position, 0, ticks));
 }
 
+namespace {
+
+// A click on a switch's label works the switch, as a click on a check box's own text does.
+class LabelClicksSwitch : public QObject {
+public:
+    LabelClicksSwitch(QLabel* label, QCheckBox* target) : QObject(label), target_(target) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const auto* label = static_cast<QWidget*>(watched);
+        if (release->button() != Qt::LeftButton || !label->rect().contains(release->position().toPoint()) ||
+            !target_->isEnabled())
+            return false;
+        target_->click();
+        return true;
+    }
+
+private:
+    QCheckBox* target_;
+};
+
+}  // namespace
+
 AppearanceCard::AppearanceCard(QWidget* parent)
     : SettingsSectionWidget(QCoreApplication::translate("Settings", "Appearance"), nullptr, parent) {
     iconSize_ = new SliderRowWidget(this);
@@ -259,6 +287,7 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     switch_ = new QCheckBox(downloads);
     switch_->setObjectName(QStringLiteral("downloadsSwitch"));
     switch_->setAccessibleName(label->text());
+    new LabelClicksSwitch(label, switch_);
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(switch_);
@@ -271,6 +300,7 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     loginLabel_ = plainLabel(QString(), 14, login_);
     loginSwitch_ = new QCheckBox(login_);
     loginSwitch_->setObjectName(QStringLiteral("loginSwitch"));
+    new LabelClicksSwitch(loginLabel_, loginSwitch_);
     loginRow->addWidget(loginLabel_);
     loginRow->addStretch(1);
     loginRow->addWidget(loginSwitch_);
