@@ -51,8 +51,9 @@ screenshot hide-and-show-shown
 xdotool windowminimize "${terms[0]}"
 wait_for 5 iconic "${terms[0]}" || fail "the first xterm did not minimise"
 xdotool mousemove $((bx + 18)) 12 click 1
-# Nothing is to change: time for Orrinet to ask, then for the window manager to answer.
-sleep 0.5
+# Nothing is to change: Orrinet has handled the click and sent what it asks, and the window
+# manager has answered that.
+orrinet_sync
 handled_by_wm
 iconic "${terms[0]}" || fail "the click restored a window minimised on its own"
 newest_active || fail "the active window is $(active_window), not the newest xterm ${terms[2]}"

@@ -80,7 +80,7 @@ touch "$(dirname "$entry")"
 expect_switch false "after the folder was replaced by a file"
 wait_for 10 focus_on_switch || fail "the switch lost the focus"
 toggle
-sleep 1
+orrinet_sync
 expect_switch false "after a write that failed"
 [ "$(grep -c '^orrinet: .*autostart' "$E2E_ROOT/orrinet.log")" -eq 1 ] ||
   fail "the failed write was not logged once: $(cat "$E2E_ROOT/orrinet.log")"

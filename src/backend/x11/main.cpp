@@ -151,9 +151,9 @@ bool perform(const posix::CommandLine& request, StatusStrip& strip, Application&
     return true;
 }
 
-// Returns once the X server has sent every event it had for either connection, and the main
-// loop has handled them and then what they queued: two turns, the second after the tasks the
-// first one's events posted.
+// For Sync, which answers once the X server has sent every event it had for either connection,
+// the main loop has handled them and then what they queued (two turns, the second after the
+// tasks the first one's events posted), and the settings saved meanwhile are on disk.
 void sync(xcb_connection_t* connection) {
     if (connection) std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
@@ -339,17 +339,22 @@ int main(int argc, char** argv) {
         [&screens] { (void)screens.menuBarHeight(); },
         [&statusBar] { statusBar.prepareItem(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
-        [&delegate, &command, &instance, &application, &queue, &display, &ownConnection] {
+        [&delegate, &command, &instance, &application, &queue, &display, &ownConnection, &defaults] {
             delegate.applicationDidFinishLaunching();
             // What this start was asked, then what later starts asked meanwhile, in order.
             if (!perform(command, *delegate.strip(), application)) tellNoSuchSlot(command.slot);
             instance.onRequest([&delegate, &application](const posix::CommandLine& asked) {
                 return perform(asked, *delegate.strip(), application);
             });
-            instance.onSync([&queue, &display, &ownConnection](std::function<void()> answer) {
+            instance.onSync([&queue, &display, &ownConnection, &defaults](std::function<void()> answer) {
                 sync(display.connection);
                 sync(ownConnection.get());
-                queue.post([&queue, answer = std::move(answer)] { queue.post(answer); });
+                queue.post([&queue, &defaults, answer = std::move(answer)] {
+                    queue.post([&defaults, answer] {
+                        (void)defaults.flush();
+                        answer();
+                    });
+                });
             });
             // Start-up reads every desktop entry and much X state into objects it then drops: once
             // the bar is drawn and the answers to start-up's requests are in, the heap's free pages
