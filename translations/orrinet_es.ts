@@ -127,6 +127,10 @@ Opciones:
         <source>Quit Orrinet</source>
         <translation>Salir de Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

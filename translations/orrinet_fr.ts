@@ -127,6 +127,10 @@ Options&#xa0;:
         <source>Quit Orrinet</source>
         <translation>Quitter Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -127,6 +127,10 @@ Opzioni:
         <source>Quit Orrinet</source>
         <translation>Esci da Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

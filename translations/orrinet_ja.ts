@@ -127,6 +127,10 @@ Options:
         <source>Quit Orrinet</source>
         <translation>Orrinet を終了</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

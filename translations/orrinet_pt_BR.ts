@@ -127,6 +127,10 @@ Opções:
         <source>Quit Orrinet</source>
         <translation>Sair do Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -127,6 +127,10 @@ Options:
         <source>Quit Orrinet</source>
         <translation>Завершить Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Завершить</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -127,6 +127,10 @@ Options:
         <source>Quit Orrinet</source>
         <translation>退出 Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
