@@ -192,6 +192,10 @@ Opciones:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>Se ha interrumpido la conexión con el servidor X; Orrinet se cierra.</translation>
     </message>
+    <message>
+        <source>There is no app in slot %1.</source>
+        <translation>No hay ninguna app en la posición %1.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -192,6 +192,10 @@ Options&#xa0;:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>La connexion au serveur X a été interrompue&#xa0;; Orrinet se ferme.</translation>
     </message>
+    <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Il n&apos;y a aucune app à l&apos;emplacement %1.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

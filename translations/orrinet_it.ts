@@ -192,6 +192,10 @@ Opzioni:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>La connessione al server X si è interrotta; Orrinet termina.</translation>
     </message>
+    <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Non c&apos;è nessuna app nella posizione %1.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -192,6 +192,10 @@ Options:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>X サーバーへの接続が切れたため、Orrinet を終了します。</translation>
     </message>
+    <message>
+        <source>There is no app in slot %1.</source>
+        <translation>位置 %1 にアプリはありません。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -192,6 +192,10 @@ Opções:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>A conexão com o servidor X foi interrompida; o Orrinet será encerrado.</translation>
     </message>
+    <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Não há nenhum app na posição %1.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

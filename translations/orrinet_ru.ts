@@ -192,6 +192,10 @@ Options:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>Соединение с X-сервером разорвано; Orrinet завершает работу.</translation>
     </message>
+    <message>
+        <source>There is no app in slot %1.</source>
+        <translation>На месте %1 нет приложения.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

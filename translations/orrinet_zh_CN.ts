@@ -192,6 +192,10 @@ Options:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>与 X 服务器的连接已断开；Orrinet 将退出。</translation>
     </message>
+    <message>
+        <source>There is no app in slot %1.</source>
+        <translation>位置 %1 没有应用。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
