@@ -114,10 +114,13 @@ QIcon appIcon(const Image& image) {
     return source.isEmpty() ? generic : QIcon::fromTheme(source, generic);
 }
 
-// The remove button: dimmed, red while the pointer is over it.
+// The remove button: dimmed, red while the pointer is over it. Every row shares the two icons:
+// Qt's pixmap cache keeps what the style draws of an icon under that icon's pixmaps, so icons
+// made anew each time the rows are built (an app of the list starts or ends) would fill it, up to
+// its 10 MB, with copies.
 class RemoveButton : public QToolButton {
 public:
-    explicit RemoveButton(QWidget* parent) : QToolButton(parent) {
+    RemoveButton(const RemoveIcons& icons, QWidget* parent) : QToolButton(parent), icons_(icons) {
         setAutoRaise(true);
         setCursor(Qt::ArrowCursor);
         // Not a Tab stop: the list moves among its rows, and Delete removes the selected one.
@@ -140,10 +143,9 @@ protected:
 private:
     void setHovering(bool on) {
         hovering_ = on;
-        QColor dimmed = palette().color(QPalette::WindowText);
-        dimmed.setAlphaF(0.55f * 0.6f);
-        setIcon(QIcon(minusCircle(on ? QColor(0xff, 0x3b, 0x30) : dimmed, devicePixelRatioF())));
+        setIcon(on ? icons_.hovered : icons_.normal);
     }
+    RemoveIcons icons_;
     bool hovering_ = false;
 };
 
@@ -530,6 +532,10 @@ void AppsCard::rebuildRows(const AppsSection& section) {
     list_->clear();
     removes_.clear();
     const qreal dpr = devicePixelRatioF();
+    QColor dimmed = palette().color(QPalette::WindowText);
+    dimmed.setAlphaF(0.55f * 0.6f);
+    if (removeIcons_.dpr != dpr || removeIcons_.dimmed != dimmed)
+        removeIcons_ = {QIcon(minusCircle(dimmed, dpr)), QIcon(minusCircle(QColor(0xff, 0x3b, 0x30), dpr)), dpr, dimmed};
     for (const auto& row : section.rows) {
         auto* item = new QListWidgetItem(list_);
         item->setSizeHint(QSize(0, int(AppsSection::rowHeight)));
@@ -562,7 +568,7 @@ void AppsCard::rebuildRows(const AppsSection& section) {
             runningDot->setToolTip(qs(AppRow::runningTooltip()));
             layout->addWidget(runningDot);
         }
-        auto* remove = new RemoveButton(widget);
+        auto* remove = new RemoveButton(removeIcons_, widget);
         remove->setObjectName(QStringLiteral("removeButton"));
         remove->setToolTip(literalToolTip(row.removeTooltip()));
         remove->setAccessibleName(qs(row.removeTooltip()));
