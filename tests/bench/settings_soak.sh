@@ -20,16 +20,21 @@ store_json '{"pinnedApps": ["test-xterm", "test-xlogo", "test-xclock"], "showDow
 
 rss_anon() { awk '$1 == "RssAnon:" { print $2 }' "/proc/$ORRINET_PID/status"; }
 gone() { [ -z "$(client_window XLogo)" ]; }
+# Orrinet has handled what came before; an Orrinet from before Sync is given a moment instead.
+settled() {
+  gdbus call --session --dest org.orrinet.Orrinet --object-path /org/orrinet/Orrinet \
+    --method org.orrinet.Orrinet.Sync >/dev/null 2>&1 || sleep 0.3
+}
 # One app window opened and closed, and Orrinet done with both.
 churn() {
   xlogo &
   local pid=$!
   wait_for 10 client_window XLogo >/dev/null || fail "xlogo did not show"
-  orrinet_sync
+  settled
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   wait_for 10 gone || fail "xlogo did not go"
-  orrinet_sync
+  settled
 }
 
 soak() {  # case name
