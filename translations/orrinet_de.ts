@@ -331,6 +331,10 @@ Optionen:
         <source>Programs (*)</source>
         <translation>Ausführbare Programme (*)</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Änderungen können gerade nicht gespeichert werden: Sie gelten nur, bis Orrinet beendet wird.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

@@ -331,6 +331,10 @@ Opciones:
         <source>Orrinet Settings</source>
         <translation>Configuración de Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Ahora no se pueden guardar los cambios: durarán hasta que se cierre Orrinet.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

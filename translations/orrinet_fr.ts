@@ -331,6 +331,10 @@ Options&#xa0;:
         <source>Orrinet Settings</source>
         <translation>Paramètres d&apos;Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Les modifications ne peuvent pas être enregistrées pour l&apos;instant&#xa0;: elles restent valables jusqu&apos;à la fermeture d&apos;Orrinet.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

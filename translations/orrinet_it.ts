@@ -331,6 +331,10 @@ Opzioni:
         <source>Orrinet Settings</source>
         <translation>Impostazioni di Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Al momento le modifiche non si possono salvare: restano finché Orrinet non si chiude.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

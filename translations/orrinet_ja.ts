@@ -331,6 +331,10 @@ Options:
         <source>Orrinet Settings</source>
         <translation>Orrinet の設定</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>現在、変更を保存できません。変更は Orrinet を終了するまで有効です。</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

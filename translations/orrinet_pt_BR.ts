@@ -331,6 +331,10 @@ Opções:
         <source>Orrinet Settings</source>
         <translation>Configurações do Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Não é possível salvar as alterações agora: elas valem até o Orrinet ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

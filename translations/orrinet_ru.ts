@@ -331,6 +331,10 @@ Options:
         <source>Orrinet Settings</source>
         <translation>Настройки Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Сейчас изменения не удаётся сохранить: они действуют до завершения Orrinet.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

@@ -331,6 +331,10 @@ Options:
         <source>Orrinet Settings</source>
         <translation>Orrinet 设置</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>目前无法保存更改：更改仅在 Orrinet 退出前有效。</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

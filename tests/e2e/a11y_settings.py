@@ -5,7 +5,7 @@ minimum, maximum, step]}.
 
 Usage: a11y_settings.py tree [WINDOW]     every object of the window, in tree order
        a11y_settings.py focused [WINDOW]  only the object that has the keyboard focus
-       a11y_settings.py press NAME        does the first action of the object named NAME
+       a11y_settings.py press NAME        does the first action of the first object named NAME that has one
        a11y_settings.py label NAME        "x y width height" on screen of the text label NAME
 WINDOW names another of Orrinet's windows by the start of its name (e.g. "Choose Applications").
 Exits 1 when the window is not there (or, for "focused", nothing in it has the focus; for
@@ -71,17 +71,6 @@ def walk(obj):
         yield line
 
 
-def find(obj, name):
-    if obj.get_name() == name:
-        return obj
-    for i in range(obj.get_child_count()):
-        child = obj.get_child_at_index(i)
-        found = find(child, name) if child is not None else None
-        if found is not None:
-            return found
-    return None
-
-
 def main(mode, arg=None):
     # "press" and "label" take a name; the others may name another window.
     window = settings_window(WINDOW_PREFIX if mode in ("press", "label") or arg is None else arg)
@@ -95,9 +84,12 @@ def main(mode, arg=None):
                 return 0
         return 1
     if mode == "press":
-        target = find(window, arg)
-        action = target.get_action_iface() if target is not None else None
-        return 0 if action is not None and action.get_n_actions() > 0 and action.do_action(0) else 1
+        # The first of that name that can be pressed: a switch's label reads as the switch does.
+        for _, obj in walk_objects(window):
+            action = obj.get_action_iface() if obj.get_name() == arg else None
+            if action is not None and action.get_n_actions() > 0:
+                return 0 if action.do_action(0) else 1
+        return 1
     found = False
     for line in walk(window):
         if mode == "tree" or line["focused"]:

@@ -270,9 +270,10 @@ int main(int argc, char** argv) {
     posix::PosixUserDatabase users;
     const auto configHome = posix::xdgConfigHome(posix::environmentValue("XDG_CONFIG_HOME"),
                                                  users.realUserHome().value_or(users.homeDirectory()));
-    posix::JsonDefaults defaults(configHome / "orrinet");
-    DesktopLoginItem loginItem(autostartFile(configHome));
     QtMainQueue queue;
+    // The store's writer tells through the queue, which takes tasks from any thread.
+    posix::JsonDefaults defaults(configHome / "orrinet", [&queue](std::function<void()> task) { queue.post(std::move(task)); });
+    DesktopLoginItem loginItem(autostartFile(configHome));
     // Qt's connection, passed to every service that uses it, and the one table of atoms.
     x11::AtomTable atoms;
     const x11::Display display = x11::qtDisplay(atoms);
