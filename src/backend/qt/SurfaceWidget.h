@@ -41,7 +41,8 @@ public:
     void pointerMovedTo(QPointF local);
 
     // While set, the widget's key presses go here; it gets them while it grabs the keyboard.
-    void setKeys(std::function<void(NavigationKey)> keys) { keys_ = std::move(keys); }
+    void setKeys(std::function<void(const KeyPress&)> keys) { keys_ = std::move(keys); }
+    const std::function<void(const KeyPress&)>& keys() const { return keys_; }
 
     // Once `painted` is set, the widget keeps what it shows, its background included, in device
     // pixels, and calls `painted` after every paint: a window drawn above it can draw them under
@@ -83,7 +84,7 @@ private:
     std::optional<Frame> pending_;
     QRegion shown_;  // what the widget shows of its painted lists, in widget coordinates
     std::optional<QPointF> lastMove_;
-    std::function<void(NavigationKey)> keys_;
+    std::function<void(const KeyPress&)> keys_;
     QImage pixels_;  // painted first, then copied to the widget
     std::uint64_t pixelsVersion_ = 0;
     std::function<void()> painted_;
