@@ -362,6 +362,14 @@ Optionen:
         <source>Show Menu</source>
         <translation>Menü zeigen</translation>
     </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>läuft, im Vordergrund, nicht in Orrinet behalten</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>läuft, nicht in Orrinet behalten</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

@@ -362,6 +362,14 @@ Opciones:
         <source>Show Menu</source>
         <translation>Mostrar menú</translation>
     </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>en ejecución, en primer plano, no se mantiene en Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>en ejecución, no se mantiene en Orrinet</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

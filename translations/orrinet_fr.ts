@@ -362,6 +362,14 @@ Options&#xa0;:
         <source>Show Menu</source>
         <translation>Afficher le menu</translation>
     </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>en cours d&apos;exécution, au premier plan, non gardé dans Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>en cours d&apos;exécution, non gardé dans Orrinet</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

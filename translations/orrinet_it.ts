@@ -362,6 +362,14 @@ Opzioni:
         <source>Show Menu</source>
         <translation>Mostra menu</translation>
     </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>in esecuzione, in primo piano, non mantenuto in Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>in esecuzione, non mantenuto in Orrinet</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

@@ -362,6 +362,14 @@ Options:
         <source>Show Menu</source>
         <translation>メニューを表示</translation>
     </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>実行中、最前面、Orrinet に残していません</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>実行中、Orrinet に残していません</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

@@ -362,6 +362,14 @@ Opções:
         <source>Show Menu</source>
         <translation>Mostrar menu</translation>
     </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>em execução, em primeiro plano, não mantido no Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>em execução, não mantido no Orrinet</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

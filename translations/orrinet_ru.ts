@@ -362,6 +362,14 @@ Options:
         <source>Show Menu</source>
         <translation>Показать меню</translation>
     </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>запущено, на переднем плане, не оставлено в Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>запущено, не оставлено в Orrinet</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

@@ -362,6 +362,14 @@ Options:
         <source>Show Menu</source>
         <translation>显示菜单</translation>
     </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>正在运行，位于最前，未保留在 Orrinet 中</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>正在运行，未保留在 Orrinet 中</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

@@ -13,6 +13,8 @@ namespace {
 bool opensSomething(MenuAction action) {
     switch (action) {
         case MenuAction::appOpen:
+        case MenuAction::windowForward:
+        case MenuAction::appAction:
         case MenuAction::appReveal:
         case MenuAction::openSettings:
         case MenuAction::openURL:
@@ -22,6 +24,7 @@ bool opensSomething(MenuAction action) {
         case MenuAction::appMoveLeft:
         case MenuAction::appMoveRight:
         case MenuAction::appHide:
+        case MenuAction::appQuit:
         case MenuAction::focusStrip:
         case MenuAction::custom: return false;
     }
