@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Aplicaciones fijadas y en ejecución en una franja en la parte superior de la pantalla</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -326,6 +333,10 @@ Opciones:
     <message>
         <source>Orrinet Settings</source>
         <translation>Configuración de Orrinet</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 de %2, en ejecución. Alt+Arriba y Alt+Abajo mueven la aplicación; Supr la quita.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Applications épinglées et en cours d&apos;exécution dans une bande en haut de l&apos;écran</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -326,6 +333,10 @@ Options&#xa0;:
     <message>
         <source>Orrinet Settings</source>
         <translation>Paramètres d&apos;Orrinet</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 sur %2, en cours d&apos;exécution. Alt+Haut et Alt+Bas déplacent l&apos;application&#xa0;; Suppr la retire.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Applicazioni fissate e in esecuzione in una striscia in cima allo schermo</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -326,6 +333,10 @@ Opzioni:
     <message>
         <source>Orrinet Settings</source>
         <translation>Impostazioni di Orrinet</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 di %2, in esecuzione. Alt+Su e Alt+Giù spostano l&apos;app; Canc la rimuove.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>画面上端の帯に並ぶ、固定したアプリと実行中のアプリ</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -326,6 +333,10 @@ Options:
     <message>
         <source>Orrinet Settings</source>
         <translation>Orrinet の設定</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%2 個中 %1 番目、実行中。Alt+上矢印と Alt+下矢印でアプリを移動、Delete で削除します。</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Aplicativos fixados e em execução em uma faixa no topo da tela</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -326,6 +333,10 @@ Opções:
     <message>
         <source>Orrinet Settings</source>
         <translation>Configurações do Orrinet</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 de %2, em execução. Alt+Seta para cima e Alt+Seta para baixo movem o aplicativo; Delete o remove.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>屏幕顶部条带中的固定应用和正在运行的应用</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -326,6 +333,10 @@ Options:
     <message>
         <source>Orrinet Settings</source>
         <translation>Orrinet 设置</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>第 %1 项，共 %2 项，正在运行。按 Alt+上方向键或 Alt+下方向键移动应用，按 Delete 键移除。</translation>
     </message>
 </context>
 <context>
