@@ -5,6 +5,7 @@
 #include "platform/Events.h"
 #include "platform/FileManager.h"
 #include "platform/HotKeys.h"
+#include "platform/LauncherEntries.h"
 #include "platform/LoginItem.h"
 #include "platform/MainQueue.h"
 #include "platform/Menu.h"
@@ -44,6 +45,8 @@ struct Platform {
     SystemDock* systemDock = nullptr;
     // Starting at login; none where the platform has no such thing.
     LoginItem* loginItem = nullptr;
+    // What apps ask to show on their icons; none where the platform has no such thing.
+    LauncherEntries* launcherEntries = nullptr;
 };
 
 }  // namespace orrinet
