@@ -127,6 +127,10 @@ Optionen:
         <source>Show in %1</source>
         <translation>In %1 zeigen</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

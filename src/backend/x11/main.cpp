@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
                       openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem,
-                      &launcherEntries};
+                      &workspace,  &workspace, &launcherEntries};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
     // The menus' font once the pointer first comes to the bar: the database on a thread, then the
