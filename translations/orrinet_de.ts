@@ -370,6 +370,22 @@ Optionen:
         <source>Show Menu</source>
         <translation>Menü zeigen</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 neu</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % erledigt</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>bittet um Aufmerksamkeit</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

@@ -370,6 +370,22 @@ Opciones:
         <source>Show Menu</source>
         <translation>Mostrar menú</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 nuevos</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % completado</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>pide atención</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

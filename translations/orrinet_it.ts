@@ -370,6 +370,22 @@ Opzioni:
         <source>Show Menu</source>
         <translation>Mostra menu</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 nuovi</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % completato</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>richiede attenzione</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

@@ -370,6 +370,22 @@ Options:
         <source>Show Menu</source>
         <translation>メニューを表示</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>新着 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% 完了</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>対応が必要</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

@@ -370,6 +370,22 @@ Opções:
         <source>Show Menu</source>
         <translation>Mostrar menu</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 novos</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% concluído</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>pede atenção</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

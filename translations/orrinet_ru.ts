@@ -370,6 +370,22 @@ Options:
         <source>Show Menu</source>
         <translation>Показать меню</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>новых: %1</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>выполнено на %1 %</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>требует внимания</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>

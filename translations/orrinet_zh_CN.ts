@@ -370,6 +370,22 @@ Options:
         <source>Show Menu</source>
         <translation>显示菜单</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 项新内容</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>已完成 %1%</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>需要注意</translation>
+    </message>
 </context>
 <context>
     <name>SystemDock</name>
