@@ -4,6 +4,8 @@
 #include "platform/Menu.h"
 #include "platform/Translate.h"
 
+#include <cmath>
+
 namespace orrinet {
 
 namespace {
@@ -34,6 +36,22 @@ std::string slotName(const Slot& slot) {
     return {};
 }
 
+namespace {
+
+// The badge after the state, each part after a comma: "running, 3 new, 40 % done, needs attention".
+void addBadge(std::string& description, const AppBadge& badge) {
+    const auto add = [&](const std::string& words) {
+        if (!description.empty()) description += translate("Strip", ", ");
+        description += words;
+    };
+    if (badge.count) add(formatText(translate("Strip", "%1 new"), {badgeText(*badge.count)}));
+    if (badge.progress)
+        add(formatText(translate("Strip", "%1 % done"), {std::to_string(std::lround(*badge.progress * 100))}));
+    if (badge.urgent) add(translate("Strip", "needs attention"));
+}
+
+}  // namespace
+
 template <class T>
 void StripParts::observe(const auto& property, T Seen::*field) {
     seen_.get()->*field = *property;
@@ -57,6 +75,7 @@ StripParts::StripParts(std::weak_ptr<StatusStrip> strip) : strip_(std::move(stri
     observe(dock.frontmost, &Seen::frontmost);
     observe(s->launches().ids(), &Seen::launching);
     observe(s->keyboardFocus(), &Seen::focus);
+    observe(s->badges().shown(), &Seen::badges);
 }
 
 std::vector<AccessiblePart> stripParts(const StripPartsState& state) {
@@ -76,6 +95,7 @@ std::vector<AccessiblePart> stripParts(const StripPartsState& state) {
                 part.keyEquivalent = std::to_string(index + 1);
                 part.keyModifiers = modifier::control | modifier::option;
             }
+            if (auto b = state.badges.find(id); b != state.badges.end()) addBadge(part.description, b->second);
         }
         parts.push_back(std::move(part));
     }
@@ -87,7 +107,7 @@ std::vector<AccessiblePart> StripParts::parts() const {
     if (!s) return {};
     const Seen& seen = *seen_;
     const SlotLayout layout = layoutSlots(seen.apps, seen.runningOthers, s->slotMetrics());
-    return stripParts({layout, seen.running, seen.frontmost, seen.launching, seen.focus});
+    return stripParts({layout, seen.running, seen.frontmost, seen.launching, seen.focus, seen.badges});
 }
 
 namespace {

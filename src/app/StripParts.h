@@ -1,6 +1,6 @@
 #pragma once
 // The strip's slots as an assistive technology finds them in the bar: each slot named after its
-// application (or "Downloads", or the add button), its running, frontmost and kept state in words,
+// application (or "Downloads", or the add button), its running, frontmost and kept state and its badge in words,
 // its frame, whether it has the keyboard focus, its hot key, and the two things a pointer does to
 // it: a click and a right-click. `stripParts` works the list out from the strip's state;
 // `StripParts` hands it to the backend and announces each change of the catalogue, the launch
@@ -9,6 +9,7 @@
 // Observers hear a new value before it is stored: StripParts keeps the values it was handed, so
 // that an announcement already reads the slots as they have become.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,6 +19,7 @@
 #include "model/DockApp.h"
 #include "platform/Accessibility.h"
 #include "platform/Subscription.h"
+#include "strip/AppBadges.h"
 #include "strip/SlotLayout.h"
 
 namespace orrinet {
@@ -31,6 +33,7 @@ struct StripPartsState {
     const std::optional<std::string>& frontmost;
     const std::set<std::string>& launching;
     std::optional<std::size_t> focus;
+    const AppBadgeMap& badges;
 };
 
 std::vector<AccessiblePart> stripParts(const StripPartsState& state);
@@ -55,6 +58,7 @@ private:
         std::optional<std::string> frontmost;
         std::set<std::string> launching;
         std::optional<std::size_t> focus;
+        AppBadgeMap badges;
     };
     template <class T>
     void observe(const auto& property, T Seen::*field);
