@@ -38,7 +38,7 @@ void StatusStrip::makePieces(Path downloadsFolder) {
     auto focusStrip = onStrip(weak, [](StatusStrip& s) { s.keyboard_->focusStrip(); });
 
     activation_ = std::make_shared<StripActivation>(
-        platform_, *dock_, *launches_, press_,
+        platform_, *dock_, *launches_, press_, drag_,
         StripActivation::Links{slots, openSettings,
                                onStrip<Point>(weak, [](StatusStrip& s, Point at) { s.menus_->showDownloadsMenu(at); }),
                                onStrip<Point>(weak, [](StatusStrip& s, Point at) { s.menus_->showOverflowMenu(at); }),

@@ -26,11 +26,11 @@ void follow(SpringValue& value, double target, const std::optional<Spring>& spri
     else value.snap(target);
 }
 
-std::vector<std::string> identifiers(const DockModel& dock) {
+std::vector<std::string> identifiers(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running) {
     std::vector<std::string> ids;
-    ids.reserve(dock.apps->size() + dock.runningOthers->size());
-    for (const auto& a : *dock.apps) ids.push_back(a.id);
-    for (const auto& a : *dock.runningOthers) ids.push_back(a.id);
+    ids.reserve(pinned.size() + running.size());
+    for (const auto& a : pinned) ids.push_back(a.id);
+    for (const auto& a : running) ids.push_back(a.id);
     return ids;
 }
 
@@ -55,6 +55,7 @@ StatusStripView::StatusStripView(std::weak_ptr<const StripHost> host, std::share
         subscriptions_.push_back(owner->hover().barHeightOnScreen().subscribe(changed));
         subscriptions_.push_back(owner->launches().ids().subscribe(changed));
         subscriptions_.push_back(owner->press().current().subscribe(changed));
+        subscriptions_.push_back(owner->drag().current().subscribe(changed));
         subscriptions_.push_back(owner->keyboardFocus().subscribe(changed));
     }
     subscriptions_.push_back(dock_->apps.subscribe(changed));
@@ -153,15 +154,28 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     const double bar = *host->hover().barHeightOnScreen();
     // The bar's left end inside the overlay's frame (see OverlayFrame.h).
     const double originX = floating_ ? overlayReach(*settings_->iconSize()) : 0;
-    layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, bar, host->maximumLength()), layout_);
+    const SlotMetrics metrics = SlotMetrics::of(*settings_, bar, host->maximumLength());
+    layoutSlots(*dock_->apps, *dock_->runningOthers, metrics, layout_);
+    // While a slot is dragged the others make room where it would land: the strip shows the lists
+    // as a release would leave them, the dragged icon under the pointer.
+    const auto& drag = *host->drag().current();
+    dragPreview_.reset();
+    if (drag) {
+        dragPreview_ = previewOf(*drag, dropFor(*drag, *dock_->apps, layout_.metrics), *dock_->apps, *dock_->runningOthers);
+        layoutSlots(dragPreview_->pinned, dragPreview_->running, metrics, layout_);
+    }
+    const auto& pinned = dragPreview_ ? dragPreview_->pinned : *dock_->apps;
+    const auto& running = dragPreview_ ? dragPreview_->running : *dock_->runningOthers;
     const double s = layout_.metrics.iconSize;
     const double g = layout_.metrics.spacing;
     const double top = (bar - s) / 2;
 
-    // Which animation a change takes depends on what changed since the last render.
-    auto ids = identifiers(*dock_);
-    const bool idsChanged = rendered_ && ids != lastIDs_;
+    // Which animation a change takes depends on what changed since the last render. The dragged
+    // slot, let go, glides from the pointer to its place.
+    auto ids = identifiers(pinned, running);
+    const bool idsChanged = (rendered_ && ids != lastIDs_) || (lastDragged_ && !drag);
     const bool mouseChanged = rendered_ && mouseX != lastMouseX_;
+    lastDragged_ = drag ? std::optional<std::string>(drag->id) : std::nullopt;
     const Changes changes{idsChanged ? std::optional(slotsSpring) : std::nullopt,
                           mouseChanged ? std::optional(magnificationSpring)
                                        : idsChanged ? std::optional(slotsSpring) : std::nullopt};
@@ -177,7 +191,7 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     // Application slots that left fade out where they were; anything else goes at once.
     for (auto it = slots_.begin(); it != slots_.end();) {
         auto& [id, state] = *it;
-        if (isWanted(id)) {
+        if (isWanted(id) || (drag && id == drag->id)) {
             ++it;
         } else if (state.kind == Kind::app) {
             if (!state.removing) {
@@ -222,6 +236,7 @@ DisplayList StatusStripView::displayList(TimePoint now) {
             state.pulse.show(icon.isLaunching, now);
         }
         updateSlot(state, target.kind, icon, target.centre, changes, isNew, now);
+        if (drag && target.id == drag->id) state.centre.snap(drag->centre());
         if (target.kind == Kind::add) {
             const auto look = PressStyle::lookAt(state.press.value(now));
             const Rect symbol{originX + target.centre - 0.4 * s, top + 0.1 * s, 0.8 * s, 0.8 * s};
@@ -236,6 +251,18 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     }
     runningSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Slot& t) { return t.group == 1; });
     downloadsSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Slot& t) { return t.group == 2; });
+
+    // Dragged off the strip: drawn faded under the pointer, where a release leaves it.
+    if (dragPreview_ && dragPreview_->detached) {
+        if (auto it = slots_.find(drag->id); it != slots_.end() && !it->second.removing) {
+            it->second.settle(now);
+            it->second.centre.snap(drag->centre());
+            SlotRecord record = slotRecord(it->first, it->second, originX, s, m, top, now);
+            record.iconOpacity *= detachedOpacity;
+            record.mark.opacity = 0;
+            list.records.push_back(std::move(record));
+        }
+    }
 
     for (auto it = removing_.begin(); it != removing_.end();) {
         const SlotState& state = slots_.at(*it);

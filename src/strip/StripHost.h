@@ -12,6 +12,7 @@
 #include "strip/HoverState.h"
 #include "strip/LaunchMarks.h"
 #include "strip/PressState.h"
+#include "strip/SlotDrag.h"
 
 namespace orrinet {
 
@@ -21,6 +22,7 @@ public:
     virtual const HoverState& hover() const = 0;
     virtual const LaunchMarks& launches() const = 0;
     virtual const PressState& press() const = 0;
+    virtual const DragState& drag() const = 0;
     virtual const Image& downloadsIcon() const = 0;
     virtual const Image& overflowIcon() const = 0;
     // The room the strip may take on its screen (see StatusItem::maximumLength).
