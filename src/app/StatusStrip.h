@@ -41,6 +41,7 @@ public:
     const LaunchMarks& launches() const override { return *launches_; }
     const PressState& press() const override { return press_; }
     const DragState& drag() const override { return drag_; }
+    const Published<std::optional<DropHover>>& dropHover() const override { return dropHover_; }
     const Image& downloadsIcon() const override { return downloadsIcon_; }
     const Image& overflowIcon() const override { return overflowIcon_; }
     double maximumLength() const override { return item_->maximumLength(); }
@@ -80,6 +81,7 @@ private:
     const std::shared_ptr<LaunchMarks> launches_;
     PressState press_;
     DragState drag_;
+    Published<std::optional<DropHover>> dropHover_;
     SlotLayout hitLayout_;  // reused by every hit test, so that a pointer event allocates nothing
     std::shared_ptr<StripActivation> activation_;
     std::shared_ptr<StripMenus> menus_;

@@ -56,6 +56,7 @@ StatusStripView::StatusStripView(std::weak_ptr<const StripHost> host, std::share
         subscriptions_.push_back(owner->launches().ids().subscribe(changed));
         subscriptions_.push_back(owner->press().current().subscribe(changed));
         subscriptions_.push_back(owner->drag().current().subscribe(changed));
+        subscriptions_.push_back(owner->dropHover().subscribe(changed));
         subscriptions_.push_back(owner->keyboardFocus().subscribe(changed));
     }
     subscriptions_.push_back(dock_->apps.subscribe(changed));
@@ -92,8 +93,11 @@ StatusIcon StatusStripView::iconFor(const StripHost& host, const Slot& slot) con
                          floating_);
     };
     StatusIcon icon{.size = s, .onlyWhenMagnified = floating_};
-    // The add button's press shows in the flat copy only.
-    icon.isPressed = host.press().looksPressed(slot.id) && (!floating_ || slot.kind != Kind::add);
+    // The add button's press shows in the flat copy only. Files held over a slot that takes them
+    // press it, as a click would.
+    const auto& drop = *host.dropHover();
+    icon.isPressed = (host.press().looksPressed(slot.id) && (!floating_ || slot.kind != Kind::add)) ||
+                     (drop && drop->target && slot.kind == Kind::app && *drop->target == slot.app->id);
     switch (slot.kind) {
         case Kind::add: break;
         case Kind::app: {
@@ -236,6 +240,11 @@ DisplayList StatusStripView::displayList(TimePoint now) {
             state.pulse.show(icon.isLaunching, now);
         }
         updateSlot(state, target.kind, icon, target.centre, changes, isNew, now);
+        // While files are dragged over the strip, the slots that would not take them fade back.
+        const auto& drop = *host->dropHover();
+        const bool dim = drop && !(target.kind == Kind::app && drop->accepting.contains(target.app->id));
+        if (isNew) state.dim.snap(dim ? 1 : 0);
+        else follow(state.dim, dim ? 1 : 0, PressStyle::lookSpring, now);
         if (drag && target.id == drag->id) state.centre.snap(drag->centre());
         if (target.kind == Kind::add) {
             const auto look = PressStyle::lookAt(state.press.value(now));
@@ -288,7 +297,8 @@ SlotRecord StatusStripView::slotRecord(const std::string& id, const SlotState& s
     const double k = look.scale * (insertedScale + (1 - insertedScale) * appear);
     const Rect base{originX + centre - s / 2, top, s, s};
     const Point pivot{base.midX(), base.midY()};
-    const double label = clamp01(state.visible.value(now)) * appear;
+    const double label = clamp01(state.visible.value(now)) * appear *
+                         (1 - (1 - refusingOpacity) * clamp01(state.dim.value(now)));
 
     SlotRecord r;
     r.kind = state.kind == Kind::downloads ? SlotRecord::Kind::downloads : SlotRecord::Kind::app;
@@ -312,14 +322,14 @@ SlotRecord StatusStripView::slotRecord(const std::string& id, const SlotState& s
 bool StatusStripView::SlotState::isAnimating(TimePoint now) const {
     // A pulse nobody can see (the overlay's unmagnified icons) asks for no frames.
     const bool seen = visible.target() > 0 || visible.isAnimating(now);
-    return centre.isAnimating(now) || scale.isAnimating(now) || visible.isAnimating(now) ||
+    return centre.isAnimating(now) || scale.isAnimating(now) || visible.isAnimating(now) || dim.isAnimating(now) ||
            appear.isAnimating(now) || press.isAnimating(now) || markWidth.isAnimating(now) ||
            markOpacity.isAnimating(now) || (seen && pulse.isAnimating(now));
 }
 
 // Springs at rest stay so until retargeted: a sweep then solves only those still moving.
 void StatusStripView::SlotState::settle(TimePoint now) {
-    for (SpringValue* spring : {&centre, &scale, &visible, &appear, &press}) spring->settle(now);
+    for (SpringValue* spring : {&centre, &scale, &visible, &appear, &press, &dim}) spring->settle(now);
 }
 
 bool StatusStripView::isAnimating(TimePoint now) const {

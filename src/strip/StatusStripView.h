@@ -36,6 +36,7 @@ public:
     static constexpr double separatorOpacity = 0.25;
     static constexpr double insertedScale = 0.5;
     static constexpr double detachedOpacity = 0.5;  // a slot dragged off the strip
+    static constexpr double refusingOpacity = 0.35;  // a slot that would not take the files dragged over it
 
     StatusStripView(std::weak_ptr<const StripHost> host, std::shared_ptr<DockModel> dock,
                     std::shared_ptr<StripSettings> settings, bool floating);
@@ -51,7 +52,7 @@ private:
     // One slot's animations, kept while it is shown or fading out.
     struct SlotState {
         Kind kind = Kind::app;
-        SpringValue centre, scale, visible, appear, press;
+        SpringValue centre, scale, visible, appear, press, dim;
         TweenValue markWidth, markOpacity;
         LaunchPulse pulse;
         bool removing = false;

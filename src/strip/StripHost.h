@@ -9,6 +9,7 @@
 
 #include "platform/Image.h"
 #include "platform/Published.h"
+#include "strip/FileDrop.h"
 #include "strip/HoverState.h"
 #include "strip/LaunchMarks.h"
 #include "strip/PressState.h"
@@ -23,6 +24,8 @@ public:
     virtual const LaunchMarks& launches() const = 0;
     virtual const PressState& press() const = 0;
     virtual const DragState& drag() const = 0;
+    // Files dragged over the strip from another program; none otherwise.
+    virtual const Published<std::optional<DropHover>>& dropHover() const = 0;
     virtual const Image& downloadsIcon() const = 0;
     virtual const Image& overflowIcon() const = 0;
     // The room the strip may take on its screen (see StatusItem::maximumLength).
