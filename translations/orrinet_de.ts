@@ -192,6 +192,14 @@ Optionen:
         <source>See &quot;orrinet --help&quot;.</source>
         <translation>Siehe &quot;orrinet --help&quot;.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>Es ist keine X-Anzeige festgelegt (DISPLAY); Orrinet braucht eine, um seine Leiste zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Die X-Anzeige &quot;%1&quot; lässt sich nicht öffnen; Orrinet braucht sie, um seine Leiste zu zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -361,6 +369,22 @@ Optionen:
     <message>
         <source>Show Menu</source>
         <translation>Menü zeigen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 neu</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % erledigt</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>bittet um Aufmerksamkeit</translation>
     </message>
 </context>
 <context>

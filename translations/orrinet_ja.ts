@@ -192,6 +192,14 @@ Options:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>X サーバーへの接続が切れたため、Orrinet を終了します。</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>X ディスプレイが設定されていません (DISPLAY)。Orrinet がバーを表示するにはディスプレイが必要です。</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>X ディスプレイ &quot;%1&quot; を開けません。Orrinet がバーを表示するにはこのディスプレイが必要です。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -361,6 +369,22 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>メニューを表示</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>新着 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% 完了</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>対応が必要</translation>
     </message>
 </context>
 <context>

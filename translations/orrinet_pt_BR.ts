@@ -192,6 +192,14 @@ Opções:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>A conexão com o servidor X foi interrompida; o Orrinet será encerrado.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>Nenhuma tela X está definida (DISPLAY); o Orrinet precisa de uma para mostrar sua barra.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Não é possível abrir a tela X &quot;%1&quot;; o Orrinet precisa dela para mostrar sua barra.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -361,6 +369,22 @@ Opções:
     <message>
         <source>Show Menu</source>
         <translation>Mostrar menu</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 novos</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% concluído</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>pede atenção</translation>
     </message>
 </context>
 <context>

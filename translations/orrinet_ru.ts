@@ -192,6 +192,14 @@ Options:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>Соединение с X-сервером разорвано; Orrinet завершает работу.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>X-дисплей не задан (DISPLAY); Orrinet нужен дисплей, чтобы показать свою панель.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Не удаётся открыть X-дисплей &quot;%1&quot;; Orrinet нужен этот дисплей, чтобы показать свою панель.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -361,6 +369,22 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>Показать меню</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>новых: %1</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>выполнено на %1 %</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>требует внимания</translation>
     </message>
 </context>
 <context>

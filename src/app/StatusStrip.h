@@ -46,6 +46,7 @@ public:
     const Image& overflowIcon() const override { return overflowIcon_; }
     double maximumLength() const override { return item_->maximumLength(); }
     const Published<std::optional<std::size_t>>& keyboardFocus() const override { return keyboard_->focus(); }
+    const AppBadges& badges() const override { return badges_; }
 
     // The slots as they are now.
     SlotLayout layout() const;
@@ -82,6 +83,7 @@ private:
     PressState press_;
     DragState drag_;
     Published<std::optional<DropHover>> dropHover_;
+    AppBadges badges_;
     SlotLayout hitLayout_;  // reused by every hit test, so that a pointer event allocates nothing
     std::shared_ptr<StripActivation> activation_;
     std::shared_ptr<StripMenus> menus_;
