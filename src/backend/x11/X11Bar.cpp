@@ -47,6 +47,8 @@ void X11BarButton::releaseKeyboard() {
     widget_.setKeys({});
 }
 
+void X11BarButton::setDropTarget(std::shared_ptr<DropTarget> target) { widget_.setDropTarget(std::move(target)); }
+
 X11Bar::X11Bar(const x11::Display& display, UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                std::function<double()> menuBarHeight, x11::TopStruts& panels)
     : defaults_(defaults),

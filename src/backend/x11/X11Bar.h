@@ -48,6 +48,7 @@ public:
     void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override;
     void takeKeyboard(std::function<void(const KeyPress&)> keys) override;
     void releaseKeyboard() override;
+    void setDropTarget(std::shared_ptr<DropTarget> target) override;
 
 private:
     SurfaceWidget& widget_;
