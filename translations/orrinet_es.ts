@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Aplicaciones fijadas y en ejecución en una franja en la parte superior de la pantalla</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -196,6 +203,14 @@ Opciones:
         <source>There is no app in slot %1.</source>
         <translation>No hay ninguna app en la posición %1.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>No hay ninguna pantalla X definida (DISPLAY); Orrinet necesita una para mostrar su barra.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>No se puede abrir la pantalla X &quot;%1&quot;; Orrinet la necesita para mostrar su barra.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -335,6 +350,10 @@ Opciones:
         <source>Changes cannot be saved now: they last until Orrinet quits.</source>
         <translation>Ahora no se pueden guardar los cambios: durarán hasta que se cierre Orrinet.</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 de %2, en ejecución. Alt+Arriba y Alt+Abajo mueven la aplicación; Supr la quita.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +388,30 @@ Opciones:
     <message>
         <source>Show Menu</source>
         <translation>Mostrar menú</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>en ejecución, en primer plano, no se mantiene en Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>en ejecución, no se mantiene en Orrinet</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 nuevos</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % completado</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>pide atención</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Applicazioni fissate e in esecuzione in una striscia in cima allo schermo</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -196,6 +203,14 @@ Opzioni:
         <source>There is no app in slot %1.</source>
         <translation>Non c&apos;è nessuna app nella posizione %1.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>Nessun display X impostato (DISPLAY); Orrinet ne ha bisogno di uno per mostrare la sua barra.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Impossibile aprire il display X &quot;%1&quot;; Orrinet ne ha bisogno per mostrare la sua barra.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -335,6 +350,10 @@ Opzioni:
         <source>Changes cannot be saved now: they last until Orrinet quits.</source>
         <translation>Al momento le modifiche non si possono salvare: restano finché Orrinet non si chiude.</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 di %2, in esecuzione. Alt+Su e Alt+Giù spostano l&apos;app; Canc la rimuove.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +388,30 @@ Opzioni:
     <message>
         <source>Show Menu</source>
         <translation>Mostra menu</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>in esecuzione, in primo piano, non mantenuto in Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>in esecuzione, non mantenuto in Orrinet</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 nuovi</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % completato</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>richiede attenzione</translation>
     </message>
 </context>
 <context>

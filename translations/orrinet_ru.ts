@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Закреплённые и запущенные приложения в полосе у верхнего края экрана</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -196,6 +203,14 @@ Options:
         <source>There is no app in slot %1.</source>
         <translation>На месте %1 нет приложения.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>X-дисплей не задан (DISPLAY); Orrinet нужен дисплей, чтобы показать свою панель.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Не удаётся открыть X-дисплей &quot;%1&quot;; Orrinet нужен этот дисплей, чтобы показать свою панель.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -335,6 +350,10 @@ Options:
         <source>Changes cannot be saved now: they last until Orrinet quits.</source>
         <translation>Сейчас изменения не удаётся сохранить: они действуют до завершения Orrinet.</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 из %2, запущено. Alt+Вверх и Alt+Вниз перемещают приложение; Delete убирает его.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +388,30 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>Показать меню</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>запущено, на переднем плане, не оставлено в Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>запущено, не оставлено в Orrinet</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>новых: %1</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>выполнено на %1 %</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>требует внимания</translation>
     </message>
 </context>
 <context>

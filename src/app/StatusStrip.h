@@ -40,13 +40,18 @@ public:
     const HoverState& hover() const override { return hover_; }
     const LaunchMarks& launches() const override { return *launches_; }
     const PressState& press() const override { return press_; }
+    const DragState& drag() const override { return drag_; }
+    const Published<std::optional<DropHover>>& dropHover() const override { return dropHover_; }
     const Image& downloadsIcon() const override { return downloadsIcon_; }
     const Image& overflowIcon() const override { return overflowIcon_; }
     double maximumLength() const override { return item_->maximumLength(); }
     const Published<std::optional<std::size_t>>& keyboardFocus() const override { return keyboard_->focus(); }
+    const AppBadges& badges() const override { return badges_; }
 
     // The slots as they are now.
     SlotLayout layout() const;
+    // The settings and the bar's height on screen, as every layout of the slots takes them.
+    SlotMetrics slotMetrics() const;
 
     // What the command line asks: the settings window, and pinned app n (from 0), false when
     // there is none.
@@ -65,8 +70,6 @@ private:
     void subscribeToModels();
     void installOverlayAndMonitors();
     void updateLength();
-    // The settings and the bar's height on screen, as every layout of the slots takes them.
-    SlotMetrics slotMetrics() const;
     // The slots as they are now, laid out into the reused hitLayout_.
     const SlotLayout& currentSlots();
 
@@ -79,6 +82,9 @@ private:
     HoverState hover_;
     const std::shared_ptr<LaunchMarks> launches_;
     PressState press_;
+    DragState drag_;
+    Published<std::optional<DropHover>> dropHover_;
+    AppBadges badges_;
     SlotLayout hitLayout_;  // reused by every hit test, so that a pointer event allocates nothing
     std::shared_ptr<StripActivation> activation_;
     std::shared_ptr<StripMenus> menus_;

@@ -7,6 +7,7 @@
 #include "platform/Events.h"
 #include "platform/FileManager.h"
 #include "platform/HotKeys.h"
+#include "platform/LauncherEntries.h"
 #include "platform/LoginItem.h"
 #include "platform/MainQueue.h"
 #include "platform/Menu.h"
@@ -50,6 +51,8 @@ struct Platform {
     AppWindows* appWindows = nullptr;
     // Applications' own actions and the files they open; none where the platform has no entries.
     AppEntries* appEntries = nullptr;
+    // What apps ask to show on their icons; none where the platform has no such thing.
+    LauncherEntries* launcherEntries = nullptr;
 };
 
 }  // namespace orrinet

@@ -166,9 +166,11 @@ public:
     void setAcceptsMouseMovedEvents(bool accepts) override { acceptsMouseMoved = accepts; }
     void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override { accessibleParts = std::move(parts); }
     // Set while the button has the keyboard.
-    std::function<void(NavigationKey)> keys;
-    void takeKeyboard(std::function<void(NavigationKey)> k) override { keys = std::move(k); }
+    std::function<void(const KeyPress&)> keys;
+    void takeKeyboard(std::function<void(const KeyPress&)> k) override { keys = std::move(k); }
     void releaseKeyboard() override { keys = nullptr; }
+    std::shared_ptr<DropTarget> dropTarget;
+    void setDropTarget(std::shared_ptr<DropTarget> target) override { dropTarget = std::move(target); }
 };
 
 class FakeStatusItem : public StatusItem {
@@ -539,6 +541,27 @@ public:
     }
 };
 
+// Apps' badge updates, sent by the test.
+class FakeLauncherEntries : public LauncherEntries {
+public:
+    Subscription observe(std::function<void(const LauncherEntryUpdate&)> update,
+                         std::function<void(const std::string&)> left) override {
+        update_ = std::move(update);
+        left_ = std::move(left);
+        return Subscription([this] { update_ = nullptr, left_ = nullptr; });
+    }
+    void send(const LauncherEntryUpdate& u) {
+        if (update_) update_(u);
+    }
+    void leave(const std::string& sender) {
+        if (left_) left_(sender);
+    }
+
+private:
+    std::function<void(const LauncherEntryUpdate&)> update_;
+    std::function<void(const std::string&)> left_;
+};
+
 struct FakePlatform {
     FakeMainQueue queue;
     FakeWorkspace workspace;
@@ -561,12 +584,13 @@ struct FakePlatform {
     FakeLoginItem loginItem;
     FakeAppWindows appWindows;
     FakeAppEntries appEntries;
+    FakeLauncherEntries launcherEntries;
 
     Platform platform() {
         return Platform{queue,     queue,  workspace,   counterparts, files,           defaults,   statusBar,
                         panels,    menus,  events,      hotKeys,      screens,         pasteboard, openPanel,
                         bundle,    application, users,  settingsWindows, queue,      &systemDock, &loginItem,
-                        &appWindows, &appEntries};
+                        &appWindows, &appEntries, &launcherEntries};
     }
     DockModel::Services modelServices() { return {workspace, counterparts, defaults, queue, files}; }
 };

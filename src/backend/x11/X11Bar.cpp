@@ -32,15 +32,22 @@ void X11BarButton::setAccessibleParts(std::shared_ptr<AccessibleParts> parts) {
 }
 
 // A grab rather than the focus: the bar never takes the focus, so the window that has it keeps it.
-void X11BarButton::takeKeyboard(std::function<void(NavigationKey)> keys) {
+void X11BarButton::takeKeyboard(std::function<void(const KeyPress&)> keys) {
     widget_.setKeys(std::move(keys));
     widget_.grabKeyboard();
+    clickAnywhere_ = dock_.onAnyButtonPress([this] {
+        // As Escape: the strip lets go, and gives up the keyboard.
+        if (auto handler = widget_.keys()) handler(NavigationKey::escape);
+    });
 }
 
 void X11BarButton::releaseKeyboard() {
+    clickAnywhere_.reset();
     widget_.releaseKeyboard();
     widget_.setKeys({});
 }
+
+void X11BarButton::setDropTarget(std::shared_ptr<DropTarget> target) { widget_.setDropTarget(std::move(target)); }
 
 X11Bar::X11Bar(const x11::Display& display, UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                std::function<double()> menuBarHeight, x11::TopStruts& panels)
@@ -55,7 +62,7 @@ X11Bar::X11Bar(const x11::Display& display, UserDefaults& defaults, Clock& clock
     prepareAccessibleParts(*widget_);
     widget_->setAutoFillBackground(true);
     widget_->installEventFilter(this);
-    button_ = std::make_unique<X11BarButton>(*widget_);
+    button_ = std::make_unique<X11BarButton>(*widget_, dock_);
     QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
         if (screen) QObject::connect(screen, &QScreen::geometryChanged, this, [this] { screenChanged(); });
         screenChanged();
@@ -147,7 +154,6 @@ void X11Bar::applyWindowProperties() {
                        // A drag's moves come through Qt, whose connection holds the press's grab; one
                        // still queued here from before the press is stale.
                        if (drag_) return;
-                       if (arrived_) std::exchange(arrived_, nullptr)();
                        widget_->pointerMovedTo(p);
                    });
 }
@@ -222,7 +228,6 @@ std::unique_ptr<StatusItem> X11BarFactory::statusItemWithLength(double length) {
     if (length >= 0) item->setLength(length);
     // Kept from the first paint on: the overlay, when it shows, covers the bar with these.
     if (painted_) item->surface().setPainted(painted_);
-    if (arrived_) item->onPointerArrived(std::exchange(arrived_, nullptr));
     last_ = &item->surface();
     return item;
 }

@@ -35,20 +35,25 @@ class SharpIcons;
 class X11EventMonitor;
 class X11Bar;
 
+// Takes the keyboard with a grab, and lets go when a pointer button is pressed anywhere: the click
+// goes where the user wants the keys to go.
 class X11BarButton : public StatusButton {
 public:
-    explicit X11BarButton(SurfaceWidget& widget) : widget_(widget) {}
+    X11BarButton(SurfaceWidget& widget, x11::DockWindow& dock) : widget_(widget), dock_(dock) {}
     Rect bounds() const override;
     bool hasWindow() const override { return true; }
     std::optional<Rect> screenRect() const override;
     void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) override;
     void setAcceptsMouseMovedEvents(bool accepts) override;
     void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override;
-    void takeKeyboard(std::function<void(NavigationKey)> keys) override;
+    void takeKeyboard(std::function<void(const KeyPress&)> keys) override;
     void releaseKeyboard() override;
+    void setDropTarget(std::shared_ptr<DropTarget> target) override;
 
 private:
     SurfaceWidget& widget_;
+    x11::DockWindow& dock_;
+    Subscription clickAnywhere_;
 };
 
 class X11Bar : public QObject, public StatusItem {
@@ -65,8 +70,6 @@ public:
     // The primary screen's width: the bar never reaches past either of its ends.
     double maximumLength() const override;
     Subscription observeMaximumLength(std::function<void()> changed) override;
-    // Called once, at the first pointer move over the bar.
-    void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
 
     // The bar's top-level widget, for menus placed relative to it.
     QWidget* window() const;
@@ -95,7 +98,6 @@ private:
     std::unique_ptr<X11BarButton> button_;
     double length_ = 0;
     std::function<void()> roomChanged_;
-    std::function<void()> arrived_;  // the strip, told when the screen's width changes
     double rightOffset_ = 0;  // preferred; placed as far as the screen allows
     std::string autosaveName_;
     std::optional<BarDrag> drag_;
@@ -125,8 +127,6 @@ public:
     // What that bar shows, and where; `painted` is called whenever any bar painted.
     std::optional<ShownPixels> barPixels() const;
     void onBarPainted(std::function<void()> painted) { painted_ = std::move(painted); }
-    // `arrived` is called once, at the first pointer move over a bar.
-    void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
 
 private:
     const x11::Display& display_;  // outlives this
@@ -137,7 +137,6 @@ private:
     std::function<double()> menuBarHeight_;
     std::function<x11::TopStruts&()> panels_;
     std::function<void()> painted_;
-    std::function<void()> arrived_;
     QPointer<SurfaceWidget> last_;
     std::unique_ptr<X11Bar> prepared_;
 };
