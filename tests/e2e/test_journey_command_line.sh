@@ -118,11 +118,12 @@ wait_for 10 settings_shown || fail "ActivateAction settings did not open the set
 application ActivateAction quit '[]' '{}' || fail "ActivateAction quit failed: $(cat "$err")"
 wait_for 10 orrinet_ended || fail "ActivateAction quit did not end Orrinet"
 
-# A launcher activates the desktop entry: the bus starts Orrinet from its service file.
+# A launcher activates the desktop entry: the bus starts Orrinet from its service file. The
+# argument is typed: gdbus reads the types from the object, which may not be there yet.
 printf '[D-BUS Service]\nName=org.orrinet.Orrinet\nExec=%s\n' "$ORRINET_BIN" \
   >"$XDG_DATA_HOME/dbus-1/services/org.orrinet.Orrinet.service"
 gdbus call --session --dest org.orrinet.Orrinet --object-path /org/orrinet/Orrinet \
-  --method org.freedesktop.Application.Activate '{}' >/dev/null || fail "activation by the bus failed"
+  --method org.freedesktop.Application.Activate '@a{sv} {}' >/dev/null || fail "activation by the bus failed"
 ORRINET_PID=$(bus_owner_pid)
 [ -n "$ORRINET_PID" ] || fail "activation by the bus left no owner"
 wait_for 15 bar_shown || fail "Orrinet started by the bus showed no bar"
