@@ -138,6 +138,10 @@ Optionen:
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>Kein Dateimanager ließ sich öffnen, um %1 zu zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -138,6 +138,10 @@ Opciones:
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>No se pudo abrir ningún gestor de archivos para mostrar %1.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

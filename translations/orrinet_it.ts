@@ -138,6 +138,10 @@ Opzioni:
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>Non è stato possibile aprire un file manager per mostrare %1.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

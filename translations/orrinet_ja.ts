@@ -138,6 +138,10 @@ Options:
         <source>Quit</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>%1 を表示するファイルマネージャーを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

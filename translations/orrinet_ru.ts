@@ -138,6 +138,10 @@ Options:
         <source>Quit</source>
         <translation>Завершить</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>Не удалось открыть файловый менеджер, чтобы показать %1.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

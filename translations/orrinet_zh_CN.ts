@@ -138,6 +138,10 @@ Options:
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>无法打开文件管理器来显示 %1。</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
