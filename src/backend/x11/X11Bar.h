@@ -14,6 +14,7 @@
 // bar's business alone: its presses, moves and releases never reach the hosted content.
 
 #include <QObject>
+#include <QPalette>
 #include <QRect>
 #include <QPointer>
 #include <functional>
@@ -67,6 +68,8 @@ public:
     Subscription observeMaximumLength(std::function<void()> changed) override;
     // Called once, at the first pointer move over the bar.
     void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
+    // Called whenever the bar has been placed anew (it moved, grew, or went below a panel).
+    void onPlaced(std::function<void()> placed) { placed_ = std::move(placed); }
 
     // The bar's top-level widget, for menus placed relative to it.
     QWidget* window() const;
@@ -96,6 +99,7 @@ private:
     double length_ = 0;
     std::function<void()> roomChanged_;
     std::function<void()> arrived_;  // the strip, told when the screen's width changes
+    std::function<void()> placed_;
     double rightOffset_ = 0;  // preferred; placed as far as the screen allows
     std::string autosaveName_;
     std::optional<BarDrag> drag_;
@@ -125,8 +129,13 @@ public:
     // What that bar shows, and where; `painted` is called whenever any bar painted.
     std::optional<ShownPixels> barPixels() const;
     void onBarPainted(std::function<void()> painted) { painted_ = std::move(painted); }
+    // The bars' colours from now on: the background (Window), marks and separators (WindowText),
+    // the frontmost app's mark (Highlight).
+    void setPalette(const QPalette& palette);
     // `arrived` is called once, at the first pointer move over a bar.
     void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
+    // `placed` is called whenever a bar has been placed anew.
+    void onPlaced(std::function<void()> placed) { placed_ = std::move(placed); }
 
 private:
     const x11::Display& display_;  // outlives this
@@ -138,7 +147,9 @@ private:
     std::function<x11::TopStruts&()> panels_;
     std::function<void()> painted_;
     std::function<void()> arrived_;
+    std::function<void()> placed_;
     QPointer<SurfaceWidget> last_;
+    std::optional<QPalette> palette_;
     std::unique_ptr<X11Bar> prepared_;
 };
 
