@@ -66,8 +66,6 @@ public:
     // The primary screen's width: the bar never reaches past either of its ends.
     double maximumLength() const override;
     Subscription observeMaximumLength(std::function<void()> changed) override;
-    // Called once, at the first pointer move over the bar.
-    void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
     // Called whenever the bar has been placed anew (it moved, grew, or went below a panel).
     void onPlaced(std::function<void()> placed) { placed_ = std::move(placed); }
 
@@ -98,7 +96,6 @@ private:
     std::unique_ptr<X11BarButton> button_;
     double length_ = 0;
     std::function<void()> roomChanged_;
-    std::function<void()> arrived_;  // the strip, told when the screen's width changes
     std::function<void()> placed_;
     double rightOffset_ = 0;  // preferred; placed as far as the screen allows
     std::string autosaveName_;
@@ -132,8 +129,6 @@ public:
     // The bars' colours from now on: the background (Window), marks and separators (WindowText),
     // the frontmost app's mark (Highlight).
     void setPalette(const QPalette& palette);
-    // `arrived` is called once, at the first pointer move over a bar.
-    void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
     // `placed` is called whenever a bar has been placed anew.
     void onPlaced(std::function<void()> placed) { placed_ = std::move(placed); }
 
@@ -146,7 +141,6 @@ private:
     std::function<double()> menuBarHeight_;
     std::function<x11::TopStruts&()> panels_;
     std::function<void()> painted_;
-    std::function<void()> arrived_;
     std::function<void()> placed_;
     QPointer<SurfaceWidget> last_;
     std::optional<QPalette> palette_;
