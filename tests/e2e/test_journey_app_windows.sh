@@ -2,7 +2,7 @@
 # A running app's menu lists its windows by title, its entry's own actions and "Quit", after the
 # app's usual items. Choosing a window brings that one forward; "New Window" starts the entry's
 # action; "Quit" asks every window to close as the window manager's close button does, and the
-# app's windows go.
+# app's windows go. A minimised window chosen comes back.
 source "$(dirname "$0")/lib.sh"
 start_session
 start_a11y
@@ -36,11 +36,17 @@ screenshot app-windows-menu
 xdotool key Escape
 wait_for 5 no_menu || fail "the menu did not close"
 
-# The first window, behind the second, comes forward.
+# The first window, behind the second, comes forward; minimised, it comes back too.
 ada=$(titled "Letter to Ada")
 read_menu "Letter to Ada" open_context_menu_at $term_x
 ada_active() { [ "$(( $(active_window) ))" = "$ada" ]; }
 wait_for 5 ada_active || fail "choosing \"Letter to Ada\" left $(active_window) active, not $ada"
+xdotool windowminimize "$ada"
+ada_minimised() { xprop -id "$ada" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+wait_for 5 ada_minimised || fail "\"Letter to Ada\" did not minimise"
+read_menu "Letter to Ada" open_context_menu_at $term_x
+wait_for 5 ada_active || fail "choosing the minimised \"Letter to Ada\" left $(active_window) active"
+ada_minimised && fail "\"Letter to Ada\" is still minimised after it was chosen"
 
 read_menu "New Window" open_context_menu_at $term_x
 wait_for 10 titled "Made by the action" >/dev/null || fail "\"New Window\" started no window"
