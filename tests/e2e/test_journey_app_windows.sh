@@ -61,5 +61,14 @@ gone() { [ -z "$(titled "$1")" ]; }
 for title in "Letter to Ada" "Shopping list" "Made by the action"; do
   wait_for 10 gone "$title" || fail "\"$title\" is still open after Quit"
 done
+
+# Under a window manager that takes no close requests, Quit asks the window itself
+# (WM_DELETE_WINDOW), as such a manager's own close button would.
+xterm -T "Left alone" &
+E2E_PIDS+=($!)
+wait_for 10 titled "Left alone" >/dev/null || fail "the last xterm did not show"
+xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "_NET_SUPPORTED,_NET_CLIENT_LIST,_NET_ACTIVE_WINDOW,_NET_WM_STATE"
+read_menu "Quit" open_context_menu_at $term_x
+wait_for 10 gone "Left alone" || fail "\"Left alone\" is still open after Quit, asked without the window manager"
 orrinet_alive || fail "Orrinet died"
 echo PASS
