@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Закреплённые и запущенные приложения в полосе у верхнего края экрана</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -193,6 +200,10 @@ Options:
         <translation>Соединение с X-сервером разорвано; Orrinet завершает работу.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>На месте %1 нет приложения.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>X-дисплей не задан (DISPLAY); Orrinet нужен дисплей, чтобы показать свою панель.</translation>
     </message>
@@ -335,6 +346,14 @@ Options:
         <source>Orrinet Settings</source>
         <translation>Настройки Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Сейчас изменения не удаётся сохранить: они действуют до завершения Orrinet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 из %2, запущено. Alt+Вверх и Alt+Вниз перемещают приложение; Delete убирает его.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +388,14 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>Показать меню</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>запущено, на переднем плане, не оставлено в Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>запущено, не оставлено в Orrinet</translation>
     </message>
     <message>
         <source>, </source>
