@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # On a headless sway with its bar along the top, Orrinet starts on Wayland by itself (no option):
 # its bar sits right below sway's, at the right end, shows the pinned apps' icons, and leaves the
-# panel as it was.
+# panel as it was. The pointer over the bar magnifies the icon under it (the overlay, above
+# everything); pushed to the very top edge over the bar's span, on the panel, it magnifies too,
+# and elsewhere on that edge it does not. The pointer leaving takes the overlay away.
 source "$(dirname "$0")/wl_lib.sh"
 start_sway_session
 store_json '{"pinnedApps": ["test-xterm", "test-xlogo", "test-xclock"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": false}'
@@ -35,4 +37,20 @@ for x in $(seq "$left" $((WL_WIDTH - 1))); do
 done
 [ "$icons" -ge 3 ] || fail "the bar shows $icons icons, not the three pinned apps"
 
+# Below the bar, under the pointer: the magnified icon hangs there.
+magnified_below() { [ "$(pixel "$1" $((WL_PANEL + 24 + 6)))" != "$BACKGROUND" ]; }
+not_magnified_below() { ! magnified_below "$1"; }
+first_icon=$((left + 18))
+pointer move "$first_icon" $((WL_PANEL + 10))
+wait_for 5 magnified_below "$first_icon" || { wl_screenshot wayland-bar-failure; fail "no magnified icon under the pointer over the bar"; }
+wl_screenshot wayland-bar-hover
+pointer move 300 400
+wait_for 5 not_magnified_below "$first_icon" || fail "the overlay stayed after the pointer left"
+
+# The top edge, on the panel, over the bar's span magnifies; away from it, it does not.
+pointer move "$first_icon" 0
+wait_for 5 magnified_below "$first_icon" || { wl_screenshot wayland-edge-failure; fail "the top edge over the bar does not magnify"; }
+pointer move 300 0
+wait_for 5 not_magnified_below "$first_icon" || fail "the overlay stayed after the pointer left the edge over the bar"
+orrinet_alive || fail "Orrinet ended"
 echo PASS

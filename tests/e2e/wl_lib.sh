@@ -72,7 +72,16 @@ pixel() {
 wl_screenshot() { grim "$ORRINET_ARTIFACTS/$1.png"; }
 BACKGROUND="#305070"
 
-pointer() { "$WL_POINTER" "$WL_WIDTH" "$WL_HEIGHT" "$@"; }
+# The pointer, one action a call (see wl_pointer.cpp): "pointer move X Y", "pointer click right".
+pointer() {
+  if [ -z "${WLP_PID:-}" ]; then
+    coproc WLP { "$WL_POINTER" "$WL_WIDTH" "$WL_HEIGHT"; }
+    E2E_PIDS+=("$WLP_PID")
+  fi
+  local reply
+  echo "$*" >&"${WLP[1]}"
+  read -r -t 10 -u "${WLP[0]}" reply && [ "$reply" = ok ] || fail "the virtual pointer did not do: $*"
+}
 
 # The bar's top row on the output's right end: the first row below the panel that is not the
 # desktop's background, at x = $1.

@@ -1,7 +1,10 @@
 // The tests' pointer on a Wayland compositor whose seat has no devices: a virtual pointer
 // (wlr-virtual-pointer) that moves to a place on the output and presses buttons.
-//   wl_pointer WIDTH HEIGHT move X Y | press [left|right] | release [left|right] | click [left|right] ...
-// Places are in the output's pixels, of an output WIDTH x HEIGHT; actions run in order.
+//   wl_pointer WIDTH HEIGHT
+// reads one action a line from its input, "move X Y", "press|release|click [left|right]" or
+// "wait MS", and answers each with "ok" once the compositor has handled it. Places are in the
+// output's pixels, of an output WIDTH x HEIGHT. The pointer lives as long as the program: a seat
+// that loses its last pointer sends every surface a leave.
 
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
@@ -10,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -38,16 +43,12 @@ std::uint32_t now() {
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-std::uint32_t buttonOf(int i, int argc, char** argv) {
-    if (i < argc && std::strcmp(argv[i], "right") == 0) return BTN_RIGHT;
-    return BTN_LEFT;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: wl_pointer WIDTH HEIGHT action...\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wl_pointer WIDTH HEIGHT, actions on its input\n");
         return 2;
     }
     wl_display* display = wl_display_connect(nullptr);
@@ -67,30 +68,35 @@ int main(int argc, char** argv) {
     zwlr_virtual_pointer_v1* pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(g.manager, g.seat);
     const auto width = static_cast<std::uint32_t>(std::atoi(argv[1]));
     const auto height = static_cast<std::uint32_t>(std::atoi(argv[2]));
-    for (int i = 3; i < argc; ++i) {
-        const std::string action = argv[i];
-        if (action == "move" && i + 2 < argc) {
-            const auto x = static_cast<std::uint32_t>(std::atoi(argv[i + 1]));
-            const auto y = static_cast<std::uint32_t>(std::atoi(argv[i + 2]));
-            i += 2;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream words(line);
+        std::string action, which;
+        words >> action;
+        if (action == "move") {
+            std::uint32_t x = 0, y = 0;
+            words >> x >> y;
             zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), x, y, width, height);
         } else if (action == "press" || action == "release" || action == "click") {
-            const std::uint32_t button = buttonOf(i + 1, argc, argv);
-            if (i + 1 < argc && (std::strcmp(argv[i + 1], "left") == 0 || std::strcmp(argv[i + 1], "right") == 0)) ++i;
+            words >> which;
+            const std::uint32_t button = which == "right" ? BTN_RIGHT : BTN_LEFT;
             if (action != "release") {
                 zwlr_virtual_pointer_v1_button(pointer, now(), button, WL_POINTER_BUTTON_STATE_PRESSED);
                 zwlr_virtual_pointer_v1_frame(pointer);
                 wl_display_roundtrip(display);
             }
             if (action != "press") zwlr_virtual_pointer_v1_button(pointer, now(), button, WL_POINTER_BUTTON_STATE_RELEASED);
-        } else if (action == "wait" && i + 1 < argc) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[++i])));
-        } else {
-            std::fprintf(stderr, "wl_pointer: unknown action %s\n", argv[i]);
+        } else if (action == "wait") {
+            int ms = 0;
+            words >> ms;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        } else if (!action.empty()) {
+            std::fprintf(stderr, "wl_pointer: unknown action %s\n", action.c_str());
             return 2;
         }
         zwlr_virtual_pointer_v1_frame(pointer);
         wl_display_roundtrip(display);
+        std::cout << "ok" << std::endl;
     }
     zwlr_virtual_pointer_v1_destroy(pointer);
     wl_display_roundtrip(display);

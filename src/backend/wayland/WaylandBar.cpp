@@ -1,6 +1,7 @@
 #include "backend/wayland/WaylandBar.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -28,7 +29,8 @@ std::optional<Rect> WaylandBarButton::screenRect() const {
 
 void WaylandBarButton::host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) {
     bar_.surface().setContent(std::move(content));
-    bar_.surface().setSink(std::move(events));
+    bar_.surface().setSink(events);
+    bar_.setSink(std::move(events));
 }
 
 void WaylandBarButton::setAcceptsMouseMovedEvents(bool accepts) { bar_.surface().setMouseTracking(accepts); }
@@ -165,15 +167,36 @@ bool WaylandBar::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Enter:
             if (arrived_) std::exchange(arrived_, nullptr)();
+            // The compositor's enter carries the pointer's place, and no move may follow it: it
+            // counts as the first move, as X11's motion after an enter does.
+            lastInside_ = static_cast<QEnterEvent*>(event)->position();
+            widget_->pointerMovedTo(*lastInside_);
             break;
+        case QEvent::Leave:
+            return left();
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
+            if (!drag_) lastInside_ = static_cast<QMouseEvent&>(*event).position();
             return dragEvent(static_cast<QMouseEvent&>(*event));
         default: break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+// Qt cannot tell where the pointer went (a client sees it only over its own surfaces), and would
+// say the bar's corner, which reads as the top edge and keeps the hover. The compositor's leave
+// comes as the pointer crosses the bar's edge: it left where it was last seen. Through the top
+// it went onto the panel above, not the screen's edge, which the edge surface watches itself.
+bool WaylandBar::left() {
+    const QPointF where = lastInside_.value_or(QPointF(0, widget_->height()));
+    lastInside_.reset();
+    PointerEvent exited;
+    exited.kind = PointerEvent::Kind::exited;
+    exited.location = {where.x(), std::max(where.y(), 3.0)};
+    if (auto sink = sink_) sink->handle(exited);
+    return true;
 }
 
 // A left press with Ctrl alone among the modifiers starts a drag, as on X11. The pointer's

@@ -72,6 +72,8 @@ public:
     zwlr_layer_surface_v1* layer() const { return layer_ ? layer_->get() : nullptr; }
     // The bar's frame on the output, in points (y down), while shown.
     std::optional<QRect> frame() const;
+    // Where the bar's pointer events go, for the leave it reports itself.
+    void setSink(std::shared_ptr<PointerEventSink> sink) { sink_ = std::move(sink); }
     // The keyboard goes to the bar (the compositor's focus) until given back.
     void setTakesKeyboard(bool takes);
 
@@ -87,6 +89,7 @@ private:
     bool dragEvent(QMouseEvent& event);
     void dragTo(double globalX);
     void endDrag(bool keep);
+    bool left();
 
     wayland::Connection& connection_;
     UserDefaults& defaults_;
@@ -101,6 +104,8 @@ private:
     double rightOffset_ = 0;
     std::string autosaveName_;
     std::optional<BarDrag> drag_;
+    std::shared_ptr<PointerEventSink> sink_;
+    std::optional<QPointF> lastInside_;  // the pointer's latest place over the bar
 };
 
 class WaylandBarFactory : public StatusBar {

@@ -7,7 +7,8 @@
 
 namespace orrinet {
 
-// Reports each move in screen coordinates, and the pointer leaving it as a move just below.
+// Reports each move in its own coordinates (Qt cannot know where a layer surface is), and the
+// pointer leaving it as a move far away.
 class WaylandEdge::Strip : public QWidget {
 public:
     Strip() {
@@ -21,8 +22,11 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override { report(event->position()); }
     void mouseMoveEvent(QMouseEvent* event) override { report(event->position()); }
+    // Whether the pointer went down onto the panel or along the edge past the bar's span, it is
+    // somewhere no surface of Orrinet's sees it: it counts as gone, far below. Back over the bar,
+    // the bar's own enter starts the hover again.
     void leaveEvent(QEvent*) override {
-        if (last_) report({last_->x(), double(height())});
+        if (last_) report({last_->x(), double(x11::primaryScreenGeometry().height())});
         last_.reset();
     }
     void paintEvent(QPaintEvent*) override {}
@@ -30,14 +34,14 @@ protected:
 private:
     void report(QPointF local) {
         last_ = local;
-        if (moved) moved(QPointF(geometry().topLeft()) + local);
+        if (moved) moved(local);
     }
     std::optional<QPointF> last_;
 };
 
 WaylandEdge::WaylandEdge(wayland::Connection& connection) : connection_(connection), strip_(std::make_unique<Strip>()) {
-    strip_->moved = [this](QPointF global) {
-        if (handler_) handler_(x11::toCore(global));
+    strip_->moved = [this](QPointF local) {
+        if (handler_ && span_) handler_(x11::toCore(QPointF(span_->topLeft()) + local));
     };
 }
 

@@ -17,12 +17,12 @@ namespace orrinet {
 
 class WaylandEdge : public EventMonitor {
 public:
-    // `span` is the bar's frame on the output while it is under a panel, in points (y down).
     explicit WaylandEdge(wayland::Connection& connection);
     ~WaylandEdge() override;
 
     Subscription addGlobalMouseMovedMonitor(std::function<void(Point)> handler) override;
-    // The bar's frame changed, or the panels over it: `frame`, or none while there is no bar.
+    // The bar's frame on the output (points, y down), or none while it is not shown; the edge is
+    // watched only while the bar is under a panel.
     void follow(std::optional<QRect> frame, bool underPanel);
 
     class Strip;

@@ -101,7 +101,7 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     DesktopSystemDock systemDock([] { return DisplayClues{}; });
     WaylandEdge events(*connection);
     WaylandBarFactory statusBar(*connection, defaults, queue, icons, screens);
-    WaylandOverlayFactory panels(*connection, queue, icons, screens);
+    WaylandOverlayFactory panels(*connection, queue, icons);
     QtMenuPresenter menus([&statusBar] { return statusBar.bar() ? statusBar.bar()->window() : nullptr; });
     QtPasteboard pasteboard;
     QtOpenPanel openPanel(desktop::shownApplications);

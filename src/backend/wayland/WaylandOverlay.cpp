@@ -7,7 +7,6 @@
 
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/StripPainter.h"
-#include "backend/wayland/WaylandScreens.h"
 
 namespace orrinet {
 
@@ -41,9 +40,8 @@ private:
     SharpIcons& icons_;
 };
 
-WaylandOverlay::WaylandOverlay(wayland::Connection& connection, Clock& clock, SharpIcons& icons, WaylandScreens& screens,
-                               Rect contentRect)
-    : connection_(connection), clock_(clock), screens_(screens), view_(std::make_unique<View>(clock, icons)), frame_(contentRect) {}
+WaylandOverlay::WaylandOverlay(wayland::Connection& connection, Clock& clock, SharpIcons& icons, Rect contentRect)
+    : connection_(connection), view_(std::make_unique<View>(clock, icons)), frame_(contentRect) {}
 
 WaylandOverlay::~WaylandOverlay() {
     if (content_) content_->setInvalidate(nullptr);
@@ -134,7 +132,7 @@ void WaylandOverlay::frameDone() {
 }
 
 std::unique_ptr<Panel> WaylandOverlayFactory::makeOverlayPanel(Rect contentRect) {
-    return std::make_unique<WaylandOverlay>(connection_, clock_, icons_, screens_, contentRect);
+    return std::make_unique<WaylandOverlay>(connection_, clock_, icons_, contentRect);
 }
 
 }  // namespace orrinet

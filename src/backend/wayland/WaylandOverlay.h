@@ -17,11 +17,10 @@
 namespace orrinet {
 
 class SharpIcons;
-class WaylandScreens;
 
 class WaylandOverlay : public Panel {
 public:
-    WaylandOverlay(wayland::Connection& connection, Clock& clock, SharpIcons& icons, WaylandScreens& screens, Rect contentRect);
+    WaylandOverlay(wayland::Connection& connection, Clock& clock, SharpIcons& icons, Rect contentRect);
     ~WaylandOverlay() override;
 
     void setFrame(Rect frame, bool display) override;
@@ -33,7 +32,6 @@ public:
 
     // Paints the whole frame again, if shown: the icons it was painted with are stale.
     void redraw();
-    // Called by the view when painted; starts the next frame when one is wanted.
     class View;
 
 private:
@@ -43,8 +41,6 @@ private:
     wayland::LayerPlace placeOf(const QRect& geometry) const;
 
     wayland::Connection& connection_;
-    Clock& clock_;
-    WaylandScreens& screens_;
     std::unique_ptr<View> view_;
     std::unique_ptr<wayland::LayerSurface> layer_;  // while shown
     wayland::Handle<wl_callback> frameCallback_;
@@ -57,15 +53,14 @@ private:
 
 class WaylandOverlayFactory : public PanelFactory {
 public:
-    WaylandOverlayFactory(wayland::Connection& connection, Clock& clock, SharpIcons& icons, WaylandScreens& screens)
-        : connection_(connection), clock_(clock), icons_(icons), screens_(screens) {}
+    WaylandOverlayFactory(wayland::Connection& connection, Clock& clock, SharpIcons& icons)
+        : connection_(connection), clock_(clock), icons_(icons) {}
     std::unique_ptr<Panel> makeOverlayPanel(Rect contentRect) override;
 
 private:
     wayland::Connection& connection_;
     Clock& clock_;
     SharpIcons& icons_;
-    WaylandScreens& screens_;
 };
 
 }  // namespace orrinet
