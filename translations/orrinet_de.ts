@@ -137,6 +137,10 @@ Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
         <source>Show in %1</source>
         <translation>In %1 zeigen</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -209,6 +213,14 @@ Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
     <message>
         <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
         <translation>Es gibt keinen Wayland-Compositor, auf dem Orrinet laufen könnte: WAYLAND_DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>Es ist keine X-Anzeige festgelegt (DISPLAY); Orrinet braucht eine, um seine Leiste zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Die X-Anzeige &quot;%1&quot; lässt sich nicht öffnen; Orrinet braucht sie, um seine Leiste zu zeigen.</translation>
     </message>
 </context>
 <context>
@@ -379,6 +391,22 @@ Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
     <message>
         <source>Show Menu</source>
         <translation>Menü zeigen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 neu</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % erledigt</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>bittet um Aufmerksamkeit</translation>
     </message>
 </context>
 <context>

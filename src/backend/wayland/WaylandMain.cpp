@@ -15,6 +15,7 @@
 #include "backend/desktop/GioLauncher.h"
 #include "backend/desktop/IdleTask.h"
 #include "backend/desktop/InstalledApps.h"
+#include "backend/desktop/LauncherEntryWatch.h"
 #include "backend/desktop/ProgramStart.h"
 #include "backend/desktop/SessionBusApplication.h"
 #include "backend/desktop/ShownApplications.h"
@@ -108,9 +109,11 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     DesktopBundle bundle;
     QtApplication application;
 
+    desktop::LauncherEntryWatch launcherEntries;
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
-                      openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem};
+                      openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem,
+                      nullptr,   nullptr, &launcherEntries};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;
     desktop::IdleTask menuWarmUp(warmUpMenus);

@@ -2,6 +2,7 @@
 // is built here, before the strip and for the life of the process.
 
 #include <malloc.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -22,6 +23,7 @@
 #include "backend/desktop/IdleTask.h"
 #include "backend/desktop/ProgramStart.h"
 #include "backend/desktop/InstalledApps.h"
+#include "backend/desktop/LauncherEntryWatch.h"
 #include "backend/desktop/SessionBusApplication.h"
 #include "backend/desktop/ShownApplications.h"
 #include "backend/desktop/StallTracer.h"
@@ -77,9 +79,18 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     return std::make_unique<QApplication>(argc, argv);
 }
 
+// Whether an X display can be reached at all: Qt would abort the process without one.
+bool displayReachable() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = connection && !xcb_connection_has_error(connection);
+    if (connection) xcb_disconnect(connection);
+    return reached;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QuitGrace quitGrace;            // first, so that it goes last
     posix::failBrokenPipeWrites();  // before Qt starts its threads
     // One heap for all threads: each of the few helper threads (the font database's, the settings
     // writer, Qt's and GIO's) would keep an arena of its own, and none of them needs the speed.
@@ -155,6 +166,22 @@ int main(int argc, char** argv) {
                              1);
     }
 
+    // Without a display there is nothing to show the bar on: one line and a failure, before the
+    // bus name is taken.
+    if (!displayReachable()) {
+        QCoreApplication texts(argc, argv);
+        installTranslations(texts);
+        const QByteArray name = qgetenv("DISPLAY");
+        std::cerr << "orrinet: "
+                  << (name.isEmpty()
+                          ? QCoreApplication::translate("Orrinet", "No X display is set (DISPLAY); Orrinet needs one to show its bar.")
+                          : QCoreApplication::translate("Orrinet", "Cannot open the X display \"%1\"; Orrinet needs one to show its bar.")
+                                .arg(QString::fromLocal8Bit(name)))
+                         .toStdString()
+                  << "\n";
+        return 1;
+    }
+
     // Asks for the bus name on a thread of its own while Qt starts.
     desktop::SessionBusApplication instance;
 
@@ -228,9 +255,11 @@ int main(int argc, char** argv) {
     DesktopBundle bundle;
     QtApplication application;
 
+    desktop::LauncherEntryWatch launcherEntries;
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
-                      openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem};
+                      openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem,
+                      &workspace,  &workspace, &launcherEntries};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
     // The menus' font once the pointer first comes to the bar: the database on a thread, then the
