@@ -11,11 +11,7 @@ start_orrinet_wayland
 wl_screenshot wayland-bar
 
 # The bar's left end, and that it fills the rows right below the panel and no others.
-left=$WL_WIDTH
-for x in $(seq $((WL_WIDTH - 4)) -4 $((WL_WIDTH - 400))); do
-  [ "$(pixel "$x" $((WL_PANEL + 2)))" = "$BACKGROUND" ] && break
-  left=$x
-done
+left=$(bar_left)
 [ "$left" -lt $((WL_WIDTH - 60)) ] || fail "the bar is only $((WL_WIDTH - left)) points wide"
 middle=$(((left + WL_WIDTH) / 2))
 [ "$(pixel "$middle" $((WL_PANEL - 2)))" = "#202020" ] || fail "the panel's row above the bar is not the panel's"

@@ -87,6 +87,17 @@ pointer() {
 # desktop's background, at x = $1.
 bar_shown_at() { [ "$(pixel "$1" $((WL_PANEL + 4)))" != "$BACKGROUND" ]; }
 
+# The x of the bar's left end: it ends at the output's right edge, right below the panel.
+bar_left() {
+  local x left=$WL_WIDTH
+  for x in $(seq $((WL_WIDTH - 4)) -4 $((WL_WIDTH - 600))); do
+    [ "$(pixel "$x" $((WL_PANEL + 1)))" = "$BACKGROUND" ] && break
+    left=$x
+  done
+  while [ "$left" -gt 0 ] && [ "$(pixel $((left - 1)) $((WL_PANEL + 1)))" != "$BACKGROUND" ]; do left=$((left - 1)); done
+  echo "$left"
+}
+
 start_orrinet_wayland() {
   "$ORRINET_BIN" "$@" >"$E2E_ROOT/orrinet.log" 2>&1 &
   ORRINET_PID=$!
