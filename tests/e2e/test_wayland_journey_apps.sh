@@ -22,6 +22,7 @@ read -r x y w h < <(/usr/bin/python3 "$(dirname "$0")/a11y_strip.py" "$ORRINET_P
 icon_x=$(($(bar_left) + x + w / 2)) icon_y=$((WL_PANEL + y + h / 2))
 
 pointer move "$icon_x" "$icon_y"
+pointer wait 300  # the hover's overlay settles over the icon, as under a hand
 pointer click
 wait_for 15 output_is 1 app_windows foot || fail "a click on the pinned terminal did not launch it"
 wait_for 10 output_is "running, frontmost" slot_description "Foot Terminal" ||
@@ -35,6 +36,7 @@ wait_for 10 output_is "running" slot_description "Foot Terminal" ||
   fail "behind another app the terminal's slot reads \"$(slot_description "Foot Terminal")\""
 
 pointer move "$icon_x" "$icon_y"
+pointer wait 300  # the hover's overlay settles over the icon, as under a hand
 pointer click
 wait_for 10 output_is foot focused_app || fail "a click on the running terminal did not bring it forward (focus: $(focused_app))"
 [ "$(app_windows foot)" = 1 ] || fail "a click on the running terminal started another one"
