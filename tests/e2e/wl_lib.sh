@@ -10,6 +10,9 @@ WL_WIDTH=1280
 WL_HEIGHT=800
 WL_PANEL=24  # the height of sway's own bar, along the top
 WL_USER=orrinet-e2e
+# In the sanitizer build: whole stacks for every allocation, so that what Qt's Wayland plugin
+# keeps until exit is told apart from Orrinet's own (tests/sanitizers/lsan.supp).
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 # The compositor's user: the caller where that is not root.
 wl_user_ids() {
