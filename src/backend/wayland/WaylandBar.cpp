@@ -166,7 +166,6 @@ bool WaylandBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched != widget_.get()) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::Enter:
-            if (arrived_) std::exchange(arrived_, nullptr)();
             // The compositor's enter carries the pointer's place, and no move may follow it: it
             // counts as the first move, as X11's motion after an enter does.
             lastInside_ = static_cast<QEnterEvent*>(event)->position();
@@ -238,7 +237,6 @@ void WaylandBar::endDrag(bool keep) {
 std::unique_ptr<StatusItem> WaylandBarFactory::statusItemWithLength(double length) {
     auto item = std::make_unique<WaylandBar>(connection_, defaults_, clock_, icons_, screens_);
     if (length >= 0) item->setLength(length);
-    if (arrived_) item->onPointerArrived(std::exchange(arrived_, nullptr));
     last_ = item.get();
     return item;
 }

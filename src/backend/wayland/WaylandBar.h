@@ -60,7 +60,6 @@ public:
     bool isShownOnScreen() const override { return widget_->isVisible(); }
     double maximumLength() const override;
     Subscription observeMaximumLength(std::function<void()> changed) override;
-    void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
     // `placed` runs after every placement, shown or hidden.
     void onPlaced(std::function<void()> placed) { placed_ = std::move(placed); }
     // Placed again, at the length it has: the panels above it changed.
@@ -99,7 +98,6 @@ private:
     std::unique_ptr<wayland::LayerSurface> layer_;  // while shown
     double length_ = 0;
     std::function<void()> roomChanged_;
-    std::function<void()> arrived_;
     std::function<void()> placed_;
     double rightOffset_ = 0;
     std::string autosaveName_;
@@ -117,7 +115,6 @@ public:
 
     // The most recent item's bar, or null.
     WaylandBar* bar() const { return last_.data(); }
-    void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
 
 private:
     wayland::Connection& connection_;
@@ -125,7 +122,6 @@ private:
     Clock& clock_;
     SharpIcons& icons_;
     WaylandScreens& screens_;
-    std::function<void()> arrived_;
     QPointer<WaylandBar> last_;
 };
 

@@ -13,7 +13,6 @@
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/desktop/GioLauncher.h"
-#include "backend/desktop/IdleTask.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/LauncherEntryWatch.h"
 #include "backend/desktop/ProgramStart.h"
@@ -26,7 +25,6 @@
 #include "backend/posix/XdgPaths.h"
 #include "backend/qt/AtSpiGuard.h"
 #include "backend/qt/BackgroundTrim.h"
-#include "backend/qt/MenuWarmUp.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtMainQueue.h"
 #include "backend/qt/QtMenuPresenter.h"
@@ -116,8 +114,6 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
                       nullptr,   nullptr, &launcherEntries};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;
-    desktop::IdleTask menuWarmUp(warmUpMenus);
-    statusBar.onPointerArrived([&menuWarmUp] { warmUpFontDatabaseInBackground([&menuWarmUp] { menuWarmUp.request(); }); });
     desktop::inTurns(queue, {
         [&rasterizer] { rasterizer.stampThemes(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
