@@ -101,6 +101,28 @@ bar_left() {
   echo "$left"
 }
 
+# A keyboard on the seat for the rest of the test: wtype's own lives only while it types, and a
+# menu closes when the keyboard it has goes away.
+hold_keyboard() {
+  wtype -s 600000 &
+  E2E_PIDS+=($!)
+  sleep 0.3
+}
+# Keys typed as wtype names them: keys Down Down Return.
+keys() {
+  local args=() k
+  for k in "$@"; do args+=(-k "$k" -s 60); done
+  wtype "${args[@]}"
+}
+
+# Opens the menu of the slot at x $1 on the bar with a right-click and reads it through AT-SPI
+# into MENU_ITEMS (see read_menu in lib.sh).
+open_menu_at() {
+  pointer move "$1" $((WL_PANEL + 12))
+  pointer wait 300
+  read_menu "" pointer click right
+}
+
 start_orrinet_wayland() {
   "$ORRINET_BIN" "$@" >"$E2E_ROOT/orrinet.log" 2>&1 &
   ORRINET_PID=$!

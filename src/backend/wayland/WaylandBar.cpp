@@ -139,6 +139,7 @@ void WaylandBar::place() {
         layer_ = std::make_unique<wayland::LayerSurface>(connection_, *widget_->windowHandle(),
                                                          ZWLR_LAYER_SHELL_V1_LAYER_TOP, "orrinet-bar", where,
                                                          [this] { QMetaObject::invokeMethod(this, [this] { hideBar(); }, Qt::QueuedConnection); });
+        if (keyboardTaken_ || menuOpen_) layer_->setKeyboard(true);
     } else {
         layer_->setPlace(where);
     }
@@ -154,8 +155,14 @@ void WaylandBar::hideBar() {
 }
 
 void WaylandBar::setTakesKeyboard(bool takes) {
-    if (layer_) layer_->setKeyboard(takes);
+    keyboardTaken_ = takes;
+    if (layer_) layer_->setKeyboard(keyboardTaken_ || menuOpen_);
     if (takes) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void WaylandBar::setMenuOpen(bool open) {
+    menuOpen_ = open;
+    if (layer_) layer_->setKeyboard(keyboardTaken_ || menuOpen_);
 }
 
 double WaylandBar::placedOffset() const {

@@ -75,6 +75,9 @@ public:
     void setSink(std::shared_ptr<PointerEventSink> sink) { sink_ = std::move(sink); }
     // The keyboard goes to the bar (the compositor's focus) until given back.
     void setTakesKeyboard(bool takes);
+    // While a menu of the bar is open, the bar asks for the keyboard too: the compositor gives a
+    // popup's grab the keyboard only where its parent may have it.
+    void setMenuOpen(bool open);
 
     static std::string positionKey(const std::string& autosaveName);
 
@@ -104,6 +107,8 @@ private:
     std::optional<BarDrag> drag_;
     std::shared_ptr<PointerEventSink> sink_;
     std::optional<QPointF> lastInside_;  // the pointer's latest place over the bar
+    bool keyboardTaken_ = false;
+    bool menuOpen_ = false;
 };
 
 class WaylandBarFactory : public StatusBar {

@@ -38,6 +38,7 @@
 #include "backend/wayland/WaylandEdge.h"
 #include "backend/wayland/WaylandHotKeys.h"
 #include "backend/wayland/WaylandOverlay.h"
+#include "backend/wayland/WaylandPopups.h"
 #include "backend/wayland/WaylandScreens.h"
 #include "backend/wayland/WaylandWorkspace.h"
 #include "strip/SharpIcons.h"
@@ -101,7 +102,8 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     WaylandEdge events(*connection);
     WaylandBarFactory statusBar(*connection, defaults, queue, icons, screens);
     WaylandOverlayFactory panels(*connection, queue, icons);
-    QtMenuPresenter menus([&statusBar] { return statusBar.bar() ? statusBar.bar()->window() : nullptr; });
+    WaylandPopups popups(*connection, [&statusBar] { return statusBar.bar(); });
+    QtMenuPresenter menus([&statusBar] { return statusBar.bar() ? statusBar.bar()->window() : nullptr; }, popups.role());
     QtPasteboard pasteboard;
     QtOpenPanel openPanel(desktop::shownApplications);
     DesktopBundle bundle;
