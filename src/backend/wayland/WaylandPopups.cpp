@@ -74,7 +74,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == menu_ && event->type() == QEvent::Hide) end();
+        // Compared as an object: the menu's last events come while it is being destroyed.
+        if (event->type() == QEvent::Hide && watched == parent()) end();
         return false;
     }
 
@@ -87,7 +88,7 @@ private:
         connection_.flush();
     }
 
-    QPointer<QMenu> menu_;
+    QPointer<QWidget> menu_;  // a widget, not a menu: read while the menu is being destroyed
     wayland::Connection& connection_;
     QPointer<WaylandBar> bar_;
     wayland::Handle<xdg_surface> xdgSurface_;
