@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Angeheftete und laufende Programme in einer Leiste am oberen Bildschirmrand</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -215,6 +222,10 @@ Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
         <translation>Es gibt keinen Wayland-Compositor, auf dem Orrinet laufen könnte: WAYLAND_DISPLAY ist nicht gesetzt.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Auf Platz %1 liegt keine App.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>Es ist keine X-Anzeige festgelegt (DISPLAY); Orrinet braucht eine, um seine Leiste zu zeigen.</translation>
     </message>
@@ -357,6 +368,14 @@ Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
         <source>Programs (*)</source>
         <translation>Ausführbare Programme (*)</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Änderungen können gerade nicht gespeichert werden: Sie gelten nur, bis Orrinet beendet wird.</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 von %2, läuft. Alt+Pfeil nach oben und Alt+Pfeil nach unten verschieben die App; Entf entfernt sie.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -391,6 +410,14 @@ Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
     <message>
         <source>Show Menu</source>
         <translation>Menü zeigen</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>läuft, im Vordergrund, nicht in Orrinet behalten</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>läuft, nicht in Orrinet behalten</translation>
     </message>
     <message>
         <source>, </source>

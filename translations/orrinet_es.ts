@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Aplicaciones fijadas y en ejecución en una franja en la parte superior de la pantalla</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -203,6 +210,10 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
         <translation>Se ha interrumpido la conexión con el servidor X; Orrinet se cierra.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>No hay ninguna app en la posición %1.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>No hay ninguna pantalla X definida (DISPLAY); Orrinet necesita una para mostrar su barra.</translation>
     </message>
@@ -357,6 +368,14 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
         <source>Orrinet Settings</source>
         <translation>Configuración de Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Ahora no se pueden guardar los cambios: durarán hasta que se cierre Orrinet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 de %2, en ejecución. Alt+Arriba y Alt+Abajo mueven la aplicación; Supr la quita.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -391,6 +410,14 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
     <message>
         <source>Show Menu</source>
         <translation>Mostrar menú</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>en ejecución, en primer plano, no se mantiene en Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>en ejecución, no se mantiene en Orrinet</translation>
     </message>
     <message>
         <source>, </source>

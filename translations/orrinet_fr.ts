@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Applications épinglées et en cours d&apos;exécution dans une bande en haut de l&apos;écran</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -203,6 +210,10 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
         <translation>La connexion au serveur X a été interrompue&#xa0;; Orrinet se ferme.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Il n&apos;y a aucune app à l&apos;emplacement %1.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>Aucun écran X n&apos;est défini (DISPLAY)&#xa0;; Orrinet en a besoin d&apos;un pour afficher sa barre.</translation>
     </message>
@@ -357,6 +368,14 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
         <source>Orrinet Settings</source>
         <translation>Paramètres d&apos;Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Les modifications ne peuvent pas être enregistrées pour l&apos;instant&#xa0;: elles restent valables jusqu&apos;à la fermeture d&apos;Orrinet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 sur %2, en cours d&apos;exécution. Alt+Haut et Alt+Bas déplacent l&apos;application&#xa0;; Suppr la retire.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -391,6 +410,14 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
     <message>
         <source>Show Menu</source>
         <translation>Afficher le menu</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>en cours d&apos;exécution, au premier plan, non gardé dans Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>en cours d&apos;exécution, non gardé dans Orrinet</translation>
     </message>
     <message>
         <source>, </source>

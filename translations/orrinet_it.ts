@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Applicazioni fissate e in esecuzione in una striscia in cima allo schermo</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -203,6 +210,10 @@ Senza --x11 o --wayland, Orrinet funziona sul sistema grafico della sessione.
         <translation>La connessione al server X si è interrotta; Orrinet termina.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Non c&apos;è nessuna app nella posizione %1.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>Nessun display X impostato (DISPLAY); Orrinet ne ha bisogno di uno per mostrare la sua barra.</translation>
     </message>
@@ -357,6 +368,14 @@ Senza --x11 o --wayland, Orrinet funziona sul sistema grafico della sessione.
         <source>Orrinet Settings</source>
         <translation>Impostazioni di Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Al momento le modifiche non si possono salvare: restano finché Orrinet non si chiude.</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 di %2, in esecuzione. Alt+Su e Alt+Giù spostano l&apos;app; Canc la rimuove.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -391,6 +410,14 @@ Senza --x11 o --wayland, Orrinet funziona sul sistema grafico della sessione.
     <message>
         <source>Show Menu</source>
         <translation>Mostra menu</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>in esecuzione, in primo piano, non mantenuto in Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>in esecuzione, non mantenuto in Orrinet</translation>
     </message>
     <message>
         <source>, </source>

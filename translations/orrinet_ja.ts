@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>画面上端の帯に並ぶ、固定したアプリと実行中のアプリ</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -203,6 +210,10 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <translation>X サーバーへの接続が切れたため、Orrinet を終了します。</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>位置 %1 にアプリはありません。</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>X ディスプレイが設定されていません (DISPLAY)。Orrinet がバーを表示するにはディスプレイが必要です。</translation>
     </message>
@@ -357,6 +368,14 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>Orrinet Settings</source>
         <translation>Orrinet の設定</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>現在、変更を保存できません。変更は Orrinet を終了するまで有効です。</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%2 個中 %1 番目、実行中。Alt+上矢印と Alt+下矢印でアプリを移動、Delete で削除します。</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -391,6 +410,14 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
     <message>
         <source>Show Menu</source>
         <translation>メニューを表示</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>実行中、最前面、Orrinet に残していません</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>実行中、Orrinet に残していません</translation>
     </message>
     <message>
         <source>, </source>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Aplicativos fixados e em execução em uma faixa no topo da tela</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -203,6 +210,10 @@ Sem --x11 nem --wayland, o Orrinet é executado no sistema gráfico da sessão.
         <translation>A conexão com o servidor X foi interrompida; o Orrinet será encerrado.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Não há nenhum app na posição %1.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>Nenhuma tela X está definida (DISPLAY); o Orrinet precisa de uma para mostrar sua barra.</translation>
     </message>
@@ -357,6 +368,14 @@ Sem --x11 nem --wayland, o Orrinet é executado no sistema gráfico da sessão.
         <source>Orrinet Settings</source>
         <translation>Configurações do Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Não é possível salvar as alterações agora: elas valem até o Orrinet ser fechado.</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 de %2, em execução. Alt+Seta para cima e Alt+Seta para baixo movem o aplicativo; Delete o remove.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -391,6 +410,14 @@ Sem --x11 nem --wayland, o Orrinet é executado no sistema gráfico da sessão.
     <message>
         <source>Show Menu</source>
         <translation>Mostrar menu</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>em execução, em primeiro plano, não mantido no Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>em execução, não mantido no Orrinet</translation>
     </message>
     <message>
         <source>, </source>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Закреплённые и запущенные приложения в полосе у верхнего края экрана</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -203,6 +210,10 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <translation>Соединение с X-сервером разорвано; Orrinet завершает работу.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>На месте %1 нет приложения.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>X-дисплей не задан (DISPLAY); Orrinet нужен дисплей, чтобы показать свою панель.</translation>
     </message>
@@ -357,6 +368,14 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>Orrinet Settings</source>
         <translation>Настройки Orrinet</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Сейчас изменения не удаётся сохранить: они действуют до завершения Orrinet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 из %2, запущено. Alt+Вверх и Alt+Вниз перемещают приложение; Delete убирает его.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -391,6 +410,14 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
     <message>
         <source>Show Menu</source>
         <translation>Показать меню</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>запущено, на переднем плане, не оставлено в Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>запущено, не оставлено в Orrinet</translation>
     </message>
     <message>
         <source>, </source>

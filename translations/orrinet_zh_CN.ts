@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>屏幕顶部条带中的固定应用和正在运行的应用</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -203,6 +210,10 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <translation>与 X 服务器的连接已断开；Orrinet 将退出。</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>位置 %1 没有应用。</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>未设置 X 显示 (DISPLAY)；Orrinet 需要一个显示来显示它的图标栏。</translation>
     </message>
@@ -357,6 +368,14 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>Orrinet Settings</source>
         <translation>Orrinet 设置</translation>
     </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>目前无法保存更改：更改仅在 Orrinet 退出前有效。</translation>
+    </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>第 %1 项，共 %2 项，正在运行。按 Alt+上方向键或 Alt+下方向键移动应用，按 Delete 键移除。</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -391,6 +410,14 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
     <message>
         <source>Show Menu</source>
         <translation>显示菜单</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>正在运行，位于最前，未保留在 Orrinet 中</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>正在运行，未保留在 Orrinet 中</translation>
     </message>
     <message>
         <source>, </source>

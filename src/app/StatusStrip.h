@@ -50,10 +50,13 @@ public:
 
     // The slots as they are now.
     SlotLayout layout() const;
+    // The settings and the bar's height on screen, as every layout of the slots takes them.
+    SlotMetrics slotMetrics() const;
 
-    // What the command line asks: the settings window, and pinned app n (from 0).
+    // What the command line asks: the settings window, and pinned app n (from 0), false when
+    // there is none.
     void openSettings();
-    void openPinnedApp(long index) { activation_->openPinnedApp(index); }
+    bool openPinnedApp(long index) { return activation_->openPinnedApp(index); }
 
     StripActivation& activation() { return *activation_; }
     StripMenus& menus() { return *menus_; }
@@ -67,8 +70,6 @@ private:
     void subscribeToModels();
     void installOverlayAndMonitors();
     void updateLength();
-    // The settings and the bar's height on screen, as every layout of the slots takes them.
-    SlotMetrics slotMetrics() const;
     // The slots as they are now, laid out into the reused hitLayout_.
     const SlotLayout& currentSlots();
 

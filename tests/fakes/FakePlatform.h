@@ -133,6 +133,18 @@ public:
         values[key] = value;
         writes.emplace_back(key, value);
     }
+    // Scripted: saves start or stop failing.
+    bool failing = false;
+    std::function<void()> failingChanged;
+    void setFailing(bool f) {
+        failing = f;
+        if (failingChanged) failingChanged();
+    }
+    bool saveFailing() const override { return failing; }
+    Subscription observeSaveFailing(std::function<void()> changed) override {
+        failingChanged = std::move(changed);
+        return Subscription([this] { failingChanged = nullptr; });
+    }
 };
 
 class FakeStatusButton : public StatusButton {
@@ -154,8 +166,8 @@ public:
     void setAcceptsMouseMovedEvents(bool accepts) override { acceptsMouseMoved = accepts; }
     void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override { accessibleParts = std::move(parts); }
     // Set while the button has the keyboard.
-    std::function<void(NavigationKey)> keys;
-    void takeKeyboard(std::function<void(NavigationKey)> k) override { keys = std::move(k); }
+    std::function<void(const KeyPress&)> keys;
+    void takeKeyboard(std::function<void(const KeyPress&)> k) override { keys = std::move(k); }
     void releaseKeyboard() override { keys = nullptr; }
     std::shared_ptr<DropTarget> dropTarget;
     void setDropTarget(std::shared_ptr<DropTarget> target) override { dropTarget = std::move(target); }

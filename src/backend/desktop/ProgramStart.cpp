@@ -57,18 +57,25 @@ void inTurns(MainQueue& queue, std::vector<MainQueue::Task> steps, std::size_t n
     });
 }
 
-// What a later start asked of this instance, or what this one was started to do.
-void perform(const posix::CommandLine& request, StatusStrip& strip, Application& application) {
+// "There is no app in slot N.", for the terminal.
+void tellNoSuchSlot(std::uint32_t slot) {
+    std::cerr << "orrinet: "
+              << QCoreApplication::translate("Orrinet", "There is no app in slot %1.").arg(slot).toStdString() << "\n";
+}
+
+// What a later start asked of this instance, or what this one was started to do; false when it
+// names a slot without an app.
+bool perform(const posix::CommandLine& request, StatusStrip& strip, Application& application) {
     switch (request.request) {
         case posix::Request::settings: strip.openSettings(); break;
         case posix::Request::quit: application.terminate(); break;
         case posix::Request::activate:
             // Only the digits: id 10 is the hot key that hands the strip the keyboard.
-            if (request.slot >= 1 && request.slot <= hotKeyCodes.size())
-                strip.openPinnedApp(static_cast<long>(request.slot) - 1);
-            break;
+            return request.slot >= 1 && request.slot <= hotKeyCodes.size() &&
+                   strip.openPinnedApp(static_cast<long>(request.slot) - 1);
         default: break;
     }
+    return true;
 }
 
 std::optional<int> settleInstance(SessionBusApplication& instance, const posix::CommandLine& command,
@@ -97,11 +104,11 @@ std::optional<int> settleInstance(SessionBusApplication& instance, const posix::
                                        "Orrinet is already running; \"orrinet --settings\" opens its settings."));
                 return 0;
             }
-            if (passToRunning(command) != Reach::delivered) {
-                tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."));
-                return 1;
+            switch (passToRunning(command)) {
+                case Reach::delivered: return 0;
+                case Reach::noSuchSlot: tellNoSuchSlot(command.slot); return 2;
+                default: tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached.")); return 1;
             }
-            return 0;
     }
     return std::nullopt;
 }

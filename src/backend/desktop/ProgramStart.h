@@ -4,6 +4,7 @@
 // the event loop, the one instance settled on the session bus, and a request performed.
 
 #include <QByteArray>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -54,7 +55,11 @@ void inTurns(MainQueue& queue, std::vector<MainQueue::Task> steps, std::size_t n
 std::optional<int> settleInstance(SessionBusApplication& instance, const posix::CommandLine& command,
                                   std::optional<posix::InstanceLock>& withoutBus);
 
-// What a later start asked of this instance, or what this one was started to do.
-void perform(const posix::CommandLine& request, StatusStrip& strip, Application& application);
+// "There is no app in slot N.", for the terminal.
+void tellNoSuchSlot(std::uint32_t slot);
+
+// What a later start asked of this instance, or what this one was started to do; false when it
+// names a slot without an app.
+bool perform(const posix::CommandLine& request, StatusStrip& strip, Application& application);
 
 }  // namespace orrinet::desktop

@@ -1,11 +1,13 @@
 #include "backend/qt/SettingsCards.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDrag>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -113,10 +115,13 @@ QIcon appIcon(const Image& image) {
     return source.isEmpty() ? generic : QIcon::fromTheme(source, generic);
 }
 
-// The remove button: dimmed, red while the pointer is over it.
+// The remove button: dimmed, red while the pointer is over it. Every row shares the two icons:
+// Qt's pixmap cache keeps what the style draws of an icon under that icon's pixmaps, so icons
+// made anew each time the rows are built (an app of the list starts or ends) would fill it, up to
+// its 10 MB, with copies.
 class RemoveButton : public QToolButton {
 public:
-    explicit RemoveButton(QWidget* parent) : QToolButton(parent) {
+    RemoveButton(const RemoveIcons& icons, QWidget* parent) : QToolButton(parent), icons_(icons) {
         setAutoRaise(true);
         setCursor(Qt::ArrowCursor);
         // Not a Tab stop: the list moves among its rows, and Delete removes the selected one.
@@ -139,10 +144,9 @@ protected:
 private:
     void setHovering(bool on) {
         hovering_ = on;
-        QColor dimmed = palette().color(QPalette::WindowText);
-        dimmed.setAlphaF(0.55f * 0.6f);
-        setIcon(QIcon(minusCircle(on ? QColor(0xff, 0x3b, 0x30) : dimmed, devicePixelRatioF())));
+        setIcon(on ? icons_.hovered : icons_.normal);
     }
+    RemoveIcons icons_;
     bool hovering_ = false;
 };
 
@@ -217,6 +221,7 @@ SliderRowWidget::SliderRowWidget(QWidget* parent) : QWidget(parent) {
     readout_ = plainLabel(QString(), 14, this, true);
     readout_->setFixedWidth(42);
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    title_->setBuddy(slider_);  // read as the slider's label
     row->addWidget(title_);
     row->addStretch(1);
     row->addWidget(slider_);
@@ -231,7 +236,16 @@ SliderRowWidget::SliderRowWidget(QWidget* parent) : QWidget(parent) {
 void SliderRowWidget::refresh(const SliderRow& row) {
     row_ = row;
     title_->setText(qs(row.title));
-    readout_->setText(qs(row.readout()));
+    const QString readout = qs(row.readout());
+    const bool changed = readout != readout_->text();
+    readout_->setText(readout);
+    // The value a screen reader reads, with its unit, is the slider's description too.
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent value(slider_, row.value());
+        QAccessible::updateAccessibility(&value);
+        QAccessibleEvent description(slider_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    }
     const double span = row.range.upper - row.range.lower;
     const int singleStep = span > 0 ? std::max(1, int(std::lround(row.step / span * ticks))) : 1;
     slider_->setSingleStep(singleStep);
@@ -243,6 +257,33 @@ void SliderRowWidget::refresh(const SliderRow& row) {
     const QSignalBlocker blocker(slider_);
     slider_->setValue(std::clamp(position, 0, ticks));
 }
+
+namespace {
+
+// A click on a switch's label works the switch, as a click on a check box's own text does.
+class LabelClicksSwitch : public QObject {
+public:
+    LabelClicksSwitch(QLabel* label, QCheckBox* target) : QObject(label), target_(target) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const auto* label = static_cast<QWidget*>(watched);
+        if (release->button() != Qt::LeftButton || !label->rect().contains(release->position().toPoint()) ||
+            !target_->isEnabled())
+            return false;
+        target_->click();
+        return true;
+    }
+
+private:
+    QCheckBox* target_;
+};
+
+}  // namespace
 
 AppearanceCard::AppearanceCard(QWidget* parent)
     : SettingsSectionWidget(QCoreApplication::translate("Settings", "Appearance"), nullptr, parent) {
@@ -259,6 +300,8 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     switch_ = new QCheckBox(downloads);
     switch_->setObjectName(QStringLiteral("downloadsSwitch"));
     switch_->setAccessibleName(label->text());
+    label->setBuddy(switch_);
+    new LabelClicksSwitch(label, switch_);
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(switch_);
@@ -271,6 +314,8 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     loginLabel_ = plainLabel(QString(), 14, login_);
     loginSwitch_ = new QCheckBox(login_);
     loginSwitch_->setObjectName(QStringLiteral("loginSwitch"));
+    loginLabel_->setBuddy(loginSwitch_);
+    new LabelClicksSwitch(loginLabel_, loginSwitch_);
     loginRow->addWidget(loginLabel_);
     loginRow->addStretch(1);
     loginRow->addWidget(loginSwitch_);
@@ -403,6 +448,7 @@ AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
     add_->setMenu(menu_);
 
     list_ = new AppsListWidget(this);
+    list_->setAccessibleName(QCoreApplication::translate("Settings", "Apps"));
     list_->setObjectName(QStringLiteral("appsList"));
     empty_ = plainLabel(qs(AppsSection::emptyNote()), 14, this, true);
     empty_->setObjectName(QStringLiteral("emptyNote"));
@@ -500,6 +546,10 @@ void AppsCard::rebuildRows(const AppsSection& section) {
     list_->clear();
     removes_.clear();
     const qreal dpr = devicePixelRatioF();
+    QColor dimmed = palette().color(QPalette::WindowText);
+    dimmed.setAlphaF(0.55f * 0.6f);
+    if (removeIcons_.dpr != dpr || removeIcons_.dimmed != dimmed)
+        removeIcons_ = {QIcon(minusCircle(dimmed, dpr)), QIcon(minusCircle(QColor(0xff, 0x3b, 0x30), dpr)), dpr, dimmed};
     for (const auto& row : section.rows) {
         auto* item = new QListWidgetItem(list_);
         item->setSizeHint(QSize(0, int(AppsSection::rowHeight)));
@@ -507,10 +557,12 @@ void AppsCard::rebuildRows(const AppsSection& section) {
         item->setData(Qt::AccessibleTextRole, qs(row.app.name));
         // Read with the row, so that a move from the keyboard is heard as the new position, and
         // the keys that move and remove it are told where they apply.
-        item->setData(Qt::AccessibleDescriptionRole,
-                      QCoreApplication::translate("Settings", "%1 of %2. Alt+Up and Alt+Down move the app; Delete removes it.")
-                          .arg(list_->count())
-                          .arg(section.rows.size()));
+        const char* description =
+            row.isRunning ? QT_TRANSLATE_NOOP("Settings", "%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.")
+                          : QT_TRANSLATE_NOOP("Settings", "%1 of %2. Alt+Up and Alt+Down move the app; Delete removes it.");
+        item->setData(Qt::AccessibleDescriptionRole, QCoreApplication::translate("Settings", description)
+                                                         .arg(list_->count())
+                                                         .arg(section.rows.size()));
         auto* widget = new QWidget;
         auto* layout = new QHBoxLayout(widget);
         layout->setContentsMargins(8, 1, 8, 1);
@@ -532,7 +584,7 @@ void AppsCard::rebuildRows(const AppsSection& section) {
             runningDot->setToolTip(qs(AppRow::runningTooltip()));
             layout->addWidget(runningDot);
         }
-        auto* remove = new RemoveButton(widget);
+        auto* remove = new RemoveButton(removeIcons_, widget);
         remove->setObjectName(QStringLiteral("removeButton"));
         remove->setToolTip(literalToolTip(row.removeTooltip()));
         remove->setAccessibleName(qs(row.removeTooltip()));

@@ -41,7 +41,7 @@ void WaylandBarButton::setAccessibleParts(std::shared_ptr<AccessibleParts> parts
 
 // No client can grab the keyboard on Wayland: the bar asks the compositor for the keyboard focus
 // instead, and gives it back on release.
-void WaylandBarButton::takeKeyboard(std::function<void(NavigationKey)> keys) {
+void WaylandBarButton::takeKeyboard(std::function<void(const KeyPress&)> keys) {
     bar_.surface().setKeys(std::move(keys));
     bar_.setTakesKeyboard(true);
 }
@@ -50,6 +50,8 @@ void WaylandBarButton::releaseKeyboard() {
     bar_.setTakesKeyboard(false);
     bar_.surface().setKeys({});
 }
+
+void WaylandBarButton::setDropTarget(std::shared_ptr<DropTarget> target) { bar_.surface().setDropTarget(std::move(target)); }
 
 WaylandBar::WaylandBar(wayland::Connection& connection, UserDefaults& defaults, Clock& clock, SharpIcons& icons,
                        WaylandScreens& screens)

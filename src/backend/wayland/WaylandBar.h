@@ -39,8 +39,10 @@ public:
     void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) override;
     void setAcceptsMouseMovedEvents(bool accepts) override;
     void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override;
-    void takeKeyboard(std::function<void(NavigationKey)> keys) override;
+    void takeKeyboard(std::function<void(const KeyPress&)> keys) override;
     void releaseKeyboard() override;
+    // Qt takes drops on Wayland through the compositor's data device, as on X11 over XDND.
+    void setDropTarget(std::shared_ptr<DropTarget> target) override;
 
 private:
     WaylandBar& bar_;

@@ -23,6 +23,7 @@
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
+#include "backend/qt/ApplicationAccessible.h"
 #include "backend/qt/AtSpiGuard.h"
 #include "backend/qt/BackgroundTrim.h"
 #include "backend/qt/QtIconRasterizer.h"
@@ -69,6 +70,7 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orrinet.Orrinet"));
     installTranslations(*app);
     QApplication::setQuitOnLastWindowClosed(false);
+    installApplicationAccessibility();
     AtSpiGuard accessibility;
 
     std::optional<posix::InstanceLock> withoutBus;
@@ -84,9 +86,10 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     posix::PosixUserDatabase users;
     const auto configHome = posix::xdgConfigHome(posix::environmentValue("XDG_CONFIG_HOME"),
                                                  users.realUserHome().value_or(users.homeDirectory()));
-    posix::JsonDefaults defaults(configHome / "orrinet");
-    DesktopLoginItem loginItem(desktop::autostartFile(configHome));
     QtMainQueue queue;
+    // The store's writer tells through the queue, which takes tasks from any thread.
+    posix::JsonDefaults defaults(configHome / "orrinet", [&queue](std::function<void()> task) { queue.post(std::move(task)); });
+    DesktopLoginItem loginItem(desktop::autostartFile(configHome));
     WaylandScreens screens(connection.get());
     QtIconRasterizer rasterizer(desktop::iconCacheFolder());
     SharpIcons icons(rasterizer);
@@ -119,7 +122,7 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     desktop::inTurns(queue, {
         [&rasterizer] { rasterizer.stampThemes(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
-        [&delegate, &command, &instance, &application, &screens, &statusBar, &events] {
+        [&delegate, &command, &instance, &application, &screens, &statusBar, &events, &queue, &connection, &defaults] {
             delegate.applicationDidFinishLaunching();
             // A panel that comes, goes or changes height moves the bar, and the edge over it.
             auto follow = [&statusBar, &events, &screens] {
@@ -132,9 +135,20 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
             });
             if (WaylandBar* bar = statusBar.bar()) bar->onPlaced(follow);
             follow();
-            desktop::perform(command, *delegate.strip(), application);
+            if (!desktop::perform(command, *delegate.strip(), application)) desktop::tellNoSuchSlot(command.slot);
             instance.onRequest([&delegate, &application](const posix::CommandLine& asked) {
-                desktop::perform(asked, *delegate.strip(), application);
+                return desktop::perform(asked, *delegate.strip(), application);
+            });
+            // Answered once the compositor has sent everything it had for Orrinet, the main loop
+            // has handled it and what it queued, and the settings saved meanwhile are on disk.
+            instance.onSync([&queue, &connection, &defaults](std::function<void()> answer) {
+                wl_display_roundtrip(connection->display());
+                queue.post([&queue, &defaults, answer = std::move(answer)] {
+                    queue.post([&defaults, answer] {
+                        (void)defaults.flush();
+                        answer();
+                    });
+                });
             });
             QTimer::singleShot(std::chrono::seconds(2), [] { trimMemoryInBackground(); });
         },
@@ -142,6 +156,7 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     const int status = QApplication::exec();
     QThreadPool::globalInstance()->waitForDone();
     instance.onRequest(nullptr);
+    instance.onSync(nullptr);
     return status;
 }
 

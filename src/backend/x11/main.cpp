@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,8 +21,8 @@
 #include "backend/desktop/DesktopFileManager.h"
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
-#include "backend/desktop/ProgramStart.h"
 #include "backend/desktop/InstalledApps.h"
+#include "backend/desktop/ProgramStart.h"
 #include "backend/desktop/LauncherEntryWatch.h"
 #include "backend/desktop/SessionBusApplication.h"
 #include "backend/desktop/ShownApplications.h"
@@ -36,8 +37,10 @@
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
+#include "backend/qt/ApplicationAccessible.h"
 #include "backend/qt/AtSpiGuard.h"
 #include "backend/qt/BackgroundTrim.h"
+#include "backend/qt/DesktopLook.h"
 #include "backend/qt/IconThemeChanges.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtMainQueue.h"
@@ -54,6 +57,8 @@
 #include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11HotKeys.h"
 #include "backend/x11/X11Overlay.h"
+#include "backend/x11/PanelColour.h"
+#include "backend/x11/TopStruts.h"
 #include "backend/x11/XSettingsWatch.h"
 #include "backend/x11/X11Screens.h"
 #include "backend/x11/X11Support.h"
@@ -75,6 +80,13 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     // shared memory needs before each frame.
     desktop::StartupVariable noSharedMemory("QT_XCB_NO_MITSHM", "1");
     return std::make_unique<QApplication>(argc, argv);
+}
+
+// For Sync, which answers once the X server has sent every event it had for either connection,
+// the main loop has handled them and then what they queued (two turns, the second after the
+// tasks the first one's events posted), and the settings saved meanwhile are on disk.
+void sync(xcb_connection_t* connection) {
+    if (connection) std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 // Whether an X display can be reached at all: Qt would abort the process without one.
@@ -125,6 +137,12 @@ int main(int argc, char** argv) {
         const auto reached = desktop::passToRunning(command);
         switch (reached) {
             case desktop::Reach::delivered: return 0;
+            case desktop::Reach::noSuchSlot: {
+                QCoreApplication texts(argc, argv);
+                installTranslations(texts);
+                desktop::tellNoSuchSlot(command.slot);
+                return 2;
+            }
             // Nothing to quit is no failure: what was asked for, no Orrinet running, holds.
             case desktop::Reach::noneRunning:
                 if (command.request == posix::Request::quit)
@@ -193,6 +211,7 @@ int main(int argc, char** argv) {
     installTranslations(*app);
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
     QApplication::setQuitOnLastWindowClosed(false);
+    installApplicationAccessibility();
     AtSpiGuard accessibility;  // before anything an assistive technology can ask about
 
     // A second start leaves the first one and its state alone, and passes on what it was asked.
@@ -202,9 +221,10 @@ int main(int argc, char** argv) {
     posix::PosixUserDatabase users;
     const auto configHome = posix::xdgConfigHome(posix::environmentValue("XDG_CONFIG_HOME"),
                                                  users.realUserHome().value_or(users.homeDirectory()));
-    posix::JsonDefaults defaults(configHome / "orrinet");
-    DesktopLoginItem loginItem(desktop::autostartFile(configHome));
     QtMainQueue queue;
+    // The store's writer tells through the queue, which takes tasks from any thread.
+    posix::JsonDefaults defaults(configHome / "orrinet", [&queue](std::function<void()> task) { queue.post(std::move(task)); });
+    DesktopLoginItem loginItem(desktop::autostartFile(configHome));
     // Qt's connection, passed to every service that uses it, and the one table of atoms.
     x11::AtomTable atoms;
     const x11::Display display = x11::qtDisplay(atoms);
@@ -245,8 +265,31 @@ int main(int argc, char** argv) {
     statusBar.onBarPainted([&panels] { panels.underlayChanged(); });
     // The desktop's icon theme, now and whenever it changes: every icon is drawn again.
     IconThemeChanges iconThemes([&icons] { icons.clear(); }, [&panels] { panels.redrawAll(); });
+    // The bar's tone follows the desktop's theme, live.
+    DesktopLook look([&statusBar, &panels](const QPalette& palette) {
+        statusBar.setPalette(palette);
+        panels.setPalette(palette);
+    });
+    // Under a panel, the bar continues it: its colour read from its window as the bar is placed.
+    look.setPanelSampler([&display, &screens, &statusBar]() -> std::optional<Rgb> {
+        const QWidget* bar = statusBar.barWindow();
+        if (!bar || !bar->isVisible()) return std::nullopt;
+        const double ratio = bar->devicePixelRatioF();
+        const QRect g = bar->geometry();
+        const auto px = [ratio](int v) { return static_cast<std::int32_t>(std::lround(v * ratio)); };
+        const std::int32_t top = px(g.y()), left = px(g.x()), right = px(g.x() + g.width());
+        // The bar goes on the first whole point below the panel: up to a point's pixels lower.
+        for (std::int32_t bottom = top; bottom > top - std::max(1L, std::lround(ratio)) && bottom > 0; --bottom)
+            if (auto panel = screens.panels().panelEndingAt(static_cast<std::uint32_t>(bottom), left, right - 1))
+                return x11::panelColour(display.connection, display.root, *panel, left, right);
+        return std::nullopt;
+    });
+    statusBar.onPlaced([&look] { look.placed(); });
     x11::XSettingsWatch desktopSettings(
-        display, [&iconThemes](const std::string& theme) { iconThemes.useTheme(QString::fromStdString(theme)); });
+        display, [&iconThemes](const std::string& theme) { iconThemes.useTheme(QString::fromStdString(theme)); },
+        [&look](std::optional<std::string> theme, std::optional<bool> preferDark) {
+            look.themeChanged(std::move(theme), preferDark);
+        });
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
     QtPasteboard pasteboard;
     QtOpenPanel openPanel(desktop::shownApplications);
@@ -269,12 +312,22 @@ int main(int argc, char** argv) {
         [&screens] { (void)screens.menuBarHeight(); },
         [&statusBar] { statusBar.prepareItem(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
-        [&delegate, &command, &instance, &application] {
+        [&delegate, &command, &instance, &application, &queue, &display, &ownConnection, &defaults] {
             delegate.applicationDidFinishLaunching();
             // What this start was asked, then what later starts asked meanwhile, in order.
-            desktop::perform(command, *delegate.strip(), application);
+            if (!desktop::perform(command, *delegate.strip(), application)) desktop::tellNoSuchSlot(command.slot);
             instance.onRequest([&delegate, &application](const posix::CommandLine& asked) {
-                desktop::perform(asked, *delegate.strip(), application);
+                return desktop::perform(asked, *delegate.strip(), application);
+            });
+            instance.onSync([&queue, &display, &ownConnection, &defaults](std::function<void()> answer) {
+                sync(display.connection);
+                sync(ownConnection.get());
+                queue.post([&queue, &defaults, answer = std::move(answer)] {
+                    queue.post([&defaults, answer] {
+                        (void)defaults.flush();
+                        answer();
+                    });
+                });
             });
             // Start-up reads every desktop entry and much X state into objects it then drops: once
             // the bar is drawn and the answers to start-up's requests are in, the heap's free pages
@@ -288,5 +341,6 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->waitForDone();
     // The handler points into this frame, whose objects go before `instance` does.
     instance.onRequest(nullptr);
+    instance.onSync(nullptr);
     return status;
 }
