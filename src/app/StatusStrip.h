@@ -40,6 +40,8 @@ public:
     const HoverState& hover() const override { return hover_; }
     const LaunchMarks& launches() const override { return *launches_; }
     const PressState& press() const override { return press_; }
+    const DragState& drag() const override { return drag_; }
+    const Published<std::optional<DropHover>>& dropHover() const override { return dropHover_; }
     const Image& downloadsIcon() const override { return downloadsIcon_; }
     const Image& overflowIcon() const override { return overflowIcon_; }
     double maximumLength() const override { return item_->maximumLength(); }
@@ -79,6 +81,8 @@ private:
     HoverState hover_;
     const std::shared_ptr<LaunchMarks> launches_;
     PressState press_;
+    DragState drag_;
+    Published<std::optional<DropHover>> dropHover_;
     AppBadges badges_;
     SlotLayout hitLayout_;  // reused by every hit test, so that a pointer event allocates nothing
     std::shared_ptr<StripActivation> activation_;

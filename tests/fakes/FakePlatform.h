@@ -157,6 +157,8 @@ public:
     std::function<void(NavigationKey)> keys;
     void takeKeyboard(std::function<void(NavigationKey)> k) override { keys = std::move(k); }
     void releaseKeyboard() override { keys = nullptr; }
+    std::shared_ptr<DropTarget> dropTarget;
+    void setDropTarget(std::shared_ptr<DropTarget> target) override { dropTarget = std::move(target); }
 };
 
 class FakeStatusItem : public StatusItem {

@@ -42,6 +42,8 @@ void X11BarButton::releaseKeyboard() {
     widget_.setKeys({});
 }
 
+void X11BarButton::setDropTarget(std::shared_ptr<DropTarget> target) { widget_.setDropTarget(std::move(target)); }
+
 X11Bar::X11Bar(const x11::Display& display, UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                std::function<double()> menuBarHeight, x11::TopStruts& panels)
     : defaults_(defaults),
@@ -147,7 +149,6 @@ void X11Bar::applyWindowProperties() {
                        // A drag's moves come through Qt, whose connection holds the press's grab; one
                        // still queued here from before the press is stale.
                        if (drag_) return;
-                       if (arrived_) std::exchange(arrived_, nullptr)();
                        widget_->pointerMovedTo(p);
                    });
 }
@@ -222,7 +223,6 @@ std::unique_ptr<StatusItem> X11BarFactory::statusItemWithLength(double length) {
     if (length >= 0) item->setLength(length);
     // Kept from the first paint on: the overlay, when it shows, covers the bar with these.
     if (painted_) item->surface().setPainted(painted_);
-    if (arrived_) item->onPointerArrived(std::exchange(arrived_, nullptr));
     last_ = &item->surface();
     return item;
 }

@@ -20,7 +20,6 @@
 #include "backend/desktop/DesktopFileManager.h"
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
-#include "backend/desktop/IdleTask.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/LauncherEntryWatch.h"
 #include "backend/desktop/SessionBusApplication.h"
@@ -38,7 +37,6 @@
 #include "backend/qt/AtSpiGuard.h"
 #include "backend/qt/BackgroundTrim.h"
 #include "backend/qt/IconThemeChanges.h"
-#include "backend/qt/MenuWarmUp.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtMainQueue.h"
 #include "backend/qt/QtMenuPresenter.h"
@@ -334,10 +332,6 @@ int main(int argc, char** argv) {
                       &workspace,  &workspace, &launcherEntries};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
-    // The menus' font once the pointer first comes to the bar: the database on a thread, then the
-    // font itself on an idle turn.
-    desktop::IdleTask menuWarmUp(warmUpMenus);
-    statusBar.onPointerArrived([&menuWarmUp] { warmUpFontDatabaseInBackground([&menuWarmUp] { menuWarmUp.request(); }); });
     // What the strip's making would pay for the first time is paid ahead, a turn each, so that no
     // turn holds the loop much longer than a frame: the icon themes' stamp, the menu bar's height
     // with the panels' reservations the bar sits below (a request for each client), the bar, and
@@ -362,7 +356,7 @@ int main(int argc, char** argv) {
         },
     });
     const int status = QApplication::exec();
-    // Qt's platform integration, which the font database reads, goes before its pool's last wait.
+    // A trim still running on Qt's pool ends before the heap it walks goes.
     QThreadPool::globalInstance()->waitForDone();
     // The handler points into this frame, whose objects go before `instance` does.
     instance.onRequest(nullptr);
