@@ -50,6 +50,8 @@ public:
 
     // The slots as they are now.
     SlotLayout layout() const;
+    // The settings and the bar's height on screen, as every layout of the slots takes them.
+    SlotMetrics slotMetrics() const;
 
     // What the command line asks: the settings window, and pinned app n (from 0).
     void openSettings();
@@ -67,8 +69,6 @@ private:
     void subscribeToModels();
     void installOverlayAndMonitors();
     void updateLength();
-    // The settings and the bar's height on screen, as every layout of the slots takes them.
-    SlotMetrics slotMetrics() const;
     // The slots as they are now, laid out into the reused hitLayout_.
     const SlotLayout& currentSlots();
 

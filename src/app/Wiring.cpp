@@ -49,7 +49,9 @@ void StatusStrip::makePieces(Path downloadsFolder) {
         StripMenus::Links{slots,
                           onStrip<const DockApp&>(weak, [](StatusStrip& s, const DockApp& app) { s.activation_->openApp(app); }),
                           focusStrip, openSettings,
-                          onStrip<std::uint64_t>(weak, [](StatusStrip& s, std::uint64_t n) { s.keyboard_->menuClosed(n); })});
+                          onStrip<std::uint64_t, bool>(weak, [](StatusStrip& s, std::uint64_t n, bool opened) {
+                              s.keyboard_->menuClosed(n, opened);
+                          })});
     keyboard_ = std::make_shared<KeyboardAccess>(
         *item_, hover_,
         KeyboardAccess::Links{
@@ -59,7 +61,8 @@ void StatusStrip::makePieces(Path downloadsFolder) {
             [weak]() -> std::uint64_t {
                 auto s = weak.lock();
                 return s ? s->menus_->requests() : 0;
-            }});
+            },
+            slotName});
 }
 
 // Stage A: the flat strip fills the button; the bridge feeds the hover, the press and the menu;

@@ -204,7 +204,7 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-NavigationKey navigationKey(const QKeyEvent& event) {
+KeyPress keyPress(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Left: return NavigationKey::left;
         case Qt::Key_Right: return NavigationKey::right;
@@ -217,8 +217,19 @@ NavigationKey navigationKey(const QKeyEvent& event) {
         case Qt::Key_F10:
             return event.modifiers() & Qt::ShiftModifier ? NavigationKey::menu : NavigationKey::other;
         case Qt::Key_Escape: return NavigationKey::escape;
-        default: return NavigationKey::other;
+        // The window manager's own keys (Alt+Tab, the Super key's) start with these: the strip
+        // lets go on the modifier, so that the key after it reaches the window manager's grab.
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R: return NavigationKey::escape;
+        default: break;
     }
+    const QString text = event.text();
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || text.isEmpty() ||
+        !text.at(0).isPrint() || text.at(0).isSpace())
+        return NavigationKey::other;
+    return {NavigationKey::other, text.toStdString()};
 }
 
 }  // namespace
@@ -231,7 +242,7 @@ void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
     // A copy: the key may end the grab and clear the handler.
     auto keys = keys_;
-    keys(navigationKey(*event));
+    keys(keyPress(*event));
 }
 
 void SurfaceWidget::wheelEvent(QWheelEvent* event) {

@@ -46,7 +46,8 @@ public:
     void setDropTarget(std::shared_ptr<DropTarget> target);
 
     // While set, the widget's key presses go here; it gets them while it grabs the keyboard.
-    void setKeys(std::function<void(NavigationKey)> keys) { keys_ = std::move(keys); }
+    void setKeys(std::function<void(const KeyPress&)> keys) { keys_ = std::move(keys); }
+    const std::function<void(const KeyPress&)>& keys() const { return keys_; }
 
     // Once `painted` is set, the widget keeps what it shows, its background included, in device
     // pixels, and calls `painted` after every paint: a window drawn above it can draw them under
@@ -92,7 +93,7 @@ private:
     std::optional<Frame> pending_;
     QRegion shown_;  // what the widget shows of its painted lists, in widget coordinates
     std::optional<QPointF> lastMove_;
-    std::function<void(NavigationKey)> keys_;
+    std::function<void(const KeyPress&)> keys_;
     std::shared_ptr<DropTarget> dropTarget_;
     std::vector<Path> draggedFiles_;  // of the drag over the widget, as it entered
     QImage pixels_;  // painted first, then copied to the widget
