@@ -200,6 +200,10 @@ Optionen:
         <translation>Siehe &quot;orrinet --help&quot;.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Auf Platz %1 liegt keine App.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>Es ist keine X-Anzeige festgelegt (DISPLAY); Orrinet braucht eine, um seine Leiste zu zeigen.</translation>
     </message>
@@ -341,6 +345,10 @@ Optionen:
     <message>
         <source>Programs (*)</source>
         <translation>Ausführbare Programme (*)</translation>
+    </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Änderungen können gerade nicht gespeichert werden: Sie gelten nur, bis Orrinet beendet wird.</translation>
     </message>
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>

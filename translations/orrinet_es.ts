@@ -200,6 +200,10 @@ Opciones:
         <translation>Se ha interrumpido la conexión con el servidor X; Orrinet se cierra.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>No hay ninguna app en la posición %1.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>No hay ninguna pantalla X definida (DISPLAY); Orrinet necesita una para mostrar su barra.</translation>
     </message>
@@ -341,6 +345,10 @@ Opciones:
     <message>
         <source>Orrinet Settings</source>
         <translation>Configuración de Orrinet</translation>
+    </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Ahora no se pueden guardar los cambios: durarán hasta que se cierre Orrinet.</translation>
     </message>
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>

@@ -200,6 +200,10 @@ Options&#xa0;:
         <translation>La connexion au serveur X a été interrompue&#xa0;; Orrinet se ferme.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Il n&apos;y a aucune app à l&apos;emplacement %1.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>Aucun écran X n&apos;est défini (DISPLAY)&#xa0;; Orrinet en a besoin d&apos;un pour afficher sa barre.</translation>
     </message>
@@ -341,6 +345,10 @@ Options&#xa0;:
     <message>
         <source>Orrinet Settings</source>
         <translation>Paramètres d&apos;Orrinet</translation>
+    </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Les modifications ne peuvent pas être enregistrées pour l&apos;instant&#xa0;: elles restent valables jusqu&apos;à la fermeture d&apos;Orrinet.</translation>
     </message>
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>

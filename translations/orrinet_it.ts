@@ -200,6 +200,10 @@ Opzioni:
         <translation>La connessione al server X si è interrotta; Orrinet termina.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Non c&apos;è nessuna app nella posizione %1.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>Nessun display X impostato (DISPLAY); Orrinet ne ha bisogno di uno per mostrare la sua barra.</translation>
     </message>
@@ -341,6 +345,10 @@ Opzioni:
     <message>
         <source>Orrinet Settings</source>
         <translation>Impostazioni di Orrinet</translation>
+    </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Al momento le modifiche non si possono salvare: restano finché Orrinet non si chiude.</translation>
     </message>
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>

@@ -200,6 +200,10 @@ Options:
         <translation>X サーバーへの接続が切れたため、Orrinet を終了します。</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>位置 %1 にアプリはありません。</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>X ディスプレイが設定されていません (DISPLAY)。Orrinet がバーを表示するにはディスプレイが必要です。</translation>
     </message>
@@ -341,6 +345,10 @@ Options:
     <message>
         <source>Orrinet Settings</source>
         <translation>Orrinet の設定</translation>
+    </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>現在、変更を保存できません。変更は Orrinet を終了するまで有効です。</translation>
     </message>
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>

@@ -200,6 +200,10 @@ Opções:
         <translation>A conexão com o servidor X foi interrompida; o Orrinet será encerrado.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>Não há nenhum app na posição %1.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>Nenhuma tela X está definida (DISPLAY); o Orrinet precisa de uma para mostrar sua barra.</translation>
     </message>
@@ -341,6 +345,10 @@ Opções:
     <message>
         <source>Orrinet Settings</source>
         <translation>Configurações do Orrinet</translation>
+    </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Não é possível salvar as alterações agora: elas valem até o Orrinet ser fechado.</translation>
     </message>
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>

@@ -200,6 +200,10 @@ Options:
         <translation>Соединение с X-сервером разорвано; Orrinet завершает работу.</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>На месте %1 нет приложения.</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>X-дисплей не задан (DISPLAY); Orrinet нужен дисплей, чтобы показать свою панель.</translation>
     </message>
@@ -341,6 +345,10 @@ Options:
     <message>
         <source>Orrinet Settings</source>
         <translation>Настройки Orrinet</translation>
+    </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>Сейчас изменения не удаётся сохранить: они действуют до завершения Orrinet.</translation>
     </message>
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>

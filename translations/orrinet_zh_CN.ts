@@ -200,6 +200,10 @@ Options:
         <translation>与 X 服务器的连接已断开；Orrinet 将退出。</translation>
     </message>
     <message>
+        <source>There is no app in slot %1.</source>
+        <translation>位置 %1 没有应用。</translation>
+    </message>
+    <message>
         <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
         <translation>未设置 X 显示 (DISPLAY)；Orrinet 需要一个显示来显示它的图标栏。</translation>
     </message>
@@ -341,6 +345,10 @@ Options:
     <message>
         <source>Orrinet Settings</source>
         <translation>Orrinet 设置</translation>
+    </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>目前无法保存更改：更改仅在 Orrinet 退出前有效。</translation>
     </message>
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>

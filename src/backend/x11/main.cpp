@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -130,18 +131,32 @@ void inTurns(MainQueue& queue, std::vector<MainQueue::Task> steps, std::size_t n
     });
 }
 
-// What a later start asked of this instance, or what this one was started to do.
-void perform(const posix::CommandLine& request, StatusStrip& strip, Application& application) {
+// "There is no app in slot N.", for the terminal.
+void tellNoSuchSlot(std::uint32_t slot) {
+    std::cerr << "orrinet: "
+              << QCoreApplication::translate("Orrinet", "There is no app in slot %1.").arg(slot).toStdString() << "\n";
+}
+
+// What a later start asked of this instance, or what this one was started to do; false when it
+// names a slot without an app.
+bool perform(const posix::CommandLine& request, StatusStrip& strip, Application& application) {
     switch (request.request) {
         case posix::Request::settings: strip.openSettings(); break;
         case posix::Request::quit: application.terminate(); break;
         case posix::Request::activate:
             // Only the digits: id 10 is the hot key that hands the strip the keyboard.
-            if (request.slot >= 1 && request.slot <= hotKeyCodes.size())
-                strip.openPinnedApp(static_cast<long>(request.slot) - 1);
-            break;
+            return request.slot >= 1 && request.slot <= hotKeyCodes.size() &&
+                   strip.openPinnedApp(static_cast<long>(request.slot) - 1);
         default: break;
     }
+    return true;
+}
+
+// For Sync, which answers once the X server has sent every event it had for either connection,
+// the main loop has handled them and then what they queued (two turns, the second after the
+// tasks the first one's events posted), and the settings saved meanwhile are on disk.
+void sync(xcb_connection_t* connection) {
+    if (connection) std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 // Whether an X display can be reached at all: Qt would abort the process without one.
@@ -192,6 +207,12 @@ int main(int argc, char** argv) {
         };
         switch (reached) {
             case desktop::Reach::delivered: return 0;
+            case desktop::Reach::noSuchSlot: {
+                QCoreApplication texts(argc, argv);
+                installTranslations(texts);
+                tellNoSuchSlot(command.slot);
+                return 2;
+            }
             // Nothing to quit is no failure: what was asked for, no Orrinet running, holds.
             case desktop::Reach::noneRunning:
                 if (command.request == posix::Request::quit)
@@ -266,19 +287,20 @@ int main(int argc, char** argv) {
                                        "Orrinet is already running; \"orrinet --settings\" opens its settings."));
                 return 0;
             }
-            if (desktop::passToRunning(command) != desktop::Reach::delivered) {
-                tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."));
-                return 1;
+            switch (desktop::passToRunning(command)) {
+                case desktop::Reach::delivered: return 0;
+                case desktop::Reach::noSuchSlot: tellNoSuchSlot(command.slot); return 2;
+                default: tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached.")); return 1;
             }
-            return 0;
     }
 
     posix::PosixUserDatabase users;
     const auto configHome = posix::xdgConfigHome(posix::environmentValue("XDG_CONFIG_HOME"),
                                                  users.realUserHome().value_or(users.homeDirectory()));
-    posix::JsonDefaults defaults(configHome / "orrinet");
-    DesktopLoginItem loginItem(autostartFile(configHome));
     QtMainQueue queue;
+    // The store's writer tells through the queue, which takes tasks from any thread.
+    posix::JsonDefaults defaults(configHome / "orrinet", [&queue](std::function<void()> task) { queue.post(std::move(task)); });
+    DesktopLoginItem loginItem(autostartFile(configHome));
     // Qt's connection, passed to every service that uses it, and the one table of atoms.
     x11::AtomTable atoms;
     const x11::Display display = x11::qtDisplay(atoms);
@@ -343,12 +365,22 @@ int main(int argc, char** argv) {
         [&screens] { (void)screens.menuBarHeight(); },
         [&statusBar] { statusBar.prepareItem(); },
         [&rasterizer] { rasterizer.loadThemeUnlessCached(); },
-        [&delegate, &command, &instance, &application] {
+        [&delegate, &command, &instance, &application, &queue, &display, &ownConnection, &defaults] {
             delegate.applicationDidFinishLaunching();
             // What this start was asked, then what later starts asked meanwhile, in order.
-            perform(command, *delegate.strip(), application);
+            if (!perform(command, *delegate.strip(), application)) tellNoSuchSlot(command.slot);
             instance.onRequest([&delegate, &application](const posix::CommandLine& asked) {
-                perform(asked, *delegate.strip(), application);
+                return perform(asked, *delegate.strip(), application);
+            });
+            instance.onSync([&queue, &display, &ownConnection, &defaults](std::function<void()> answer) {
+                sync(display.connection);
+                sync(ownConnection.get());
+                queue.post([&queue, &defaults, answer = std::move(answer)] {
+                    queue.post([&defaults, answer] {
+                        (void)defaults.flush();
+                        answer();
+                    });
+                });
             });
             // Start-up reads every desktop entry and much X state into objects it then drops: once
             // the bar is drawn and the answers to start-up's requests are in, the heap's free pages
@@ -362,5 +394,6 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->waitForDone();
     // The handler points into this frame, whose objects go before `instance` does.
     instance.onRequest(nullptr);
+    instance.onSync(nullptr);
     return status;
 }
