@@ -129,6 +129,7 @@ void StatusStripView::updateSlot(SlotState& state, Kind kind, const StatusIcon& 
     state.icon = icon.icon;
     state.isLaunching = icon.isLaunching;
     state.isPressed = look;
+    state.isActive = icon.isActive;
     if (isNew) {
         state.centre.snap(centre);
         state.scale.snap(icon.scale);
@@ -338,7 +339,7 @@ SlotRecord StatusStripView::slotRecord(const std::string& id, const SlotState& s
     // The overlay draws from one raster large enough for the strongest magnification.
     r.rasterPoints = floating_ ? s * std::max(2.0, 1 + m) : s;
     r.mark = {scaledAbout(StatusIcon::markFrame(base, s, scale, state.markWidth.value(now)), pivot, k),
-              label * clamp01(state.markOpacity.value(now)), look.brightness};
+              label * clamp01(state.markOpacity.value(now)), look.brightness, state.isActive};
     if (state.badge.progress)
         r.progress = {StatusIcon::progressFrame(r.iconFrame), *state.badge.progress, label};
     if (state.badge.count || state.badge.urgent) {

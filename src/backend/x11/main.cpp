@@ -38,6 +38,7 @@
 #include "backend/qt/ApplicationAccessible.h"
 #include "backend/qt/AtSpiGuard.h"
 #include "backend/qt/BackgroundTrim.h"
+#include "backend/qt/DesktopLook.h"
 #include "backend/qt/IconThemeChanges.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtMainQueue.h"
@@ -54,6 +55,8 @@
 #include "backend/x11/X11EventMonitor.h"
 #include "backend/x11/X11HotKeys.h"
 #include "backend/x11/X11Overlay.h"
+#include "backend/x11/PanelColour.h"
+#include "backend/x11/TopStruts.h"
 #include "backend/x11/XSettingsWatch.h"
 #include "backend/x11/X11Screens.h"
 #include "backend/x11/X11Support.h"
@@ -341,8 +344,31 @@ int main(int argc, char** argv) {
     statusBar.onBarPainted([&panels] { panels.underlayChanged(); });
     // The desktop's icon theme, now and whenever it changes: every icon is drawn again.
     IconThemeChanges iconThemes([&icons] { icons.clear(); }, [&panels] { panels.redrawAll(); });
+    // The bar's tone follows the desktop's theme, live.
+    DesktopLook look([&statusBar, &panels](const QPalette& palette) {
+        statusBar.setPalette(palette);
+        panels.setPalette(palette);
+    });
+    // Under a panel, the bar continues it: its colour read from its window as the bar is placed.
+    look.setPanelSampler([&display, &screens, &statusBar]() -> std::optional<Rgb> {
+        const QWidget* bar = statusBar.barWindow();
+        if (!bar || !bar->isVisible()) return std::nullopt;
+        const double ratio = bar->devicePixelRatioF();
+        const QRect g = bar->geometry();
+        const auto px = [ratio](int v) { return static_cast<std::int32_t>(std::lround(v * ratio)); };
+        const std::int32_t top = px(g.y()), left = px(g.x()), right = px(g.x() + g.width());
+        // The bar goes on the first whole point below the panel: up to a point's pixels lower.
+        for (std::int32_t bottom = top; bottom > top - std::max(1L, std::lround(ratio)) && bottom > 0; --bottom)
+            if (auto panel = screens.panels().panelEndingAt(static_cast<std::uint32_t>(bottom), left, right - 1))
+                return x11::panelColour(display.connection, display.root, *panel, left, right);
+        return std::nullopt;
+    });
+    statusBar.onPlaced([&look] { look.placed(); });
     x11::XSettingsWatch desktopSettings(
-        display, [&iconThemes](const std::string& theme) { iconThemes.useTheme(QString::fromStdString(theme)); });
+        display, [&iconThemes](const std::string& theme) { iconThemes.useTheme(QString::fromStdString(theme)); },
+        [&look](std::optional<std::string> theme, std::optional<bool> preferDark) {
+            look.themeChanged(std::move(theme), preferDark);
+        });
     QtMenuPresenter menus([&statusBar] { return statusBar.barWindow(); });
     QtPasteboard pasteboard;
     QtOpenPanel openPanel(desktop::shownApplications);
