@@ -109,6 +109,22 @@ TEST_F(KeyboardStrip, TheHotKeyTakesTheKeyboardAndTheMagnificationFollowsTheFocu
     EXPECT_EQ(drawnFocused(), Rings{});
 }
 
+// The bar draws the ring only while the overlay does not magnify the focused slot: when a pointer
+// move changes that, the bar must repaint, judged by where the pointer has gone.
+TEST_F(KeyboardStrip, TheBarRepaintsWhenAPointerMoveTakesTheRingFromTheOverlay) {
+    int repaints = 0;
+    button().content->setInvalidate([&] { ++repaints; });
+    world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
+    EXPECT_EQ(drawnFocused(), (Rings{{}, {"a"}}));  // painted: the magnified copy wears it
+
+    const SlotLayout layout = world.strip->layout();
+    const double farEnd = layout.slots.back().centre;
+    repaints = 0;
+    button().events->handle(PointerEvent{PointerEvent::Kind::moved, {farEnd, layout.metrics.barHeight / 2}});
+    EXPECT_GT(repaints, 0) << "the ring comes back to the bar";
+    EXPECT_EQ(drawnFocused().bar, std::vector<std::string>{"a"});
+}
+
 TEST_F(KeyboardStrip, WhatOpensGetsTheKeyboardAndADismissedMenuGivesItBack) {
     world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
     press(NavigationKey::right);
