@@ -132,7 +132,8 @@ TEST_F(KeyboardStrip, WhatOpensGetsTheKeyboardAndADismissedMenuGivesItBack) {
 
     // An item that changes only the strip keeps it; one that opens something hands it over.
     press(NavigationKey::menu);
-    const auto& menu = world.fp.menus.shown.back().menu.items;
+    // A copy: the menus shown later grow the list it is in.
+    const auto menu = world.fp.menus.shown.back().menu.items;
     const auto find = [&](const std::string& title) {
         return std::size_t(std::find_if(menu.begin(), menu.end(), [&](const MenuItem& i) { return i.title == title; }) - menu.begin());
     };
