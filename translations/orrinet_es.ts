@@ -217,7 +217,7 @@ Opciones:
     </message>
     <message>
         <source>Icon size</source>
-        <translation>Tamaño de los iconos</translation>
+        <translation>Tamaño de iconos</translation>
     </message>
     <message>
         <source>Spacing</source>
@@ -313,7 +313,7 @@ Opciones:
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Restablecer valores predeterminados</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>

@@ -313,7 +313,7 @@ Options&#xa0;:
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>

@@ -313,7 +313,7 @@ Options:
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Сбросить настройки</translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>
