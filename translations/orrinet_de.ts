@@ -127,6 +127,10 @@ Optionen:
         <source>Show in %1</source>
         <translation>In %1 zeigen</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -357,6 +361,22 @@ Optionen:
     <message>
         <source>Show Menu</source>
         <translation>Menü zeigen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 neu</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % erledigt</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>bittet um Aufmerksamkeit</translation>
     </message>
 </context>
 <context>

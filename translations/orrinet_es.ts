@@ -127,6 +127,10 @@ Opciones:
         <source>Quit Orrinet</source>
         <translation>Salir de Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -357,6 +361,22 @@ Opciones:
     <message>
         <source>Show Menu</source>
         <translation>Mostrar menú</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 nuevos</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % completado</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>pide atención</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,10 @@ Options&#xa0;:
         <source>Quit Orrinet</source>
         <translation>Quitter Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -357,6 +361,22 @@ Options&#xa0;:
     <message>
         <source>Show Menu</source>
         <translation>Afficher le menu</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 nouveaux</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % terminé</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>demande votre attention</translation>
     </message>
 </context>
 <context>

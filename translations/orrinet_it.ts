@@ -127,6 +127,10 @@ Opzioni:
         <source>Quit Orrinet</source>
         <translation>Esci da Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -357,6 +361,22 @@ Opzioni:
     <message>
         <source>Show Menu</source>
         <translation>Mostra menu</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 nuovi</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % completato</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>richiede attenzione</translation>
     </message>
 </context>
 <context>

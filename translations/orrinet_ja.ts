@@ -127,6 +127,10 @@ Options:
         <source>Quit Orrinet</source>
         <translation>Orrinet を終了</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -357,6 +361,22 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>メニューを表示</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>新着 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% 完了</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>対応が必要</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,10 @@ Opções:
         <source>Quit Orrinet</source>
         <translation>Sair do Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -357,6 +361,22 @@ Opções:
     <message>
         <source>Show Menu</source>
         <translation>Mostrar menu</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 novos</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% concluído</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>pede atenção</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,10 @@ Options:
         <source>Quit Orrinet</source>
         <translation>Завершить Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Завершить</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -357,6 +361,22 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>Показать меню</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>новых: %1</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>выполнено на %1 %</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>требует внимания</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,10 @@ Options:
         <source>Quit Orrinet</source>
         <translation>退出 Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -357,6 +361,22 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>显示菜单</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 项新内容</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>已完成 %1%</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>需要注意</translation>
     </message>
 </context>
 <context>

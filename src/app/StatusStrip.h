@@ -44,6 +44,7 @@ public:
     const Image& overflowIcon() const override { return overflowIcon_; }
     double maximumLength() const override { return item_->maximumLength(); }
     const Published<std::optional<std::size_t>>& keyboardFocus() const override { return keyboard_->focus(); }
+    const AppBadges& badges() const override { return badges_; }
 
     // The slots as they are now.
     SlotLayout layout() const;
@@ -78,6 +79,7 @@ private:
     HoverState hover_;
     const std::shared_ptr<LaunchMarks> launches_;
     PressState press_;
+    AppBadges badges_;
     SlotLayout hitLayout_;  // reused by every hit test, so that a pointer event allocates nothing
     std::shared_ptr<StripActivation> activation_;
     std::shared_ptr<StripMenus> menus_;

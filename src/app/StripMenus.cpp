@@ -28,7 +28,13 @@ void StripMenus::showContextMenu(Point where) {
         entry = StripEntry::forApp(*hit->app);
         menuX = hit->frame.minX();  // the clicked slot's left edge
     }
-    const ContextMenuState state{*dock_->apps, *dock_->running, platform_.counterparts.componentName("Finder")};
+    ContextMenuState state{*dock_->apps, *dock_->running, platform_.counterparts.componentName("Finder")};
+    if (entry && entry->app) {
+        const DockApp& app = *entry->app;
+        if (platform_.appWindows && state.running.contains(app.id))
+            state.windows = platform_.appWindows->windowsOf(app.url, app.id);
+        if (platform_.appEntries) state.actions = platform_.appEntries->actionsOf(app.url);
+    }
     show(contextMenu(state, entry), {MenuPlacement::Relative::statusButton, {menuX, button->bounds().height + 4}});
 }
 
@@ -85,6 +91,13 @@ void StripMenus::hideApp(const DockApp& app) {
     for (const auto& instance : workspace.runningApplicationsWithBundleIdentifier(app.id)) workspace.hide(instance);
 }
 
+void StripMenus::quitApp(const DockApp& app) {
+    // Every window asked as its close button would ask: the app may want its work saved first.
+    // One that has no windows to ask is left running.
+    if (!platform_.appWindows) return;
+    for (const AppWindow& window : platform_.appWindows->windowsOf(app.url, app.id)) platform_.appWindows->close(window.id);
+}
+
 void StripMenus::openURL(const MenuItem& sender) {
     // The workspace opens documents in their default application; it never runs them.
     if (const Path* path = std::any_cast<Path>(&sender.representedObject)) platform_.workspace.openURL(*path);
@@ -129,6 +142,17 @@ void StripMenus::perform(const MenuItem& item) {
         break;
     case MenuAction::openURL:
         openURL(item);
+        break;
+    case MenuAction::windowForward:
+        if (const auto* choice = std::any_cast<WindowChoice>(&item.representedObject); choice && platform_.appWindows)
+            platform_.appWindows->bringForward(choice->window.id);
+        break;
+    case MenuAction::appAction:
+        if (const auto* choice = std::any_cast<ActionChoice>(&item.representedObject); choice && platform_.appEntries)
+            platform_.appEntries->launchAction(choice->app.url, choice->app.id, choice->action);
+        break;
+    case MenuAction::appQuit:
+        if (app) quitApp(*app);
         break;
     case MenuAction::custom:
         if (item.run) item.run();

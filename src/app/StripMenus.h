@@ -43,6 +43,7 @@ private:
     void show(Menu menu, MenuPlacement placement);
     void moveApp(const DockApp& app, int step);
     void hideApp(const DockApp& app);
+    void quitApp(const DockApp& app);
     void openURL(const MenuItem& sender);
 
     const Platform& platform_;

@@ -3,6 +3,8 @@
 #include "app/StatusStrip.h"
 #include "platform/Translate.h"
 
+#include <cmath>
+
 namespace orrinet {
 
 namespace {
@@ -15,6 +17,18 @@ std::string nameOf(const Slot& slot) {
         case Slot::Kind::app: return slot.app->name;
     }
     return {};
+}
+
+// The badge after the state, each part after a comma: "running, 3 new, 40 % done, needs attention".
+void addBadge(std::string& description, const AppBadge& badge) {
+    const auto add = [&](const std::string& words) {
+        if (!description.empty()) description += translate("Strip", ", ");
+        description += words;
+    };
+    if (badge.count) add(formatText(translate("Strip", "%1 new"), {badgeText(*badge.count)}));
+    if (badge.progress)
+        add(formatText(translate("Strip", "%1 % done"), {std::to_string(std::lround(*badge.progress * 100))}));
+    if (badge.urgent) add(translate("Strip", "needs attention"));
 }
 
 }  // namespace
@@ -34,6 +48,7 @@ StripParts::StripParts(std::weak_ptr<StatusStrip> strip) : strip_(std::move(stri
     subscriptions_.push_back(dock.frontmost.subscribe(announce));
     subscriptions_.push_back(s->launches().ids().subscribe(announce));
     subscriptions_.push_back(s->keyboardFocus().subscribe(announce));
+    subscriptions_.push_back(s->badges().shown().subscribe(announce));
 }
 
 std::vector<AccessiblePart> stripParts(const StripPartsState& state) {
@@ -52,6 +67,7 @@ std::vector<AccessiblePart> stripParts(const StripPartsState& state) {
             } else if (state.launching.contains(id)) {
                 part.description = translate("Strip", "opening");
             }
+            if (auto b = state.badges.find(id); b != state.badges.end()) addBadge(part.description, b->second);
         }
         parts.push_back(std::move(part));
     }
@@ -63,7 +79,8 @@ std::vector<AccessiblePart> StripParts::parts() const {
     if (!s) return {};
     const DockModel& dock = *s->dock();
     const SlotLayout layout = s->layout();
-    return stripParts({layout, *dock.running, *dock.frontmost, *s->launches().ids(), *s->keyboardFocus()});
+    return stripParts(
+        {layout, *dock.running, *dock.frontmost, *s->launches().ids(), *s->keyboardFocus(), *s->badges().shown()});
 }
 
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
 // The strip's slots as an assistive technology finds them in the bar: each slot named after its
-// application (or "Downloads", or the add button), its running and frontmost state in words, its
+// application (or "Downloads", or the add button), its running and frontmost state and its badge in words, its
 // frame, whether it has the keyboard focus, and the two things a pointer does to it: a click and
 // a right-click. `stripParts` works the list out from the strip's state; `StripParts` hands it to
 // the backend, reading the state afresh on each question so that it is never stale, and announces
 // changes as the catalogue, the launch marks and the keyboard focus change.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Subscription.h"
+#include "strip/AppBadges.h"
 #include "strip/SlotLayout.h"
 
 namespace orrinet {
@@ -27,6 +29,7 @@ struct StripPartsState {
     const std::optional<std::string>& frontmost;
     const std::set<std::string>& launching;
     std::optional<std::size_t> focus;
+    const AppBadgeMap& badges;
 };
 
 std::vector<AccessiblePart> stripParts(const StripPartsState& state);

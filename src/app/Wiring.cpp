@@ -121,6 +121,19 @@ void StatusStrip::subscribeToModels() {
     cancellables_.push_back(dock_->running.subscribe([marks = std::weak_ptr<LaunchMarks>(launches_)](const auto& running) {
         if (auto m = marks.lock()) m->endRunning(running);
     }));
+
+    // Apps' badges: told by the apps; gone when an app quits (told before the new list is stored).
+    cancellables_.push_back(dock_->running.subscribe([weak](const auto& running) {
+        if (auto s = weak.lock()) s->badges_.runningChanged(*s->dock_->running, running);
+    }));
+    if (platform_.launcherEntries)
+        cancellables_.push_back(platform_.launcherEntries->observe(
+            [weak](const LauncherEntryUpdate& update) {
+                if (auto s = weak.lock()) s->badges_.update(update);
+            },
+            [weak](const std::string& sender) {
+                if (auto s = weak.lock()) s->badges_.senderLeft(sender);
+            }));
 }
 
 // Stage C: the overlay, the top-edge monitor and the activation handler.

@@ -30,7 +30,23 @@ struct SeparatorRecord {
     CapsuleRecord capsule;
 };
 
-// One application slot or the Downloads slot: its icon, then its mark.
+// What an app asks to show on its icon, drawn over it: a count in a pill in the attention colour
+// with light text, or without text a dot in that colour (the app asks for attention).
+struct BadgeRecord {
+    Rect frame;
+    std::string text;  // empty: a dot
+    double opacity = 0;
+};
+
+// A progress bar across the icon's lower part: a dark trough, filled from the left in the
+// desktop's highlight colour.
+struct ProgressRecord {
+    Rect frame;
+    double fraction = 0;
+    double opacity = 0;
+};
+
+// One application slot or the Downloads slot: its icon, then its mark, progress and badge.
 struct SlotRecord {
     enum class Kind { app, downloads };
     Kind kind = Kind::app;
@@ -50,9 +66,19 @@ struct SlotRecord {
     bool sharp = true;
     double rasterPoints = 0;
     CapsuleRecord mark;
+    ProgressRecord progress;
+    BadgeRecord badge;
 };
 
-using DisplayRecord = std::variant<AddButtonRecord, SeparatorRecord, SlotRecord>;
+// The overlay's copy of a magnified slot hides the bar's own copy of it there: what lies under
+// `frame` is painted over with the bar's background, so that where the magnified icon is clear it
+// shows the bar, not the smaller icon it grew from. Covers come first in a list.
+struct CoverRecord {
+    Rect frame;
+    double opacity = 0;
+};
+
+using DisplayRecord = std::variant<AddButtonRecord, SeparatorRecord, SlotRecord, CoverRecord>;
 
 struct DisplayList {
     std::vector<DisplayRecord> records;

@@ -26,6 +26,9 @@ enum class MenuAction {
     terminate,
     focusStrip,
     openURL,
+    windowForward,  // brings one window of an application forward
+    appAction,      // one of the application's own actions
+    appQuit,        // asks every window of the application to close
     custom,  // runs the item's `run` closure (settings window menus)
 };
 

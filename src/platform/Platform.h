@@ -2,9 +2,12 @@
 // Every service the core calls, handed in by whoever builds the controller. The services
 // outlive everything the core builds.
 
+#include "platform/AppEntries.h"
+#include "platform/AppWindows.h"
 #include "platform/Events.h"
 #include "platform/FileManager.h"
 #include "platform/HotKeys.h"
+#include "platform/LauncherEntries.h"
 #include "platform/LoginItem.h"
 #include "platform/MainQueue.h"
 #include "platform/Menu.h"
@@ -44,6 +47,12 @@ struct Platform {
     SystemDock* systemDock = nullptr;
     // Starting at login; none where the platform has no such thing.
     LoginItem* loginItem = nullptr;
+    // An application's windows; none where the platform cannot list them.
+    AppWindows* appWindows = nullptr;
+    // Applications' own actions and the files they open; none where the platform has no entries.
+    AppEntries* appEntries = nullptr;
+    // What apps ask to show on their icons; none where the platform has no such thing.
+    LauncherEntries* launcherEntries = nullptr;
 };
 
 }  // namespace orrinet

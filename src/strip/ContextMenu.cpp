@@ -4,6 +4,7 @@
 #include <any>
 
 #include "platform/Translate.h"
+#include "strip/ReadableName.h"
 
 namespace orrinet {
 
@@ -68,11 +69,49 @@ Menu appMenu(const ContextMenuState& state, const DockApp& app) {
     return menu;
 }
 
+Menu appWindowsMenu(const ContextMenuState& state, const DockApp& app) {
+    const bool running = state.running.contains(app.id);
+    Menu menu;
+    const auto startPart = [&] {
+        if (!menu.items.empty()) menu.addItem(MenuItem::separatorItem());
+    };
+    if (running && !state.windows.empty()) {
+        for (const AppWindow& window : state.windows) {
+            MenuItem item;
+            // A title is whatever the window says: shown so that it cannot pose as another item.
+            item.title = window.title.empty() ? app.name : readableFileName(window.title, windowTitleLength);
+            item.action = MenuAction::windowForward;
+            item.representedObject = WindowChoice{window};
+            menu.addItem(std::move(item));
+        }
+    }
+    if (!state.actions.empty()) {
+        startPart();
+        for (const AppEntryAction& action : state.actions) {
+            MenuItem item;
+            item.title = action.name;
+            item.action = MenuAction::appAction;
+            item.representedObject = ActionChoice{app, action.id};
+            menu.addItem(std::move(item));
+        }
+    }
+    if (running) {
+        startPart();
+        menu.addItem(appMenuItem(translate("ContextMenu", "Quit"), MenuAction::appQuit, app));
+    }
+    return menu;
+}
+
 Menu contextMenu(const ContextMenuState& state, const std::optional<StripEntry>& entry) {
     Menu menu;
     if (entry && entry->kind == StripEntry::Kind::app && entry->app) {
         menu = appMenu(state, *entry->app);
         menu.addItem(MenuItem::separatorItem());
+        Menu windows = appWindowsMenu(state, *entry->app);
+        if (!windows.items.empty()) {
+            for (auto& item : windows.items) menu.addItem(std::move(item));
+            menu.addItem(MenuItem::separatorItem());
+        }
     }
     menu.addItem(stripItem(translate("ContextMenu", "Settings…"), MenuAction::openSettings, ","));
     // Shows the global hot key that gives the strip the keyboard, next to the apps' own.

@@ -1,5 +1,6 @@
 #include "strip/StatusIcon.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orrinet {
@@ -13,6 +14,21 @@ Rect StatusIcon::iconFrame(const Rect& base, double size, double scale) {
 Rect StatusIcon::markFrame(const Rect& base, double size, double scale, double markWidth) {
     const double extra = (scale - 1) * size;
     return {base.midX() - markWidth / 2, base.maxY() - markHeight + 0.9 * extra + 1.5, markWidth, markHeight};
+}
+
+Rect StatusIcon::badgeFrame(const Rect& icon, std::size_t characters) {
+    if (characters == 0) {
+        const double d = 0.35 * icon.width;
+        return {icon.maxX() - d, icon.minY(), d, d};
+    }
+    const double h = 0.5 * icon.width;
+    const double w = std::max(h, h * (0.3 + 0.5 * static_cast<double>(characters)));
+    return {icon.maxX() - w, icon.minY(), w, h};
+}
+
+Rect StatusIcon::progressFrame(const Rect& icon) {
+    const double h = 0.14 * icon.width;
+    return {icon.x + 0.1 * icon.width, icon.maxY() - 0.1 * icon.width - h, 0.8 * icon.width, h};
 }
 
 void LaunchPulse::show(bool launching, TimePoint now) {

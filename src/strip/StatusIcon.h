@@ -36,6 +36,11 @@ struct StatusIcon {
     static Rect iconFrame(const Rect& base, double size, double scale);
     // Just under the bottom edge of the (possibly magnified) icon.
     static Rect markFrame(const Rect& base, double size, double scale, double markWidth);
+    // In the icon's top right corner, as it is drawn (`icon`): a pill half as high as the icon,
+    // as wide as `characters` need; no characters, a dot.
+    static Rect badgeFrame(const Rect& icon, std::size_t characters);
+    // Across the icon's lower part, inside it.
+    static Rect progressFrame(const Rect& icon);
 };
 
 // The launch pulse: while launching the icon's opacity swings 1 -> 0.4 -> 1, 0.45 s each way

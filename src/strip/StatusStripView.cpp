@@ -56,6 +56,7 @@ StatusStripView::StatusStripView(std::weak_ptr<const StripHost> host, std::share
         subscriptions_.push_back(owner->launches().ids().subscribe(changed));
         subscriptions_.push_back(owner->press().current().subscribe(changed));
         subscriptions_.push_back(owner->keyboardFocus().subscribe(changed));
+        subscriptions_.push_back(owner->badges().shown().subscribe(changed));
     }
     subscriptions_.push_back(dock_->apps.subscribe(changed));
     subscriptions_.push_back(dock_->running.subscribe(changed));
@@ -192,7 +193,8 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     }
 
     DisplayList list;
-    list.records.reserve(wanted.size() + removing_.size() + 2);
+    list.records.reserve(2 * wanted.size() + removing_.size() + 2);
+
     const auto separator = [&](Separator& sep, double centre) {
         sep.centre.settle(now);
         if (!sep.shown) sep.centre.snap(centre);
@@ -222,6 +224,9 @@ DisplayList StatusStripView::displayList(TimePoint now) {
             state.pulse.show(icon.isLaunching, now);
         }
         updateSlot(state, target.kind, icon, target.centre, changes, isNew, now);
+        const auto& badges = *host->badges().shown();
+        const auto badge = target.kind == Kind::app ? badges.find(target.id) : badges.end();
+        state.badge = badge != badges.end() ? badge->second : AppBadge{};
         if (target.kind == Kind::add) {
             const auto look = PressStyle::lookAt(state.press.value(now));
             const Rect symbol{originX + target.centre - 0.4 * s, top + 0.1 * s, 0.8 * s, 0.8 * s};
@@ -247,8 +252,26 @@ DisplayList StatusStripView::displayList(TimePoint now) {
         list.records.push_back(slotRecord(*it, state, originX, s, m, top, now));
         ++it;
     }
+    if (floating_) addCovers(list, originX, g, bar, now);
     rendered_ = true;
     return list;
+}
+
+// Under every slot the overlay shows: its column of the bar, where the bar draws its icon, mark and
+// their edges, kept off the neighbours' icons.
+void StatusStripView::addCovers(DisplayList& list, double originX, double g, double bar, TimePoint now) const {
+    const double s = layout_.metrics.iconSize;
+    const double pad = std::min(1.0, g / 2);
+    std::vector<DisplayRecord> covers;
+    for (const auto& record : list.records) {
+        const auto* slot = std::get_if<SlotRecord>(&record);
+        if (!slot) continue;
+        const SlotState& state = slots_.at(slot->id);
+        const double shown = clamp01(state.visible.value(now)) * clamp01(state.appear.value(now));
+        if (shown <= 0) continue;
+        covers.push_back(CoverRecord{{originX + slot->centerX - s / 2 - pad, 0, s + 2 * pad, bar}, shown});
+    }
+    list.records.insert(list.records.begin(), covers.begin(), covers.end());
 }
 
 SlotRecord StatusStripView::slotRecord(const std::string& id, const SlotState& state, double originX, double s, double m,
@@ -279,6 +302,13 @@ SlotRecord StatusStripView::slotRecord(const std::string& id, const SlotState& s
     r.rasterPoints = floating_ ? s * std::max(2.0, 1 + m) : s;
     r.mark = {scaledAbout(StatusIcon::markFrame(base, s, scale, state.markWidth.value(now)), pivot, k),
               label * clamp01(state.markOpacity.value(now)), look.brightness};
+    if (state.badge.progress)
+        r.progress = {StatusIcon::progressFrame(r.iconFrame), *state.badge.progress, label};
+    if (state.badge.count || state.badge.urgent) {
+        r.badge.text = state.badge.count ? badgeText(*state.badge.count) : std::string();
+        r.badge.frame = StatusIcon::badgeFrame(r.iconFrame, r.badge.text.size());
+        r.badge.opacity = label;
+    }
     return r;
 }
 

@@ -56,6 +56,7 @@ private:
         Image icon;
         bool isLaunching = false;
         bool isPressed = false;
+        AppBadge badge;
         bool isAnimating(TimePoint now) const;
         void settle(TimePoint now);
     };
@@ -73,6 +74,8 @@ private:
                     bool isNew, TimePoint now);
     SlotRecord slotRecord(const std::string& id, const SlotState& state, double originX, double s, double m, double top,
                           TimePoint now) const;
+    // Puts a cover first in `list` under each slot it shows: the overlay's copy only.
+    void addCovers(DisplayList& list, double originX, double g, double bar, TimePoint now) const;
     void invalidate() const;
     // Whether the overlay shows the keyboard-focused slot magnified; false in the overlay.
     bool overlayMagnifiesFocus(const StripHost& host) const;

@@ -1,13 +1,15 @@
 #pragma once
 // What the strip's views read from the controller that hosts them, besides the catalogue and
 // the settings: the hover, the launch marks, the press, the Downloads and overflow icons, the
-// room the strip has and the keyboard focus. Read only: the views draw; the controller feeds
+// room the strip has, the keyboard focus and
+// the apps' badges. Read only: the views draw; the controller feeds
 // every piece.
 
 #include <cstddef>
 #include <optional>
 
 #include "platform/Image.h"
+#include "strip/AppBadges.h"
 #include "platform/Published.h"
 #include "strip/HoverState.h"
 #include "strip/LaunchMarks.h"
@@ -27,6 +29,8 @@ public:
     virtual double maximumLength() const = 0;
     // The slot with the keyboard focus, by its place in the strip; none without the keyboard.
     virtual const Published<std::optional<std::size_t>>& keyboardFocus() const = 0;
+    // What apps ask to show on their icons.
+    virtual const AppBadges& badges() const = 0;
 };
 
 }  // namespace orrinet

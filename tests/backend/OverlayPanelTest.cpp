@@ -99,7 +99,7 @@ TEST_F(OverlayDrawing, DrawsWhatTheWidgetPainterDraws) {
         xcb_render_picture_t picture = xcb_generate_id(c);
         xcb_render_create_picture(c, picture, pixmap, server.argb32(), 0, nullptr);
         server.clear(picture, {{0, 0, std::uint16_t(w), std::uint16_t(h)}});
-        server.paint(list, ratio, picture, Qt::black);
+        server.paint(list, ratio, picture, Qt::black, Qt::white);
         const QImage drawn = readBack(c, pixmap, w, h);
         ASSERT_FALSE(drawn.isNull());
 
@@ -188,7 +188,7 @@ TEST_F(OverlayDrawing, DrawsMagnifiedIconsOnWholePixelsCloseToTheWidgetPainter) 
         xcb_render_picture_t picture = xcb_generate_id(c);
         xcb_render_create_picture(c, picture, pixmap, server.argb32(), 0, nullptr);
         server.clear(picture, {{0, 0, std::uint16_t(w), std::uint16_t(h)}});
-        server.paint(list, ratio, picture, Qt::black);
+        server.paint(list, ratio, picture, Qt::black, Qt::white);
         const QImage drawn = readBack(c, pixmap, w, h);
         ASSERT_FALSE(drawn.isNull());
 

@@ -81,16 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuCase{"PinnedRunningInTheMiddle", threePinned(), 42,
                  then({"Show web [ctrl+opt+2]", "—", "Remove from Orrinet", "Move Left", "Move Right", "Show in Finder",
-                       "—", "Hide"}),
+                       "—", "Hide", "—", "Quit"}),
                  32},
         MenuCase{"PinnedNotRunningFirst", threePinned(), 18,
                  then({"Open files [ctrl+opt+1]", "—", "Remove from Orrinet", "Move Right", "Show in Finder"}), 8},
         MenuCase{"PinnedNotRunningLast", threePinned(), 78,
                  then({"Open mail [ctrl+opt+3]", "—", "Remove from Orrinet", "Move Left", "Show in Finder"}), 56},
         MenuCase{"RunningNotPinned", threePinned(), 95,
-                 then({"Show chat", "—", "Keep in Orrinet", "Show in Finder", "—", "Hide"}), 85},
+                 then({"Show chat", "—", "Keep in Orrinet", "Show in Finder", "—", "Hide", "—", "Quit"}), 85},
         MenuCase{"OnlyPinnedEntryRunning", {{"files"}, {"files"}}, 18,
-                 then({"Show files [ctrl+opt+1]", "—", "Remove from Orrinet", "Show in Finder", "—", "Hide"}), 8},
+                 then({"Show files [ctrl+opt+1]", "—", "Remove from Orrinet", "Show in Finder", "—", "Hide", "—", "Quit"}),
+                 8},
         MenuCase{"NinthPinnedShowsNine", {pinnedNames(11), {}}, 8 + 8 * 24 + 10,
                  then({"Open app8 [ctrl+opt+9]", "—", "Remove from Orrinet", "Move Left", "Move Right", "Show in Finder"}),
                  8 + 8 * 24},
@@ -108,7 +109,8 @@ TEST(ContextMenu, AppItemsCarryTheAppAndTheStripItemsNothing) {
     world.strip->menus().showContextMenu({42, 10});
     const auto& menu = world.fp.menus.shown.front().menu;
     for (const auto& item : menu.items) {
-        const bool appItem = item.action >= MenuAction::appOpen && item.action <= MenuAction::appHide;
+        const bool appItem = (item.action >= MenuAction::appOpen && item.action <= MenuAction::appHide) ||
+                             item.action == MenuAction::appQuit;
         if (appItem) {
             const auto* app = std::any_cast<DockApp>(&item.representedObject);
             ASSERT_NE(app, nullptr) << item.title;
@@ -237,6 +239,53 @@ TEST(ContextMenuActions, ItemsWithoutAnAppRecordDoNothing) {
     EXPECT_TRUE(world.fp.workspace.revealed.empty());
     EXPECT_TRUE(world.fp.workspace.hidden.empty());
     EXPECT_EQ(world.pinnedIDs(), before);
+}
+
+// web runs with two windows, one untitled and one whose title tries to pass for something else;
+// its entry has two actions. files is pinned, not running, with one action.
+void addWindowsAndActions(StripWorld& world) {
+    world.fp.appWindows.windows["web"] = {{7, "Inbox — Web"}, {9, ""}, {11, "\u202Etxt.exe " + std::string(80, 'x')}};
+    world.fp.appEntries.actions[appPath("web")] = {{"new-window", "New Window"}, {"private", "New Private Window"}};
+    world.fp.appEntries.actions[appPath("files")] = {{"new-window", "New Window"}};
+}
+
+TEST(ContextMenuWindows, WindowsActionsAndQuitFollowTheAppsItemsAsAGroupOfTheirOwn) {
+    StripWorld world(threePinned());
+    addWindowsAndActions(world);
+    world.strip->menus().showContextMenu({42, 10});
+    // Kept to its start and end, the direction override written out.
+    const std::string cut = "\\u{202E}txt.exe " + std::string(14, 'x') + "…" + std::string(29, 'x');
+    EXPECT_EQ(lines(world.fp.menus.shown.back().menu),
+              then({"Show web [ctrl+opt+2]", "—", "Remove from Orrinet", "Move Left", "Move Right", "Show in Finder", "—",
+                    "Hide", "—", "Inbox — Web", "web", cut, "—", "New Window", "New Private Window", "—", "Quit"}));
+
+    world.fp.menus.dismiss();
+    world.fp.queue.runUntilIdle();
+    world.strip->menus().showContextMenu({18, 10});  // not running: its actions, no windows, no Quit
+    EXPECT_EQ(lines(world.fp.menus.shown.back().menu),
+              then({"Open files [ctrl+opt+1]", "—", "Remove from Orrinet", "Move Right", "Show in Finder", "—",
+                    "New Window"}));
+}
+
+TEST(ContextMenuWindows, ChoosingAWindowAnActionOrQuitAsksTheWindowsAndTheEntry) {
+    StripWorld world(threePinned());
+    addWindowsAndActions(world);
+    auto& fp = world.fp;
+    choose(world, 42, "web");  // the untitled window
+    EXPECT_EQ(fp.appWindows.broughtForward, std::vector<std::uint64_t>{9});
+
+    choose(world, 42, "New Private Window");
+    ASSERT_EQ(fp.appEntries.launchedActions.size(), 1u);
+    EXPECT_EQ(fp.appEntries.launchedActions[0], (std::pair<Path, std::string>{appPath("web"), "private"}));
+    EXPECT_TRUE(fp.workspace.opened.empty());
+
+    // Quit asks every window, as they are when it is chosen: one opened since the menu was built too.
+    world.strip->menus().showContextMenu({42, 10});
+    fp.appWindows.windows["web"].push_back({13, "Later"});
+    EXPECT_TRUE(fp.menus.choose("Quit"));
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(fp.appWindows.closed, (std::vector<std::uint64_t>{7, 9, 11, 13}));
+    EXPECT_EQ(fp.application.terminations, 0);
 }
 
 TEST(ContextMenuActions, CustomItemsRunTheirClosure) {

@@ -143,6 +143,35 @@ TEST(StripView, FramesAreInTheButtonsPointsAndInTheOverlaysPoints) {
     EXPECT_DOUBLE_EQ(big.mark.frame.minY(), 20.5 + 0.9 * 12);
 }
 
+// Covers, first in the list: each a slot's column of the bar, in the overlay's points.
+std::vector<Rect> covers(const DisplayList& list) {
+    std::vector<Rect> out;
+    for (const auto& record : list.records) {
+        if (auto cover = std::get_if<CoverRecord>(&record)) {
+            EXPECT_EQ(cover->opacity, 1);
+            out.push_back(cover->frame);
+        } else {
+            break;
+        }
+    }
+    const auto all = std::count_if(list.records.begin(), list.records.end(),
+                                   [](const auto& r) { return std::holds_alternative<CoverRecord>(r); });
+    EXPECT_EQ(static_cast<std::size_t>(all), out.size()) << "a cover after a slot would hide part of its icon";
+    return out;
+}
+
+TEST(StripView, TheOverlayHidesTheBarsCopyOfEachSlotItShows) {
+    World world(worked);
+    world.pointAt(42.0);
+    // a, b and c are magnified under the pointer; x and Downloads are not. Each column is the slot
+    // and a point either side, as tall as the bar, 20 points into the overlay.
+    EXPECT_EQ(covers(world.view(true)->displayList(world.now())),
+              (std::vector<Rect>{{20 + 7, 0, 22, 24}, {20 + 31, 0, 22, 24}, {20 + 55, 0, 22, 24}}));
+    EXPECT_TRUE(covers(world.view(false)->displayList(world.now())).empty());
+    world.pointAt(std::nullopt);
+    EXPECT_TRUE(covers(world.view(true)->displayList(world.now())).empty());
+}
+
 TEST(StripView, MagnificationFollowsThePointerWithItsSpringAndSettles) {
     World world(worked);
     auto view = world.view(true);

@@ -467,6 +467,87 @@ private:
     Published<bool> changed_;
 };
 
+// Windows listed per application; what was brought forward and asked to close.
+class FakeAppWindows : public AppWindows {
+public:
+    std::map<std::string, std::vector<AppWindow>> windows;  // by bundle identifier
+    std::vector<std::uint64_t> broughtForward, closed;
+    std::vector<AppWindow> windowsOf(const Path&, const std::string& id) override {
+        auto it = windows.find(id);
+        return it == windows.end() ? std::vector<AppWindow>{} : it->second;
+    }
+    void bringForward(std::uint64_t window) override { broughtForward.push_back(window); }
+    void close(std::uint64_t window) override { closed.push_back(window); }
+};
+
+// Entries' actions and content types by location; files' types by extension, with a small
+// table of which type is also which.
+class FakeAppEntries : public AppEntries {
+public:
+    std::map<Path, std::vector<AppEntryAction>> actions;
+    std::map<Path, std::vector<std::string>> types;
+    std::map<std::string, std::string> typeOfExtension{{".txt", "text/plain"},  {".c", "text/x-csrc"},
+                                                       {".png", "image/png"},   {".desktop", "application/x-desktop"},
+                                                       {".sh", "application/x-shellscript"}};
+    std::multimap<std::string, std::string> parents{{"text/x-csrc", "text/plain"},
+                                                    {"application/x-shellscript", "text/plain"},
+                                                    {"application/x-desktop", "text/plain"}};
+    struct Opened {
+        Path app;
+        std::vector<Path> files;
+        friend bool operator==(const Opened&, const Opened&) = default;
+    };
+    std::vector<Opened> opened;
+    std::vector<std::pair<Path, std::string>> launchedActions;
+
+    std::vector<AppEntryAction> actionsOf(const Path& url) override {
+        auto it = actions.find(url);
+        return it == actions.end() ? std::vector<AppEntryAction>{} : it->second;
+    }
+    void launchAction(const Path& url, const std::string&, const std::string& action) override {
+        launchedActions.emplace_back(url, action);
+    }
+    std::vector<std::string> contentTypesOf(const Path& url) override {
+        auto it = types.find(url);
+        return it == types.end() ? std::vector<std::string>{} : it->second;
+    }
+    void openFiles(const Path& url, const std::string&, const std::vector<Path>& files) override {
+        opened.push_back({url, files});
+    }
+    std::string contentTypeOfFile(const Path& file) override {
+        auto it = typeOfExtension.find(file.extension().string());
+        return it == typeOfExtension.end() ? "application/octet-stream" : it->second;
+    }
+    bool contentTypeIsA(const std::string& type, const std::string& super) override {
+        if (type == super) return true;
+        auto [from, to] = parents.equal_range(type);
+        for (auto it = from; it != to; ++it)
+            if (contentTypeIsA(it->second, super)) return true;
+        return false;
+    }
+};
+
+// Apps' badge updates, sent by the test.
+class FakeLauncherEntries : public LauncherEntries {
+public:
+    Subscription observe(std::function<void(const LauncherEntryUpdate&)> update,
+                         std::function<void(const std::string&)> left) override {
+        update_ = std::move(update);
+        left_ = std::move(left);
+        return Subscription([this] { update_ = nullptr, left_ = nullptr; });
+    }
+    void send(const LauncherEntryUpdate& u) {
+        if (update_) update_(u);
+    }
+    void leave(const std::string& sender) {
+        if (left_) left_(sender);
+    }
+
+private:
+    std::function<void(const LauncherEntryUpdate&)> update_;
+    std::function<void(const std::string&)> left_;
+};
+
 struct FakePlatform {
     FakeMainQueue queue;
     FakeWorkspace workspace;
@@ -487,11 +568,15 @@ struct FakePlatform {
     FakeSettingsWindowFactory settingsWindows;
     FakeSystemDock systemDock{workspace};
     FakeLoginItem loginItem;
+    FakeAppWindows appWindows;
+    FakeAppEntries appEntries;
+    FakeLauncherEntries launcherEntries;
 
     Platform platform() {
         return Platform{queue,     queue,  workspace,   counterparts, files,           defaults,   statusBar,
                         panels,    menus,  events,      hotKeys,      screens,         pasteboard, openPanel,
-                        bundle,    application, users,  settingsWindows, queue,      &systemDock, &loginItem};
+                        bundle,    application, users,  settingsWindows, queue,      &systemDock, &loginItem,
+                        &appWindows, &appEntries, &launcherEntries};
     }
     DockModel::Services modelServices() { return {workspace, counterparts, defaults, queue, files}; }
 };

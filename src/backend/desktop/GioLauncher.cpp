@@ -41,18 +41,32 @@ void reportLaunch(GAppLaunchContext*, GAppInfo*, GVariant* platformData, gpointe
         (*static_cast<const LaunchObserver*>(observer))(pid > 0 ? static_cast<std::uint32_t>(pid) : 0u, text(startupId));
 }
 
-void launchDesktopFile(const std::filesystem::path& file, const StartupAnnouncer& announce, const LaunchObserver& launched) {
-    const auto app = desktopEntryAt(file);
+// Runs `launch` on the entry with a launch context that reports to `launched`.
+template <typename Launch>
+void withEntry(const std::filesystem::path& file, const StartupAnnouncer& announce, const LaunchObserver& launched,
+               Launch&& launch) {
+    const auto app = file.extension() == ".desktop" ? desktopEntryAt(file) : nullptr;
     if (!app || !isUsable(app.get())) return logLaunchFailure(file, nullptr);
     auto context = launchContext(announce);
     // GIO emits "launched" during the launch call, while `launched` still lives.
     if (launched) g_signal_connect(context.get(), "launched", G_CALLBACK(reportLaunch), const_cast<LaunchObserver*>(&launched));
-    GError* error = nullptr;
-    if (!g_desktop_app_info_launch_uris_as_manager(app.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, nullptr,
-                                                   nullptr, nullptr, nullptr, &error))
-        logLaunchFailure(file, error);
-    GErrorPtr owned(error);
+    launch(app.get(), context.get());
     if (launched) g_signal_handlers_disconnect_by_data(context.get(), const_cast<LaunchObserver*>(&launched));
+}
+
+void launchWithUris(const std::filesystem::path& file, GList* uris, const StartupAnnouncer& announce,
+                    const LaunchObserver& launched) {
+    withEntry(file, announce, launched, [&](GDesktopAppInfo* app, GAppLaunchContext* context) {
+        GError* error = nullptr;
+        if (!g_desktop_app_info_launch_uris_as_manager(app, uris, context, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                                                       nullptr, nullptr, &error))
+            logLaunchFailure(file, error);
+        GErrorPtr owned(error);
+    });
+}
+
+void launchDesktopFile(const std::filesystem::path& file, const StartupAnnouncer& announce, const LaunchObserver& launched) {
+    launchWithUris(file, nullptr, announce, launched);
 }
 
 void startProgram(const std::filesystem::path& program, const LaunchObserver& launched) {
@@ -82,6 +96,28 @@ void GioLauncher::launchApplication(const std::filesystem::path& url, const Laun
     } else {
         logLaunchFailure(url, nullptr);
     }
+}
+
+void GioLauncher::launchAction(const std::filesystem::path& desktopFile, const std::string& action,
+                               const LaunchObserver& launched) const {
+    withEntry(desktopFile, announce_, launched, [&](GDesktopAppInfo* app, GAppLaunchContext* context) {
+        // Only an action the entry lists: GIO would take any name for one.
+        for (const gchar* const* id = g_desktop_app_info_list_actions(app); id && *id; ++id)
+            if (action == *id) return g_desktop_app_info_launch_action(app, action.c_str(), context);
+        logLaunchFailure(desktopFile, nullptr);
+    });
+}
+
+void GioLauncher::openFilesWith(const std::filesystem::path& desktopFile, const std::vector<std::filesystem::path>& files,
+                                const LaunchObserver& launched) const {
+    std::vector<std::string> uris;
+    for (const auto& f : files)
+        if (auto uri = uriFor(f); !uri.empty()) uris.push_back(std::move(uri));
+    if (uris.empty()) return;
+    GList* list = nullptr;
+    for (auto it = uris.rbegin(); it != uris.rend(); ++it) list = g_list_prepend(list, it->data());
+    launchWithUris(desktopFile, list, announce_, launched);
+    g_list_free(list);
 }
 
 bool couldRunAsProgram(const std::filesystem::path& path) {

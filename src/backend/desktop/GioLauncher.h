@@ -36,6 +36,15 @@ public:
     // `launched` hears of the process started, before this returns.
     void launchApplication(const std::filesystem::path& url, const LaunchObserver& launched = {}) const;
 
+    // Starts one of a .desktop file's own actions (Actions=). `launched` as above.
+    void launchAction(const std::filesystem::path& desktopFile, const std::string& action,
+                      const LaunchObserver& launched = {}) const;
+
+    // Hands the files to the .desktop file's application, as its Exec line takes them. Nothing
+    // else is started: a file that could run as a program is only a file here.
+    void openFilesWith(const std::filesystem::path& desktopFile, const std::vector<std::filesystem::path>& files,
+                       const LaunchObserver& launched = {}) const;
+
     // Opens a file or folder in the default application of its content type. A file that could
     // run as a program (anything with the executable bit, a .desktop file, a binary or Windows
     // program) is shown in the file manager instead.

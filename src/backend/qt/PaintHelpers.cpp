@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QPalette>
@@ -63,6 +64,51 @@ FocusRing focusRing(const SlotRecord& slot) {
 }
 
 QColor focusRingColour() { return QGuiApplication::palette().color(QPalette::Highlight); }
+
+QRect badgePixels(const BadgeRecord& badge, double ratio) {
+    const Rect& f = badge.frame;
+    if (f.width <= 0 || f.height <= 0) return {};
+    const int w = static_cast<int>(std::max(1L, std::lround(f.width * ratio)));
+    const int h = static_cast<int>(std::max(1L, std::lround(f.height * ratio)));
+    return QRect(static_cast<int>(std::lround(f.midX() * ratio - w / 2.0)),
+                 static_cast<int>(std::lround(f.midY() * ratio - h / 2.0)), w, h);
+}
+
+QColor badgeColour() { return QColor(0xe0, 0x1b, 0x24); }
+
+QImage badgeImage(const BadgeRecord& badge, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (pixels.isEmpty()) return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF box(0, 0, pixels.width(), pixels.height());
+    drawCapsule(painter, box, badgeColour());
+    if (!badge.text.empty()) {
+        QFont font = QGuiApplication::font();
+        font.setBold(true);
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels.height() * 0.72))));
+        const QString text = QString::fromStdString(badge.text);
+        const qreal room = std::max(1.0, box.width() - pixels.height() * 0.3);
+        const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
+        if (wide > room) font.setStretch(std::max(50, static_cast<int>(100 * room / wide)));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+    return image;
+}
+
+CapsuleRecord progressTrough(const ProgressRecord& progress) { return {progress.frame, progress.opacity, 0}; }
+
+CapsuleRecord progressFill(const ProgressRecord& progress) {
+    const Rect& f = progress.frame;
+    if (progress.fraction <= 0) return {};
+    return {{f.x, f.y, std::max(f.height, f.width * std::clamp(progress.fraction, 0.0, 1.0)), f.height},
+            progress.opacity, 0};
+}
+
+QColor progressTroughColour() { return QColor(0, 0, 0, 150); }
 
 void drawCapsule(QPainter& painter, const QRectF& frame, const QColor& colour) {
     const qreal radius = std::min(frame.width(), frame.height()) / 2;
@@ -144,10 +190,14 @@ void forEachPainted(const DisplayList& list, double ratio, Add add) {
             if (shows(slot->iconOpacity)) add(iconPixels(*slot, ratio));
             const CapsuleRecord halo = markHalo(slot->mark, ratio);
             frame(halo.frame, halo.opacity);
+            frame(slot->progress.frame, slot->progress.opacity);
+            if (shows(slot->badge.opacity)) add(badgePixels(slot->badge, ratio));
             const FocusRing ring = focusRing(*slot);
             const double out = ring.width / 2;
             frame({ring.frame.x - out, ring.frame.y - out, ring.frame.width + 2 * out, ring.frame.height + 2 * out},
                   ring.opacity);
+        } else if (auto* cover = std::get_if<CoverRecord>(&record)) {
+            frame(cover->frame, cover->opacity);
         } else if (auto* separator = std::get_if<SeparatorRecord>(&record)) {
             frame(separator->capsule.frame, separator->capsule.opacity);
         } else if (auto* button = std::get_if<AddButtonRecord>(&record)) {
@@ -206,10 +256,20 @@ struct Fine {
                                 (opacity(a.iconOpacity) == 0 ||
                                  (a.icon.identity() == b.icon.identity() && a.rasterPoints == b.rasterPoints &&
                                   a.brightness == b.brightness && iconPixels(a, ratio) == iconPixels(b, ratio)));
+        const bool badgesAlike = opacity(a.badge.opacity) == opacity(b.badge.opacity) &&
+                                 (opacity(a.badge.opacity) == 0 ||
+                                  (a.badge.text == b.badge.text && badgePixels(a.badge, ratio) == badgePixels(b.badge, ratio)));
+        const bool progressAlike = same(progressTrough(a.progress), progressTrough(b.progress)) &&
+                                   same(progressFill(a.progress), progressFill(b.progress));
         // The edge is stronger than its mark: it may still show where the mark no longer does.
-        return iconsAlike && ringsAlike && same(a.mark, b.mark) && same(markHalo(a.mark, ratio), markHalo(b.mark, ratio));
+        return iconsAlike && ringsAlike && badgesAlike && progressAlike && same(a.mark, b.mark) &&
+               same(markHalo(a.mark, ratio), markHalo(b.mark, ratio));
     }
     bool same(const SeparatorRecord& a, const SeparatorRecord& b) const { return same(a.capsule, b.capsule); }
+    bool same(const CoverRecord& a, const CoverRecord& b) const {
+        if (opacity(a.opacity) == 0 && opacity(b.opacity) == 0) return true;
+        return opacity(a.opacity) == opacity(b.opacity) && pixelRect(a.frame, ratio) == pixelRect(b.frame, ratio);
+    }
     bool same(const AddButtonRecord& a, const AddButtonRecord& b) const {
         if (opacity(a.opacity) == 0 && opacity(b.opacity) == 0) return true;
         return opacity(a.opacity) == opacity(b.opacity) && a.brightness == b.brightness && same(a.frame, b.frame);

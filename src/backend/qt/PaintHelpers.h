@@ -39,6 +39,17 @@ FocusRing focusRing(const SlotRecord& slot);
 // The desktop's highlight colour.
 QColor focusRingColour();
 
+// A badge as both painters draw it: a pill (or a dot) in badgeColour() with its text in white,
+// made at its box of whole device pixels, badgePixels().
+QRect badgePixels(const BadgeRecord& badge, double ratio);
+QImage badgeImage(const BadgeRecord& badge, QSize pixels);
+QColor badgeColour();
+// A progress bar's trough and its filled part: capsules in progressTroughColour() and the
+// desktop's highlight colour.
+CapsuleRecord progressTrough(const ProgressRecord& progress);
+CapsuleRecord progressFill(const ProgressRecord& progress);
+QColor progressTroughColour();
+
 // The shapes drawn in one colour, as both painters draw them, in the painter's coordinates:
 // a capsule (a mark, a separator), the add symbol (a circle and a plus, stroked `stroke` wide) and a
 // rounded rectangle's outline (the focus ring).

@@ -34,6 +34,28 @@ void paintAddButton(QPainter& painter, const AddButtonRecord& add, const QColor&
     drawAddSymbol(painter, toQt(add.frame), addSymbolStroke(add.frame.width, 1), brightened(foreground, add.brightness));
 }
 
+// On whole device pixels, as the XRender painter fills it.
+void paintCover(QPainter& painter, const CoverRecord& cover, qreal dpr, const QColor& paper) {
+    if (!shows(cover.opacity) || cover.frame.width <= 0 || cover.frame.height <= 0) return;
+    const QRect pixels = pixelRect(cover.frame, dpr);
+    painter.save();
+    painter.setOpacity(cover.opacity);
+    painter.fillRect(QRectF(pixels.x() / dpr, pixels.y() / dpr, pixels.width() / dpr, pixels.height() / dpr), paper);
+    painter.restore();
+}
+
+void paintBadge(QPainter& painter, const BadgeRecord& badge, qreal dpr) {
+    if (!shows(badge.opacity)) return;
+    const QRect pixels = badgePixels(badge, dpr);
+    if (pixels.isEmpty()) return;
+    QImage image = badgeImage(badge, pixels.size());
+    image.setDevicePixelRatio(dpr);
+    painter.save();
+    painter.setOpacity(badge.opacity);
+    painter.drawImage(QPointF(pixels.x() / dpr, pixels.y() / dpr), image);
+    painter.restore();
+}
+
 void paintIcon(QPainter& painter, const SlotRecord& slot, qreal dpr, SharpIcons& icons) {
     const Rect& f = slot.iconFrame;
     if (slot.iconOpacity <= 0 || f.width <= 0 || f.height <= 0) return;
@@ -67,18 +89,23 @@ void paintIcon(QPainter& painter, const SlotRecord& slot, qreal dpr, SharpIcons&
 }  // namespace
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePixelRatio, SharpIcons& icons,
-                      const QColor& foreground) {
+                      const QColor& foreground, const QColor& background) {
     const QColor ink = foreground.isValid() ? foreground : QGuiApplication::palette().color(QPalette::WindowText);
+    const QColor paper = background.isValid() ? background : QGuiApplication::palette().color(QPalette::Window);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const auto& record : list.records) {
         std::visit(Overloaded{
                        [&](const AddButtonRecord& add) { paintAddButton(painter, add, ink); },
                        [&](const SeparatorRecord& sep) { paintCapsule(painter, sep.capsule, ink); },
+                       [&](const CoverRecord& cover) { paintCover(painter, cover, devicePixelRatio, paper); },
                        [&](const SlotRecord& slot) {
                            paintIcon(painter, slot, devicePixelRatio, icons);
                            paintCapsule(painter, markHalo(slot.mark, devicePixelRatio), haloColour(ink));
                            paintCapsule(painter, slot.mark, ink);
+                           paintCapsule(painter, progressTrough(slot.progress), progressTroughColour());
+                           paintCapsule(painter, progressFill(slot.progress), focusRingColour());
+                           paintBadge(painter, slot.badge, devicePixelRatio);
                            paintFocusRing(painter, focusRing(slot));
                        },
                    },

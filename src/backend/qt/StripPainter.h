@@ -8,7 +8,8 @@
 // QtIconRasterizer). A sharp record whose frame has its raster's size is drawn 1:1 on the pixel
 // grid: a 20-point icon on a 2x screen is a 40 x 40 raster copied pixel for pixel. Every other
 // icon (magnified, pressed, growing in) is the raster scaled smoothly into its frame. Marks and
-// separators are capsules in `foreground` (the application palette's window text when invalid).
+// separators are capsules in `foreground` (the application palette's window text when invalid);
+// covers are filled with `background` (the palette's window colour when invalid).
 
 #include <QColor>
 #include <QPainter>
@@ -20,6 +21,6 @@
 namespace orrinet {
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePixelRatio, SharpIcons& icons,
-                      const QColor& foreground = QColor());
+                      const QColor& foreground = QColor(), const QColor& background = QColor());
 
 }  // namespace orrinet

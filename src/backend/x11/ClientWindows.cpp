@@ -126,6 +126,54 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
     return result;
 }
 
+namespace {
+
+std::string latin1ToUtf8(const std::string& latin1) {
+    std::string out;
+    out.reserve(latin1.size());
+    for (unsigned char ch : latin1) {
+        if (ch < 0x80) {
+            out.push_back(static_cast<char>(ch));
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> readTitles(xcb_connection_t* c, const Atoms& atoms, const std::vector<xcb_window_t>& windows) {
+    std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
+    cookies.reserve(windows.size());
+    for (xcb_window_t w : windows)
+        cookies.emplace_back(get(c, w, atoms.netWmName, atoms.utf8String, 256),
+                             get(c, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 256));
+    std::vector<std::string> titles;
+    titles.reserve(windows.size());
+    for (auto& [net, old] : cookies) {
+        std::string title = bytes(reply(c, net));
+        PropertyReply oldReply = reply(c, old);
+        if (title.empty()) {
+            title = bytes(oldReply);
+            if (oldReply && oldReply->type == XCB_ATOM_STRING) title = latin1ToUtf8(title);
+        }
+        titles.push_back(std::move(title));
+    }
+    return titles;
+}
+
+bool managerClosesWindows(xcb_connection_t* c, const Atoms& atoms, xcb_window_t root) {
+    const auto list = values<uint32_t>(reply(c, get(c, root, atoms.supported, XCB_ATOM_ATOM, 1024)));
+    return std::find(list.begin(), list.end(), atoms.closeWindow) != list.end();
+}
+
+bool takesDeleteWindow(xcb_connection_t* c, const Atoms& atoms, xcb_window_t window) {
+    const auto list = values<uint32_t>(reply(c, get(c, window, atoms.wmProtocols, XCB_ATOM_ATOM, 32)));
+    return std::find(list.begin(), list.end(), atoms.deleteWindow) != list.end();
+}
+
 std::vector<xcb_window_t> readClientList(xcb_connection_t* c, const Atoms& atoms, xcb_window_t root) {
     return values<xcb_window_t>(reply(c, get(c, root, atoms.clientList, XCB_ATOM_WINDOW, 65536)));
 }

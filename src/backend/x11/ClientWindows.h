@@ -21,6 +21,14 @@ using desktop::WindowFacts;
 std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const Atoms& atoms,
                                                     const std::vector<xcb_window_t>& windows);
 
+// Each window's title: _NET_WM_NAME, else WM_NAME (Latin-1 made UTF-8); empty for none or a window
+// that is gone. One round trip for all.
+std::vector<std::string> readTitles(xcb_connection_t* c, const Atoms& atoms, const std::vector<xcb_window_t>& windows);
+// Whether the window manager closes windows on request (_NET_CLOSE_WINDOW in _NET_SUPPORTED).
+bool managerClosesWindows(xcb_connection_t* c, const Atoms& atoms, xcb_window_t root);
+// Whether the window takes WM_DELETE_WINDOW (is listed in its WM_PROTOCOLS).
+bool takesDeleteWindow(xcb_connection_t* c, const Atoms& atoms, xcb_window_t window);
+
 std::vector<xcb_window_t> readClientList(xcb_connection_t* c, const Atoms& atoms, xcb_window_t root);
 xcb_window_t readActiveWindow(xcb_connection_t* c, const Atoms& atoms, xcb_window_t root);
 

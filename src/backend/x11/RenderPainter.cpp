@@ -63,16 +63,21 @@ void RenderPainter::clear(xcb_render_picture_t target, const std::vector<xcb_rec
                                static_cast<std::uint32_t>(rects.size()), rects.data());
 }
 
-void RenderPainter::paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground) {
+void RenderPainter::paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground,
+                          const QColor& background) {
     if (!usable()) return;
     for (const auto& record : list.records) {
         std::visit(Overloaded{
+                       [&](const CoverRecord& cover) { paintCover(cover, ratio, target, background); },
                        [&](const AddButtonRecord& add) { paintAddButton(add, ratio, target, foreground); },
                        [&](const SeparatorRecord& sep) { paintCapsule(sep.capsule, ratio, target, foreground); },
                        [&](const SlotRecord& slot) {
                            paintIcon(slot, ratio, target);
                            paintCapsule(markHalo(slot.mark, ratio), ratio, target, haloColour(foreground));
                            paintCapsule(slot.mark, ratio, target, foreground);
+                           paintCapsule(progressTrough(slot.progress), ratio, target, progressTroughColour());
+                           paintCapsule(progressFill(slot.progress), ratio, target, focusRingColour());
+                           paintBadge(slot.badge, ratio, target);
                            paintFocusRing(slot, ratio, target);
                        },
                    },
@@ -102,6 +107,12 @@ QRegion RenderPainter::halfOpaqueRegion(const DisplayList& list, double ratio, c
     };
     for (const auto& record : list.records) {
         std::visit(Overloaded{
+                       [&](const CoverRecord& cover) {
+                           if (shows(cover.opacity)) {
+                               const QRect r = pixelRect(cover.frame, ratio);
+                               if (!covered.contains(r)) region += QRegion(r) - covered;
+                           }
+                       },
                        // However faint, marks' edges, separators and the add symbol are kept whole.
                        [&](const AddButtonRecord& button) {
                            if (button.opacity > 0) addMask(masks_->addSymbol(button.frame, ratio), 255);
@@ -115,6 +126,12 @@ QRegion RenderPainter::halfOpaqueRegion(const DisplayList& list, double ratio, c
                                    add(copy->alpha, copy->halfOpaque, iconPixels(slot, ratio).topLeft(), byte(slot.iconOpacity));
                            const CapsuleRecord halo = markHalo(slot.mark, ratio);
                            if (halo.opacity > 0) addMask(masks_->capsule(halo.frame, ratio), 255);
+                           for (const CapsuleRecord& bar : {progressTrough(slot.progress), progressFill(slot.progress)})
+                               if (bar.opacity > 0) addMask(masks_->capsule(bar.frame, ratio), byte(bar.opacity));
+                           if (shows(slot.badge.opacity))
+                               if (const Badge* badge = badgeCopy(slot.badge, ratio))
+                                   add(badge->alpha, badge->halfOpaque, badgePixels(slot.badge, ratio).topLeft(),
+                                       byte(slot.badge.opacity));
                            const FocusRing ring = focusRing(slot);
                            if (ring.opacity > 0) addMask(masks_->focusRing(ring, ratio), byte(ring.opacity));
                        },
@@ -248,6 +265,46 @@ void RenderPainter::paintIcon(const SlotRecord& slot, double ratio, xcb_render_p
     xcb_render_composite(c_, XCB_RENDER_PICT_OP_OVER, picture, mask, target, 0, 0, 0, 0,
                          static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()),
                          static_cast<std::uint16_t>(box.width()), static_cast<std::uint16_t>(box.height()));
+}
+
+// A badge is drawn once for each text and size; a sweep shows it at a few dozen sizes.
+const RenderPainter::Badge* RenderPainter::badgeCopy(const BadgeRecord& badge, double ratio) {
+    const QRect box = badgePixels(badge, ratio);
+    if (box.isEmpty()) return nullptr;
+    const BadgeKey key{badge.text, box.width(), box.height()};
+    if (auto it = badges_.find(key); it != badges_.end()) return &it->second;
+    if (badges_.size() >= 256) badges_.clear();
+    const QImage image = badgeImage(badge, box.size());
+    PictureHandle picture = upload(image);
+    if (!picture) return nullptr;
+    QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
+    QRegion halfOpaque = halfOpaquePixels(alpha, 255);
+    return &badges_.emplace(key, Badge{std::move(picture), std::move(alpha), std::move(halfOpaque)}).first->second;
+}
+
+void RenderPainter::paintBadge(const BadgeRecord& badge, double ratio, xcb_render_picture_t target) {
+    if (!shows(badge.opacity)) return;
+    const Badge* copy = badgeCopy(badge, ratio);
+    if (!copy) return;
+    const QRect box = badgePixels(badge, ratio);
+    const xcb_render_picture_t mask = badge.opacity < 1 ? solid(QColor(0, 0, 0), badge.opacity) : 0;
+    xcb_render_composite(c_, XCB_RENDER_PICT_OP_OVER, copy->picture.get(), mask, target, 0, 0, 0, 0,
+                         static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()),
+                         static_cast<std::uint16_t>(box.width()), static_cast<std::uint16_t>(box.height()));
+}
+
+void RenderPainter::paintCover(const CoverRecord& cover, double ratio, xcb_render_picture_t target, const QColor& paper) {
+    if (!shows(cover.opacity)) return;
+    const QRect r = pixelRect(cover.frame, ratio);
+    if (r.isEmpty()) return;
+    const xcb_rectangle_t rect{static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                               static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())};
+    QColor c = paper;
+    c.setAlphaF(static_cast<float>(c.alphaF() * std::clamp(cover.opacity, 0.0, 1.0)));
+    const QRgb p = qPremultiply(c.rgba());
+    const auto wide = [](int v) { return static_cast<std::uint16_t>(v * 257); };
+    xcb_render_fill_rectangles(c_, XCB_RENDER_PICT_OP_OVER, target,
+                               xcb_render_color_t{wide(qRed(p)), wide(qGreen(p)), wide(qBlue(p)), wide(qAlpha(p))}, 1, &rect);
 }
 
 void RenderPainter::paintMask(const InkMasks::Mask& mask, xcb_render_picture_t target, const QColor& ink,

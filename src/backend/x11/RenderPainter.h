@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "backend/x11/InkMasks.h"
@@ -36,7 +37,9 @@ public:
     xcb_render_pictformat_t formatOf(xcb_visualid_t visual) const;
 
     // Draws `list`, in points, over `target` at `ratio` pixels per point.
-    void paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground);
+    // Covers are filled with `background`, the bar's own.
+    void paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground,
+               const QColor& background);
     // The device pixels `list` paints at least half opaque, and its marks' edges, separators and
     // add symbol however faint they are: a window's shape without a compositor. Layers are not
     // summed: a pixel two faint layers make half opaque together is left out. What lies inside
@@ -48,6 +51,14 @@ public:
     PictureHandle upload(const QImage& image);
 
 private:
+    void paintCover(const CoverRecord& cover, double ratio, xcb_render_picture_t target, const QColor& paper);
+    void paintBadge(const BadgeRecord& badge, double ratio, xcb_render_picture_t target);
+    struct Badge {
+        PictureHandle picture;
+        QImage alpha;
+        QRegion halfOpaque;
+    };
+    const Badge* badgeCopy(const BadgeRecord& badge, double ratio);
     void paintIcon(const SlotRecord& slot, double ratio, xcb_render_picture_t target);
     void paintCapsule(const CapsuleRecord& capsule, double ratio, xcb_render_picture_t target, const QColor& ink);
     void paintAddButton(const AddButtonRecord& add, double ratio, xcb_render_picture_t target, const QColor& ink);
@@ -89,6 +100,12 @@ private:
         auto operator<=>(const PartKey&) const = default;
     };
     std::map<PartKey, QRegion> parts_;  // at most 512
+    struct BadgeKey {
+        std::string text;
+        int width, height;
+        auto operator<=>(const BadgeKey&) const = default;
+    };
+    std::map<BadgeKey, Badge> badges_;  // at most 256
     std::unique_ptr<InkMasks> masks_;  // once the formats are known
 };
 

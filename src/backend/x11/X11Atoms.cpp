@@ -56,6 +56,11 @@ Atoms Atoms::intern(xcb_connection_t* connection, AtomTable& table) {
                               {"_NET_STARTUP_ID", &atoms.startupId},
                               {"UTF8_STRING", &atoms.utf8String},
                               {"WM_CHANGE_STATE", &atoms.changeState},
+                              {"_NET_WM_NAME", &atoms.netWmName},
+                              {"_NET_CLOSE_WINDOW", &atoms.closeWindow},
+                              {"_NET_SUPPORTED", &atoms.supported},
+                              {"WM_PROTOCOLS", &atoms.wmProtocols},
+                              {"WM_DELETE_WINDOW", &atoms.deleteWindow},
                           });
     return atoms;
 }

@@ -256,7 +256,8 @@ void X11Overlay::paint(bool whole) {
         painter_.clear(backPicture_.get(), rectanglesOf(QRegion(changed) - under));
         if (const QRect r = changed & under; !r.isEmpty())
             copy(c_, underPicture_.get(), r.topLeft() - underPlace_.topLeft(), backPicture_.get(), r);
-        painter_.paint(list, ratio_, backPicture_.get(), QGuiApplication::palette().color(QPalette::WindowText));
+        const QPalette palette = QGuiApplication::palette();
+        painter_.paint(list, ratio_, backPicture_.get(), palette.color(QPalette::WindowText), palette.color(QPalette::Window));
     }
     shapeTo(list, under);
     under_ = under;

@@ -1,9 +1,11 @@
 #include "backend/x11/X11Workspace.h"
 
 #include "backend/desktop/AppIcons.h"
+#include "backend/desktop/EntryOffers.h"
 #include "backend/desktop/GioLauncher.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/LaunchRecords.h"
+#include "backend/x11/ClientWindows.h"
 #include "backend/x11/WindowTracker.h"
 #include "backend/x11/X11Support.h"
 
@@ -61,7 +63,14 @@ struct X11Workspace::State {
     void fire(WorkspaceNotification name) const;
     std::vector<const TrackedWindow*> windowsOf(const Path& url, const std::string& id) const;
     void activate(xcb_window_t window) const;
+    // What Orrinet starts for an application runs as that application.
+    LaunchObserver recordLaunch(const std::string& id, const Path& url);
 };
+
+LaunchObserver X11Workspace::State::recordLaunch(const std::string& id, const Path& url) {
+    AppIdentity app = apps->applicationOf(id).value_or(AppIdentity{id, url, url.stem().string()});
+    return [this, app](std::uint32_t pid, const std::string& startupId) { launches.add(pid, startupId, app); };
+}
 
 // One entry per application and process, in the order of each one's first window.
 std::vector<RunningApplication> X11Workspace::State::snapshot() const {
@@ -210,10 +219,7 @@ void X11Workspace::openApplication(const Path& bundleURL, const std::string& id)
             return;
         }
     }
-    AppIdentity app = s.apps->applicationOf(id).value_or(AppIdentity{id, bundleURL, bundleURL.stem().string()});
-    s.launcher.launchApplication(bundleURL, [&s, &app](std::uint32_t pid, const std::string& startupId) {
-        s.launches.add(pid, startupId, app);
-    });
+    s.launcher.launchApplication(bundleURL, s.recordLaunch(id, bundleURL));
 }
 
 void X11Workspace::activateFileViewerSelecting(const std::vector<Path>& urls) {
@@ -239,6 +245,63 @@ void X11Workspace::hide(const RunningApplication& application) {
         sendToRoot(s.connection, s.root, w.id, s.atoms.changeState, {iconicState});
     }
     xcb_flush(s.connection);
+}
+
+std::vector<AppWindow> X11Workspace::windowsOf(const Path& bundleURL, const std::string& id) {
+    State& s = *state_;
+    if (!s.tracker) return {};
+    std::vector<xcb_window_t> ids;
+    for (const TrackedWindow* w : s.windowsOf(bundleURL, id)) ids.push_back(w->id);
+    // Titles change all the time (a terminal's, a browser's): read when asked, not tracked.
+    auto titles = readTitles(s.connection, s.atoms, ids);
+    std::vector<AppWindow> windows;
+    for (std::size_t i = 0; i < ids.size(); ++i) windows.push_back({ids[i], std::move(titles[i])});
+    return windows;
+}
+
+void X11Workspace::bringForward(std::uint64_t window) {
+    State& s = *state_;
+    if (!s.tracker) return;
+    s.activate(static_cast<xcb_window_t>(window));
+    xcb_flush(s.connection);
+}
+
+void X11Workspace::close(std::uint64_t window) {
+    State& s = *state_;
+    if (!s.tracker) return;
+    const auto w = static_cast<xcb_window_t>(window);
+    if (managerClosesWindows(s.connection, s.atoms, s.root)) {
+        sendToRoot(s.connection, s.root, w, s.atoms.closeWindow, {XCB_CURRENT_TIME, sourceIndicationPager});
+    } else if (takesDeleteWindow(s.connection, s.atoms, w)) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = w;
+        event.type = s.atoms.wmProtocols;
+        event.data.data32[0] = s.atoms.deleteWindow;
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(s.connection, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    }
+    // A window that takes neither is left open: nothing asks it to save.
+    xcb_flush(s.connection);
+}
+
+std::vector<AppEntryAction> X11Workspace::actionsOf(const Path& bundleURL) { return entryActions(bundleURL); }
+
+void X11Workspace::launchAction(const Path& bundleURL, const std::string& id, const std::string& action) {
+    state_->launcher.launchAction(bundleURL, action, state_->recordLaunch(id, bundleURL));
+}
+
+std::vector<std::string> X11Workspace::contentTypesOf(const Path& bundleURL) { return entryContentTypes(bundleURL); }
+
+void X11Workspace::openFiles(const Path& bundleURL, const std::string& id, const std::vector<Path>& files) {
+    state_->launcher.openFilesWith(bundleURL, files, state_->recordLaunch(id, bundleURL));
+}
+
+std::string X11Workspace::contentTypeOfFile(const Path& file) { return desktop::contentTypeOfFile(file); }
+
+bool X11Workspace::contentTypeIsA(const std::string& type, const std::string& super) {
+    return desktop::contentTypeIsA(type, super);
 }
 
 }  // namespace orrinet

@@ -21,6 +21,7 @@
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/desktop/IdleTask.h"
 #include "backend/desktop/InstalledApps.h"
+#include "backend/desktop/LauncherEntryWatch.h"
 #include "backend/desktop/SessionBusApplication.h"
 #include "backend/desktop/ShownApplications.h"
 #include "backend/desktop/StallTracer.h"
@@ -300,9 +301,11 @@ int main(int argc, char** argv) {
     DesktopBundle bundle;
     QtApplication application;
 
+    desktop::LauncherEntryWatch launcherEntries;
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
-                      openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem};
+                      openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem,
+                      &workspace,  &workspace, &launcherEntries};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
     // The menus' font once the pointer first comes to the bar: the database on a thread, then the
