@@ -127,6 +127,10 @@ Options:
         <source>Quit Orrinet</source>
         <translation>إنهاء Orrinet</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -357,6 +361,29 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>إظهار القائمة</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 new</source>
+        <translation>
+            <numerusform>%1 جديد</numerusform>
+            <numerusform>%1 جديد</numerusform>
+            <numerusform>%1 جديدان</numerusform>
+            <numerusform>%1 جديدة</numerusform>
+            <numerusform>%1 جديدًا</numerusform>
+            <numerusform>%1 جديد</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>اكتمل %1٪</translation>
+    </message>
+    <message>
+        <source>needs attention</source>
+        <translation>يحتاج إلى انتباه</translation>
     </message>
 </context>
 <context>

@@ -366,9 +366,12 @@ Options&#xa0;:
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 nouveaux</translation>
+        <translation>
+            <numerusform>%1 nouveau</numerusform>
+            <numerusform>%1 nouveaux</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -366,9 +366,12 @@ Opzioni:
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 nuovi</translation>
+        <translation>
+            <numerusform>%1 nuovo</numerusform>
+            <numerusform>%1 nuovi</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -366,9 +366,11 @@ Options:
         <source>, </source>
         <translation>、</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>新着 %1 件</translation>
+        <translation>
+            <numerusform>新着 %1 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -366,9 +366,13 @@ Options:
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>новых: %1</translation>
+        <translation>
+            <numerusform>%1 новое</numerusform>
+            <numerusform>%1 новых</numerusform>
+            <numerusform>%1 новых</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -67,8 +67,8 @@ void installTranslations(QCoreApplication& app) {
         QGuiApplication::setLayoutDirection(translated ? QLocale(language).textDirection() : Qt::LeftToRight);
     if (!translated) return;
     installQtCatalogue(app, language);
-    installTranslator([](const char* context, const char* sourceText) {
-        return QCoreApplication::translate(context, sourceText).toStdString();
+    installTranslator([](const char* context, const char* sourceText, int count) {
+        return QCoreApplication::translate(context, sourceText, nullptr, count).toStdString();
     });
 }
 
