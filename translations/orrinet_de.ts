@@ -192,6 +192,14 @@ Optionen:
         <source>See &quot;orrinet --help&quot;.</source>
         <translation>Siehe &quot;orrinet --help&quot;.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>Es ist keine X-Anzeige festgelegt (DISPLAY); Orrinet braucht eine, um seine Leiste zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Die X-Anzeige &quot;%1&quot; lässt sich nicht öffnen; Orrinet braucht sie, um seine Leiste zu zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -192,6 +192,14 @@ Opciones:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>Se ha interrumpido la conexión con el servidor X; Orrinet se cierra.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>No hay ninguna pantalla X definida (DISPLAY); Orrinet necesita una para mostrar su barra.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>No se puede abrir la pantalla X &quot;%1&quot;; Orrinet la necesita para mostrar su barra.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

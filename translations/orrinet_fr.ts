@@ -192,6 +192,14 @@ Options&#xa0;:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>La connexion au serveur X a été interrompue&#xa0;; Orrinet se ferme.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>Aucun écran X n&apos;est défini (DISPLAY)&#xa0;; Orrinet en a besoin d&apos;un pour afficher sa barre.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;écran X «&#xa0;%1&#xa0;»&#xa0;; Orrinet en a besoin pour afficher sa barre.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -192,6 +192,14 @@ Opzioni:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>La connessione al server X si è interrotta; Orrinet termina.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>Nessun display X impostato (DISPLAY); Orrinet ne ha bisogno di uno per mostrare la sua barra.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Impossibile aprire il display X &quot;%1&quot;; Orrinet ne ha bisogno per mostrare la sua barra.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -192,6 +192,14 @@ Options:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>X サーバーへの接続が切れたため、Orrinet を終了します。</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>X ディスプレイが設定されていません (DISPLAY)。Orrinet がバーを表示するにはディスプレイが必要です。</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>X ディスプレイ &quot;%1&quot; を開けません。Orrinet がバーを表示するにはこのディスプレイが必要です。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

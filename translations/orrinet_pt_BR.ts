@@ -192,6 +192,14 @@ Opções:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>A conexão com o servidor X foi interrompida; o Orrinet será encerrado.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>Nenhuma tela X está definida (DISPLAY); o Orrinet precisa de uma para mostrar sua barra.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Não é possível abrir a tela X &quot;%1&quot;; o Orrinet precisa dela para mostrar sua barra.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -192,6 +192,14 @@ Options:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>Соединение с X-сервером разорвано; Orrinet завершает работу.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>X-дисплей не задан (DISPLAY); Orrinet нужен дисплей, чтобы показать свою панель.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>Не удаётся открыть X-дисплей &quot;%1&quot;; Orrinet нужен этот дисплей, чтобы показать свою панель.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

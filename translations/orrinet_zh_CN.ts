@@ -192,6 +192,14 @@ Options:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>与 X 服务器的连接已断开；Orrinet 将退出。</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>未设置 X 显示 (DISPLAY)；Orrinet 需要一个显示来显示它的图标栏。</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>无法打开 X 显示 &quot;%1&quot;；Orrinet 需要它来显示它的图标栏。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

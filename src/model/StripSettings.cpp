@@ -1,6 +1,7 @@
 #include "model/StripSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orrinet {
 
@@ -28,8 +29,7 @@ StripSettings::StripSettings(UserDefaults& defaults, const StripMetrics& metrics
     // The clamped values live in memory only; the store keeps what it had until a setter runs.
     iconSize_ = metrics_.iconSizeRange.clamp(defaults_.doubleForKey(iconSizeKey).value_or(metrics_.defaultIconSize));
     spacing_ = spacingRange.clamp(defaults_.doubleForKey(spacingKey).value_or(defaultSpacing));
-    double m = defaults_.doubleForKey(magnificationKey).value_or(defaultMagnification);
-    magnification_ = m <= 0 ? 0 : std::min(m, 1.0);
+    magnification_ = magnificationRange.clamp(defaults_.doubleForKey(magnificationKey).value_or(defaultMagnification));
     showDownloads_ = defaults_.boolForKey(showDownloadsKey).value_or(true);
 }
 
@@ -38,18 +38,24 @@ void StripSettings::changed() {
 }
 
 void StripSettings::setIconSize(double value) {
+    if (!std::isfinite(value)) return;
+    value = metrics_.iconSizeRange.clamp(value);
     iconSize_ = value;
     defaults_.setDouble(iconSizeKey, value);
     changed();
 }
 
 void StripSettings::setSpacing(double value) {
+    if (!std::isfinite(value)) return;
+    value = spacingRange.clamp(value);
     spacing_ = value;
     defaults_.setDouble(spacingKey, value);
     changed();
 }
 
 void StripSettings::setMagnification(double value) {
+    if (!std::isfinite(value)) return;
+    value = magnificationRange.clamp(value);
     magnification_ = value;
     defaults_.setDouble(magnificationKey, value);
 }

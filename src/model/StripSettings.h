@@ -36,6 +36,7 @@ public:
     static constexpr double defaultSpacing = 12;
     static constexpr double defaultMagnification = 0.6;
     static constexpr ClosedRange spacingRange{4, 24};
+    static constexpr ClosedRange magnificationRange{0, 1};
 
     StripSettings(UserDefaults& defaults, const StripMetrics& metrics);
     StripSettings(const StripSettings&) = delete;
@@ -48,7 +49,8 @@ public:
     const Published<bool>& showDownloads() const { return showDownloads_; }
 
     // Notify and store, write to the store, then call onChange (not for magnification).
-    // No clamping here: the controls keep values within their ranges.
+    // A value is clamped to its range first, as at load: a screen reader or a hand-written
+    // caller can pass anything. A value that is not a number (NaN, infinite) changes nothing.
     void setIconSize(double value);
     void setSpacing(double value);
     void setMagnification(double value);

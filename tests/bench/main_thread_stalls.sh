@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The longest main-thread task of the real program in four heavy cases, each in its own private X
 # session: the Downloads menu over 100,000 files, a settings slider dragged end to end, a desktop
-# entry added among 2,000 installed applications, and start-up beside 200 running windows.
+# entry added among 2,000 installed applications, start-up beside 200 running windows, and the first
+# context menu of a session, opened after the pointer has rested on the bar for a second.
 # Orrinet runs with ORRINET_TRACE_STALLS=1 and reports every task of a millisecond or more; the
 # script keeps those that began after the case's action started.
 # Usage: main_thread_stalls.sh BUILD_DIR [downloads|slider|desktop|startup ...]
@@ -114,6 +115,20 @@ startup-plain)
   start_orrinet
   echo "plain      bar shown after $(echo "($(now) - $since) * 1000" | bc | cut -d. -f1) ms"
   sleep 3
+  ;;
+first-menu)
+  store_json '{"pinnedApps": ["test-xlogo", "test-xclock"], "showDownloads": false}'
+  start_orrinet
+  geometry_of "$(bar_window)"
+  first_click
+  xdotool mousemove "$((X + WIDTH / 4))" "$((Y + HEIGHT / 2))"
+  sleep 1
+  since=$(now)
+  xdotool click 3
+  wait_for 10 menu_window >/dev/null || fail "no context menu"
+  sleep 0.3
+  xdotool key Escape
+  wait_for 5 no_menu || fail "the menu did not close"
   ;;
 *) fail "unknown case $STALL_CASE" ;;
 esac

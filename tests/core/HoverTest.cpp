@@ -35,7 +35,7 @@ protected:
 
     void SetUp() override {
         settings.setIconSize(22);
-        settings.setMagnification(1.5);
+        settings.setMagnification(1);
         placeStrip(R);
     }
     void placeStrip(Rect r) {
@@ -148,7 +148,7 @@ TEST_F(Hover, StateMachineFollowsEveryTransition) {
         std::vector<OverlayOrder> expected;
         switch (row.overlay) {
             case Overlay::untouched: break;
-            case Overlay::placed: expected = {{Rect{978, 1016, 244, 64}, true}}; break;
+            case Overlay::placed: expected = {{Rect{978, 1027, 244, 53}, true}}; break;
             case Overlay::hidden: expected = {{std::nullopt, false}}; break;
             case Overlay::shown: expected = {{std::nullopt, true}}; break;
         }
@@ -189,7 +189,7 @@ TEST_F(Hover, EndingAHoverLeavesTheOverlayVisible) {
     hover.pointerMoved(5);
     hover.pointerLeft(local({1100, 1060}));
     EXPECT_FALSE(hover.isHovering());
-    EXPECT_EQ(orders.list, (std::vector<OverlayOrder>{{Rect{978, 1016, 244, 64}, true}}));
+    EXPECT_EQ(orders.list, (std::vector<OverlayOrder>{{Rect{978, 1027, 244, 53}, true}}));
 }
 
 TEST_F(Hover, ActivationsHideTheOverlayOffScreenAndBringItBackOnScreenWithoutAHover) {
@@ -205,7 +205,7 @@ TEST_F(Hover, ActivationsHideTheOverlayOffScreenAndBringItBackOnScreenWithoutAHo
     EXPECT_FALSE(hover.isHovering());
     EXPECT_EQ(*hover.mouseX(), std::nullopt);
     EXPECT_EQ(orders.list, (std::vector<OverlayOrder>{
-                               {Rect{978, 1016, 244, 64}, true}, {std::nullopt, false}, {std::nullopt, true}}));
+                               {Rect{978, 1027, 244, 53}, true}, {std::nullopt, false}, {std::nullopt, true}}));
 }
 
 // Frames worked out by hand: x = minX - s, y = minY - d, width + 2s, height + d, d = s*m + 6.
@@ -217,7 +217,7 @@ TEST(HoverOverlay, FrameHangsFromTheStripForEachSetting) {
         std::optional<Rect> frame;  // none: the overlay is neither moved nor shown
     };
     const std::vector<Case> cases = {
-        {"worked example", {1000, 1055, 200, 25}, 22, 1.5, Rect{978, 1016, 244, 64}},
+        {"worked example", {1000, 1055, 200, 25}, 22, 1, Rect{978, 1027, 244, 53}},
         {"magnification 1", {1000, 1055, 200, 25}, 16, 1, Rect{984, 1033, 232, 47}},
         {"magnification 0.5", {1000, 1055, 200, 25}, 22, 0.5, Rect{978, 1038, 244, 42}},
         {"magnification 0", {1000, 1055, 200, 25}, 22, 0, std::nullopt},

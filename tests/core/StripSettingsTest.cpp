@@ -79,16 +79,59 @@ TEST(StripSettings, SettersNotifyWriteAndThenReportExceptForMagnification) {
     auto t1 = s.iconSize().subscribe([&](double v) { log.push_back("iconSize " + std::to_string(int(v))); });
     auto t2 = s.magnification().subscribe([&](double) { log.push_back("magnification"); });
 
-    s.setIconSize(40);  // not clamped: the controls keep values in range
+    s.setIconSize(20);
     s.setMagnification(0.3);
     s.setSpacing(6);
     s.setShowDownloads(false);
-    EXPECT_EQ(log, (std::vector<std::string>{"iconSize 40", "change after 1 writes", "magnification", "change after 3 writes",
+    EXPECT_EQ(log, (std::vector<std::string>{"iconSize 20", "change after 1 writes", "magnification", "change after 3 writes",
                                              "change after 4 writes"}));
-    EXPECT_EQ(store.values.at("iconSize"), DefaultsValue{40.0});
+    EXPECT_EQ(store.values.at("iconSize"), DefaultsValue{20.0});
     EXPECT_EQ(store.values.at("magnification"), DefaultsValue{0.3});
     EXPECT_EQ(store.values.at("spacing"), DefaultsValue{6.0});
     EXPECT_EQ(store.values.at("showDownloads"), DefaultsValue{false});
+}
+
+// Any caller may set a value (a screen reader through a slider's accessible value): it is held
+// to the same ranges as at load, and a value that is no number is refused before anything changes.
+TEST(StripSettings, SettersClampToTheLoadRangesAndRefuseWhatIsNoNumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double given, wantIcon, wantSpacing, wantMagnification;
+    };
+    for (const auto& c : std::vector<Case>{
+             {1000, 22, 24, 1},
+             {-5, 14, 4, 0},
+             {100000, 22, 24, 1},
+             {0.5, 14, 4, 0.5},
+             {nan, 18, 8, 0.25},
+             {inf, 18, 8, 0.25},
+             {-inf, 18, 8, 0.25},
+         }) {
+        fake::FakeUserDefaults store;
+        store.values = {{"iconSize", 18.0}, {"spacing", 8.0}, {"magnification", 0.25}};
+        StripSettings s(store, bar24);
+        int notified = 0, changes = 0;
+        auto t1 = s.iconSize().subscribe([&](double) { ++notified; });
+        auto t2 = s.spacing().subscribe([&](double) { ++notified; });
+        auto t3 = s.magnification().subscribe([&](double) { ++notified; });
+        s.onChange = [&] { ++changes; };
+        s.setIconSize(c.given);
+        s.setSpacing(c.given);
+        s.setMagnification(c.given);
+        EXPECT_EQ(*s.iconSize(), c.wantIcon) << c.given;
+        EXPECT_EQ(*s.spacing(), c.wantSpacing) << c.given;
+        EXPECT_EQ(*s.magnification(), c.wantMagnification) << c.given;
+        if (std::isfinite(c.given)) {
+            EXPECT_EQ(store.values.at("iconSize"), DefaultsValue{c.wantIcon});
+            EXPECT_EQ(store.values.at("spacing"), DefaultsValue{c.wantSpacing});
+            EXPECT_EQ(store.values.at("magnification"), DefaultsValue{c.wantMagnification});
+            EXPECT_EQ(changes, 2);
+        } else {
+            EXPECT_TRUE(store.writes.empty()) << c.given;
+            EXPECT_EQ(notified + changes, 0) << c.given;
+        }
+    }
 }
 
 TEST(StripSettings, RestoreDefaultsWritesAllFourInOrderEvenWhenUnchanged) {

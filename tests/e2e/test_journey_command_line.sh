@@ -3,7 +3,8 @@
 # display, in the user's language. With Orrinet running, a plain second start says so and leaves it alone; --settings
 # opens its settings window, --activate 2 opens the second pinned app as Ctrl+Alt+2 does, --quit
 # ends it, all through the session bus and without a display. With none running, --quit says so,
-# and --settings or --activate starts Orrinet first. Anyone on the session bus can ask the same
+# and --settings or --activate starts Orrinet first, or, with no display to start it on, say so
+# in one line and fail. Anyone on the session bus can ask the same
 # through org.freedesktop.Application, and the bus starts Orrinet when a launcher activates it.
 source "$(dirname "$0")/lib.sh"
 out="$E2E_ROOT/out" err="$E2E_ROOT/err"
@@ -62,6 +63,18 @@ wait_for 10 not running XClock || fail "xclock did not end"
 set +e; "$ORRINET_BIN" --quit 2>"$err"; status=$?; set -e
 [ "$status" -eq 0 ] && grep -q 'not running' "$err" || fail "--quit with none running gave $status: $(cat "$err")"
 bar_shown && fail "--quit started Orrinet"
+# Without a display, what would start Orrinet says so in one line and fails.
+for display in unset :97; do
+  for args in "" "--settings" "--activate 1"; do
+    set +e
+    # shellcheck disable=SC2086
+    if [ $display = unset ]; then env -u DISPLAY "$ORRINET_BIN" $args >"$out" 2>"$err"; else DISPLAY=$display "$ORRINET_BIN" $args >"$out" 2>"$err"; fi
+    status=$?
+    set -e
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$err")" -eq 1 ] && grep -q '^orrinet: .*X display' "$err" ||
+      fail "\"orrinet $args\" with DISPLAY $display gave status $status and said: $(cat "$err")"
+  done
+done
 
 "$ORRINET_BIN" --settings >"$E2E_ROOT/orrinet.log" 2>&1 &
 ORRINET_PID=$!

@@ -67,18 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UnreadableValue, OnlyMarkedValuesGoBackToNumbers) {
     TempFolder dir;
-    // Strings that look like the marker, one after an escaped quote, stay strings.
+    // Strings that look like the marker, one after an escaped quote, stay strings, and so do
+    // keys that look like one.
     const std::string lookalikes =
-        R"({"b": "x\"\u0000orrinet-number:1e999", "c": ["\u0000orrinet-number:12"], "d": 1e999})";
+        R"({"b": "x\"\u0000orrinet-number:1e999", "c": ["\u0000orrinet-number:12"], "d": 1e999,)"
+        R"( "\u0000orrinet-number:1e400": 5, "e": {"\u0000orrinet-number:-1e400" : 6}})";
     writeFile(dir.path() / "defaults.json", lookalikes);
     {
         JsonDefaults store(dir.path());
         EXPECT_EQ(store.objectForKey("b"), DefaultsValue{std::string("x\"\0orrinet-number:1e999", 23)});
         store.setBool("showDownloads", true);
     }
-    const auto written = nlohmann::json::parse(markUnreadableNumbers(readFile(dir.path() / "defaults.json")));
+    const std::string text = readFile(dir.path() / "defaults.json");
+    const auto written = nlohmann::json::parse(markUnreadableNumbers(text));
     const auto original = nlohmann::json::parse(markUnreadableNumbers(lookalikes));
-    for (const char* key : {"b", "c", "d"}) EXPECT_EQ(written.at(key), original.at(key)) << key;
+    for (const char* key : {"b", "c", "d", "e"}) EXPECT_EQ(written.at(key), original.at(key)) << key;
+    // Still quoted: a bare number as a key is no JSON.
+    EXPECT_NE(text.find(R"("\u0000orrinet-number:1e400": 5)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("\u0000orrinet-number:-1e400": 6)"), std::string::npos) << text;
 }
 
 TEST(UnreadableValue, TinyNumbersStillReadAsZeroAndBrokenSyntaxIsStillRefused) {

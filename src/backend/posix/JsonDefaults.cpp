@@ -1,6 +1,7 @@
 #include "backend/posix/JsonDefaults.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -130,6 +131,8 @@ std::optional<DefaultsValue> JsonDefaults::objectForKey(const std::string& key) 
 }
 
 void JsonDefaults::setObject(const std::string& key, const DefaultsValue& value) {
+    // JSON has no NaN or infinity: such a number would be written as null and lost.
+    if (const double* number = std::get_if<double>(&value); number && !std::isfinite(*number)) return;
     try {
         document_->json[key] = toJson(value);
     } catch (const std::exception&) {

@@ -77,7 +77,10 @@ std::string restoreUnreadableNumbers(std::string_view json) {
         const bool opensValue = found > 0 && before != std::string_view::npos &&
                                 std::string_view(":[,").find(json[before]) != std::string_view::npos;
         const std::string_view word = json.substr(first, end - first);
-        const bool marked = opensValue && end < json.size() && json[end] == '"' && isUnreadable(word);
+        // A key is a string too, after "{" or ",": the ":" after it tells it from a value.
+        const std::size_t after = end + 1 < json.size() ? json.find_first_not_of(" \n", end + 1) : std::string_view::npos;
+        const bool isKey = after != std::string_view::npos && json[after] == ':';
+        const bool marked = opensValue && !isKey && end < json.size() && json[end] == '"' && isUnreadable(word);
         out.append(json.substr(i, found - i));
         if (marked) {
             out.append(word);

@@ -5,6 +5,8 @@
 #include <QDBusVariant>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <cmath>
+#include <optional>
 
 #include "backend/qt/AtSpiProperties.h"
 
@@ -38,7 +40,7 @@ void readSignatures(const QString& xml, QHash<QString, QString>& into) {
                 into.insert(interface, QString());
             } else if (name == QLatin1String("method")) {
                 method = attributes.value(QLatin1String("name")).toString();
-                signature.clear();
+                signature = QLatin1String("");  // empty, not null: a method that takes nothing
             } else if (name == QLatin1String("arg") && !method.isEmpty() &&
                        attributes.value(QLatin1String("direction")) != QLatin1String("out")) {
                 signature += attributes.value(QLatin1String("type")).toString();
@@ -68,12 +70,38 @@ bool inTable(const QString& member, const QList<QVariant>& arguments, const QStr
     return true;
 }
 
+// A number, and a finite one: what the bridge's toDouble() would read as 0 or carry on as NaN
+// is refused.
+std::optional<double> finiteNumber(const QVariant& value) {
+    switch (value.metaType().id()) {
+        case QMetaType::Double: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+        case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort: case QMetaType::UChar:
+            break;
+        default: return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (!std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+// Whether GetRangeExtents's (start, end) lie within the text, end -1 standing for its end.
+bool rangeWithinText(const QList<QVariant>& arguments, const QString& path) {
+    QAccessibleInterface* object = accessibleAtPath(path);
+    QAccessibleTextInterface* text = object ? object->textInterface() : nullptr;
+    if (!text || arguments.size() < 2) return false;
+    const int count = text->characterCount();
+    const int start = arguments.at(0).toInt();
+    int end = arguments.at(1).toInt();
+    if (end == -1) end = count;
+    return start >= 0 && start <= end && end <= count;
+}
+
 }  // namespace
 
 AtSpiBridgeFaults atSpiBridgeFaults(const QVersionNumber& qt) {
     const bool before68 = qt < QVersionNumber(6, 8);
     // Still so in the newest bridge read (qtbase 6.8 and later).
-    return {before68, before68, true, true};
+    return {before68, before68, true, true, true, true};
 }
 
 AtSpiGuard::AtSpiGuard() : AtSpiGuard(atSpiBridgeFaults(QVersionNumber::fromString(QString::fromLatin1(qVersion())))) {}
@@ -140,6 +168,11 @@ bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnectio
         }
         // The registry names the application when it joins; GetAll answers with that name too.
         const QList<QVariant> arguments = message.arguments();
+        if (member == QLatin1String("Set") && arguments.at(0).toString() == QLatin1String("org.a11y.atspi.Value") &&
+            !finiteNumber(qvariant_cast<QDBusVariant>(arguments.at(2)).variant())) {
+            replyError(message, connection, QStringLiteral("A value must be a finite number"));
+            return true;
+        }
         if (member == QLatin1String("Set") && arguments.at(0).toString() == QLatin1String("org.a11y.atspi.Application") &&
             arguments.at(1).toString() == QLatin1String("Id"))
             applicationId_ = qvariant_cast<QDBusVariant>(arguments.at(2)).variant().toInt();
@@ -161,12 +194,38 @@ bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnectio
         connection.send(message.createErrorReply(QDBusError::NotSupported, QStringLiteral("No bounded ranges")));
         return true;
     }
+    if (faults_.setCurrentValueCrashes && interface == QLatin1String("org.a11y.atspi.Value") &&
+        member == QLatin1String("SetCurrentValue")) {
+        setCurrentValue(message, connection);
+        return true;
+    }
+    if (faults_.rangeExtentsUnbounded && interface == QLatin1String("org.a11y.atspi.Text") &&
+        member == QLatin1String("GetRangeExtents") && !rangeWithinText(message.arguments(), message.path())) {
+        replyError(message, connection, QStringLiteral("Offsets beyond the text"));
+        return true;
+    }
     if (faults_.tableCellsUnchecked && interface == QLatin1String("org.a11y.atspi.Table") && !expected.isEmpty() &&
         !inTable(member, message.arguments(), message.path())) {
         replyError(message, connection, QStringLiteral("No such cell"));
         return true;
     }
     return bridge_->handleMessage(message, connection);
+}
+
+// Answered here, as the bridge would answer Properties.Set of CurrentValue.
+void AtSpiGuard::setCurrentValue(const QDBusMessage& message, const QDBusConnection& connection) {
+    QAccessibleInterface* object = accessibleAtPath(message.path());
+    QAccessibleValueInterface* value = object ? object->valueInterface() : nullptr;
+    const QList<QVariant> arguments = message.arguments();
+    const auto number = arguments.size() == 1 ? finiteNumber(arguments.constFirst()) : std::nullopt;
+    if (!value) {
+        connection.send(message.createErrorReply(QDBusError::UnknownObject, QStringLiteral("No value here")));
+    } else if (!number) {
+        replyError(message, connection, QStringLiteral("A value must be a finite number"));
+    } else {
+        value->setCurrentValue(*number);
+        connection.send(message.createReply());
+    }
 }
 
 QString AtSpiGuard::introspect(const QString& path) const { return bridge_ ? bridge_->introspect(path) : QString(); }

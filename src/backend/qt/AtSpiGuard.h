@@ -16,7 +16,9 @@
 // can be newer than the ones Orrinet was built with). The 6.8 bridge (the first with accessible
 // attributes) checks that a Properties call has a second argument and that a table cell exists
 // before using it; the 6.6 one does not. Every bridge read still reads other methods' arguments
-// by position unchecked and answers GetBoundedRanges the same way, so the guard itself stays.
+// by position unchecked, answers GetBoundedRanges the same way, reads SetCurrentValue's argument
+// where Properties.Set has it and walks GetRangeExtents's offsets unbounded, so the guard itself
+// stays. A value set through the guard must be a number; offsets must lie within the text.
 
 #include <QAccessible>
 #include <QDBusVirtualObject>
@@ -33,7 +35,14 @@ struct AtSpiBridgeFaults {
     bool tableCellsUnchecked = false;  // a Table call's row or column past the table is dereferenced
     bool argumentsUnchecked = false;   // other calls' arguments are read by position, unchecked
     bool boundedRangesDropped = false;  // Text.GetBoundedRanges's reply is of an unregistered type
-    bool any() const { return getAllCrashes || tableCellsUnchecked || argumentsUnchecked || boundedRangesDropped; }
+    // Value.SetCurrentValue is read as Properties.Set: its one argument is looked for third
+    bool setCurrentValueCrashes = false;
+    // Text.GetRangeExtents asks for every character's rectangle up to the end offset given
+    bool rangeExtentsUnbounded = false;
+    bool any() const {
+        return getAllCrashes || tableCellsUnchecked || argumentsUnchecked || boundedRangesDropped ||
+               setCurrentValueCrashes || rangeExtentsUnbounded;
+    }
 };
 AtSpiBridgeFaults atSpiBridgeFaults(const QVersionNumber& qt);
 
@@ -53,6 +62,7 @@ public:
 
 private:
     void standInFront();
+    void setCurrentValue(const QDBusMessage& message, const QDBusConnection& connection);
     // The D-Bus signature each method of the bridge's interfaces takes, from its introspection.
     QString expectedSignature(const QString& path, const QString& interface, const QString& member);
 

@@ -6,8 +6,7 @@
 
 namespace orrinet {
 
-// The pages it unmaps are read-only and mapped again by whoever touches them next; the heap's
-// arenas it trims are locked one at a time by malloc itself.
+// malloc locks the heap while it trims, so the main thread's allocations wait at most that long.
 void trimMemoryInBackground() {
     QThreadPool::globalInstance()->start([] { posix::trimMemory(); });
 }

@@ -11,15 +11,36 @@
 namespace orrinet {
 namespace {
 
-constexpr int quitSignals[] = {SIGTERM, SIGINT};
+constexpr int quitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // A signal handler can reach only what is global; there is one process to quit.
 volatile sig_atomic_t wakeFd = -1;
+// The first quit signal received, for the grace period's end to take its default action.
+volatile sig_atomic_t pendingSignal = 0;
 
-void onSignal(int) {
+void setAction(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+}
+
+void onGraceOver(int) {
+    const int signal = pendingSignal ? int(pendingSignal) : SIGTERM;
+    setAction(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+void onSignal(int signal) {
     const int saved = errno;
     const char byte = 1;
     if (wakeFd >= 0) [[maybe_unused]] auto n = ::write(wakeFd, &byte, 1);
+    if (!pendingSignal) {
+        pendingSignal = signal;
+        setAction(SIGALRM, &onGraceOver);
+        ::alarm(QuitOnSignal::graceSeconds);
+    }
     errno = saved;
 }
 
@@ -39,20 +60,18 @@ QuitOnSignal::QuitOnSignal() {
         QCoreApplication::exit(0);
     });
     wakeFd = writeEnd_.get();
-    struct sigaction action {};
-    action.sa_handler = &onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int s : quitSignals) ::sigaction(s, &action, nullptr);
+    for (int s : quitSignals) setAction(s, &onSignal);
 }
 
+// The grace period stays armed: the rest of the way out must not get stuck either.
 QuitOnSignal::~QuitOnSignal() {
     if (!notifier_) return;
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (int s : quitSignals) ::sigaction(s, &action, nullptr);
+    for (int s : quitSignals) setAction(s, SIG_DFL);
     wakeFd = -1;
+}
+
+QuitGrace::~QuitGrace() {
+    if (pendingSignal) ::alarm(0);
 }
 
 }  // namespace orrinet

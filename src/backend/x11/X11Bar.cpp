@@ -147,7 +147,6 @@ void X11Bar::applyWindowProperties() {
                        // A drag's moves come through Qt, whose connection holds the press's grab; one
                        // still queued here from before the press is stale.
                        if (drag_) return;
-                       if (arrived_) std::exchange(arrived_, nullptr)();
                        widget_->pointerMovedTo(p);
                    });
 }
@@ -222,7 +221,6 @@ std::unique_ptr<StatusItem> X11BarFactory::statusItemWithLength(double length) {
     if (length >= 0) item->setLength(length);
     // Kept from the first paint on: the overlay, when it shows, covers the bar with these.
     if (painted_) item->surface().setPainted(painted_);
-    if (arrived_) item->onPointerArrived(std::exchange(arrived_, nullptr));
     last_ = &item->surface();
     return item;
 }

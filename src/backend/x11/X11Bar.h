@@ -65,8 +65,6 @@ public:
     // The primary screen's width: the bar never reaches past either of its ends.
     double maximumLength() const override;
     Subscription observeMaximumLength(std::function<void()> changed) override;
-    // Called once, at the first pointer move over the bar.
-    void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
 
     // The bar's top-level widget, for menus placed relative to it.
     QWidget* window() const;
@@ -95,7 +93,6 @@ private:
     std::unique_ptr<X11BarButton> button_;
     double length_ = 0;
     std::function<void()> roomChanged_;
-    std::function<void()> arrived_;  // the strip, told when the screen's width changes
     double rightOffset_ = 0;  // preferred; placed as far as the screen allows
     std::string autosaveName_;
     std::optional<BarDrag> drag_;
@@ -125,8 +122,6 @@ public:
     // What that bar shows, and where; `painted` is called whenever any bar painted.
     std::optional<ShownPixels> barPixels() const;
     void onBarPainted(std::function<void()> painted) { painted_ = std::move(painted); }
-    // `arrived` is called once, at the first pointer move over a bar.
-    void onPointerArrived(std::function<void()> arrived) { arrived_ = std::move(arrived); }
 
 private:
     const x11::Display& display_;  // outlives this
@@ -137,7 +132,6 @@ private:
     std::function<double()> menuBarHeight_;
     std::function<x11::TopStruts&()> panels_;
     std::function<void()> painted_;
-    std::function<void()> arrived_;
     QPointer<SurfaceWidget> last_;
     std::unique_ptr<X11Bar> prepared_;
 };

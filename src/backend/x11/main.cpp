@@ -2,6 +2,7 @@
 // is built here, before the strip and for the life of the process.
 
 #include <malloc.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -19,7 +20,6 @@
 #include "backend/desktop/DesktopFileManager.h"
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
-#include "backend/desktop/IdleTask.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/LauncherEntryWatch.h"
 #include "backend/desktop/SessionBusApplication.h"
@@ -37,7 +37,6 @@
 #include "backend/qt/AtSpiGuard.h"
 #include "backend/qt/BackgroundTrim.h"
 #include "backend/qt/IconThemeChanges.h"
-#include "backend/qt/MenuWarmUp.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "backend/qt/QtMainQueue.h"
 #include "backend/qt/QtMenuPresenter.h"
@@ -144,9 +143,18 @@ void perform(const posix::CommandLine& request, StatusStrip& strip, Application&
     }
 }
 
+// Whether an X display can be reached at all: Qt would abort the process without one.
+bool displayReachable() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = connection && !xcb_connection_has_error(connection);
+    if (connection) xcb_disconnect(connection);
+    return reached;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QuitGrace quitGrace;            // first, so that it goes last
     posix::failBrokenPipeWrites();  // before Qt starts its threads
     // One heap for all threads: each of the few helper threads (the font database's, the settings
     // writer, Qt's and GIO's) would keep an arena of its own, and none of them needs the speed.
@@ -198,6 +206,22 @@ int main(int argc, char** argv) {
                 return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."), 1);
         }
     }
+    // Without a display there is nothing to show the bar on: one line and a failure, before the
+    // bus name is taken.
+    if (!displayReachable()) {
+        QCoreApplication texts(argc, argv);
+        installTranslations(texts);
+        const QByteArray name = qgetenv("DISPLAY");
+        std::cerr << "orrinet: "
+                  << (name.isEmpty()
+                          ? QCoreApplication::translate("Orrinet", "No X display is set (DISPLAY); Orrinet needs one to show its bar.")
+                          : QCoreApplication::translate("Orrinet", "Cannot open the X display \"%1\"; Orrinet needs one to show its bar.")
+                                .arg(QString::fromLocal8Bit(name)))
+                         .toStdString()
+                  << "\n";
+        return 1;
+    }
+
     // Asks for the bus name on a thread of its own while Qt starts.
     desktop::SessionBusApplication instance;
 
@@ -308,10 +332,6 @@ int main(int argc, char** argv) {
                       &workspace,  &workspace, &launcherEntries};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
-    // The menus' font once the pointer first comes to the bar: the database on a thread, then the
-    // font itself on an idle turn.
-    desktop::IdleTask menuWarmUp(warmUpMenus);
-    statusBar.onPointerArrived([&menuWarmUp] { warmUpFontDatabaseInBackground([&menuWarmUp] { menuWarmUp.request(); }); });
     // What the strip's making would pay for the first time is paid ahead, a turn each, so that no
     // turn holds the loop much longer than a frame: the icon themes' stamp, the menu bar's height
     // with the panels' reservations the bar sits below (a request for each client), the bar, and
@@ -336,7 +356,7 @@ int main(int argc, char** argv) {
         },
     });
     const int status = QApplication::exec();
-    // Qt's platform integration, which the font database reads, goes before its pool's last wait.
+    // A trim still running on Qt's pool ends before the heap it walks goes.
     QThreadPool::globalInstance()->waitForDone();
     // The handler points into this frame, whose objects go before `instance` does.
     instance.onRequest(nullptr);
