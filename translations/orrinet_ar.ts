@@ -192,6 +192,14 @@ Options:
         <source>The connection to the X server broke; Orrinet quits.</source>
         <translation>انقطع الاتصال بخادم X؛ سيُنهى Orrinet.</translation>
     </message>
+    <message>
+        <source>No X display is set (DISPLAY); Orrinet needs one to show its bar.</source>
+        <translation>لم تُحدَّد شاشة X ‏(DISPLAY)؛ يحتاج Orrinet إلى شاشة ليعرض شريطه.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
+        <translation>تعذّر فتح شاشة X «%1»؛ يحتاج Orrinet إلى شاشة ليعرض شريطه.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
