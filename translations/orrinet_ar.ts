@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>التطبيقات المثبّتة والعاملة في شريط أعلى الشاشة</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -335,6 +342,10 @@ Options:
         <source>Orrinet Settings</source>
         <translation>إعدادات Orrinet</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 من %2، قيد التشغيل. ‏Alt+السهم العلوي وAlt+السهم السفلي ينقلان التطبيق، وDelete يزيله.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -392,6 +403,14 @@ Options:
     <message>
         <source>needs attention</source>
         <translation>يحتاج إلى انتباه</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>قيد التشغيل، في المقدمة، غير مُبقى في Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>قيد التشغيل، غير مُبقى في Orrinet</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Angeheftete und laufende Programme in einer Leiste am oberen Bildschirmrand</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -335,6 +342,10 @@ Optionen:
         <source>Programs (*)</source>
         <translation>Ausführbare Programme (*)</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 von %2, läuft. Alt+Pfeil nach oben und Alt+Pfeil nach unten verschieben die App; Entf entfernt sie.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +380,14 @@ Optionen:
     <message>
         <source>Show Menu</source>
         <translation>Menü zeigen</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>läuft, im Vordergrund, nicht in Orrinet behalten</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>läuft, nicht in Orrinet behalten</translation>
     </message>
     <message>
         <source>, </source>

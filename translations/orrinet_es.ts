@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Aplicaciones fijadas y en ejecución en una franja en la parte superior de la pantalla</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -335,6 +342,10 @@ Opciones:
         <source>Orrinet Settings</source>
         <translation>Configuración de Orrinet</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 de %2, en ejecución. Alt+Arriba y Alt+Abajo mueven la aplicación; Supr la quita.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +380,14 @@ Opciones:
     <message>
         <source>Show Menu</source>
         <translation>Mostrar menú</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>en ejecución, en primer plano, no se mantiene en Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>en ejecución, no se mantiene en Orrinet</translation>
     </message>
     <message>
         <source>, </source>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Applications épinglées et en cours d&apos;exécution dans une bande en haut de l&apos;écran</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -335,6 +342,10 @@ Options&#xa0;:
         <source>Orrinet Settings</source>
         <translation>Paramètres d&apos;Orrinet</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 sur %2, en cours d&apos;exécution. Alt+Haut et Alt+Bas déplacent l&apos;application&#xa0;; Suppr la retire.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +380,14 @@ Options&#xa0;:
     <message>
         <source>Show Menu</source>
         <translation>Afficher le menu</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>en cours d&apos;exécution, au premier plan, non gardé dans Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>en cours d&apos;exécution, non gardé dans Orrinet</translation>
     </message>
     <message>
         <source>, </source>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Applicazioni fissate e in esecuzione in una striscia in cima allo schermo</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -335,6 +342,10 @@ Opzioni:
         <source>Orrinet Settings</source>
         <translation>Impostazioni di Orrinet</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 di %2, in esecuzione. Alt+Su e Alt+Giù spostano l&apos;app; Canc la rimuove.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +380,14 @@ Opzioni:
     <message>
         <source>Show Menu</source>
         <translation>Mostra menu</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>in esecuzione, in primo piano, non mantenuto in Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>in esecuzione, non mantenuto in Orrinet</translation>
     </message>
     <message>
         <source>, </source>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>画面上端の帯に並ぶ、固定したアプリと実行中のアプリ</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -335,6 +342,10 @@ Options:
         <source>Orrinet Settings</source>
         <translation>Orrinet の設定</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%2 個中 %1 番目、実行中。Alt+上矢印と Alt+下矢印でアプリを移動、Delete で削除します。</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +380,14 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>メニューを表示</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>実行中、最前面、Orrinet に残していません</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>実行中、Orrinet に残していません</translation>
     </message>
     <message>
         <source>, </source>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Aplicativos fixados e em execução em uma faixa no topo da tela</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -335,6 +342,10 @@ Opções:
         <source>Orrinet Settings</source>
         <translation>Configurações do Orrinet</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 de %2, em execução. Alt+Seta para cima e Alt+Seta para baixo movem o aplicativo; Delete o remove.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +380,14 @@ Opções:
     <message>
         <source>Show Menu</source>
         <translation>Mostrar menu</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>em execução, em primeiro plano, não mantido no Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>em execução, não mantido no Orrinet</translation>
     </message>
     <message>
         <source>, </source>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>Закреплённые и запущенные приложения в полосе у верхнего края экрана</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -335,6 +342,10 @@ Options:
         <source>Orrinet Settings</source>
         <translation>Настройки Orrinet</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>%1 из %2, запущено. Alt+Вверх и Alt+Вниз перемещают приложение; Delete убирает его.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +380,14 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>Показать меню</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>запущено, на переднем плане, не оставлено в Orrinet</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>запущено, не оставлено в Orrinet</translation>
     </message>
     <message>
         <source>, </source>

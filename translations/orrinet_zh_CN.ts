@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Pinned and running applications in a strip at the top of the screen</source>
+        <translation>屏幕顶部条带中的固定应用和正在运行的应用</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Give one option at a time.</source>
@@ -335,6 +342,10 @@ Options:
         <source>Orrinet Settings</source>
         <translation>Orrinet 设置</translation>
     </message>
+    <message>
+        <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
+        <translation>第 %1 项，共 %2 项，正在运行。按 Alt+上方向键或 Alt+下方向键移动应用，按 Delete 键移除。</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -369,6 +380,14 @@ Options:
     <message>
         <source>Show Menu</source>
         <translation>显示菜单</translation>
+    </message>
+    <message>
+        <source>running, frontmost, not kept in Orrinet</source>
+        <translation>正在运行，位于最前，未保留在 Orrinet 中</translation>
+    </message>
+    <message>
+        <source>running, not kept in Orrinet</source>
+        <translation>正在运行，未保留在 Orrinet 中</translation>
     </message>
     <message>
         <source>, </source>

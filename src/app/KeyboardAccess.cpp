@@ -18,22 +18,38 @@ void KeyboardAccess::focusStrip() {
 }
 
 void KeyboardAccess::takeKeyboard(StatusButton& button) {
-    button.takeKeyboard([weak = weak_from_this()](NavigationKey key) {
+    button.takeKeyboard([weak = weak_from_this()](const KeyPress& key) {
         if (auto s = weak.lock()) s->stripKey(key);
     });
 }
 
-void KeyboardAccess::stripKey(NavigationKey key) {
-    const FocusStep step = stepFocus(*focus_, key, links_.slots().slots.size());
-    if (step.focused != *focus_) focus_.set(step.focused);
-    followFocus();
-    if (!step.focused) {
-        if (StatusButton* button = item_.button()) button->releaseKeyboard();
+void KeyboardAccess::stripKey(const KeyPress& key) {
+    const SlotLayout& slots = links_.slots();
+    if (key.key == NavigationKey::other && !key.text.empty()) {
+        std::vector<std::string> names;
+        for (const Slot& slot : slots.slots) names.push_back(links_.nameOf(slot));
+        if (auto found = slotStartingWith(names, *focus_, key.text); found && found != *focus_) {
+            focus_.set(found);
+            followFocus();
+        }
         return;
     }
+    const FocusStep step = stepFocus(*focus_, key.key, slots.slots.size());
+    if (!step.focused) {
+        leave();
+        return;
+    }
+    if (step.focused != *focus_) focus_.set(step.focused);
+    followFocus();
     if (step.command == FocusStep::Command::none) return;
     const Slot slot = links_.slots().slots[*step.focused];
     const Point centre{slot.centre, slot.frame.midY()};
+    // Opening an app or the settings window hands the keyboard to it, as a panel's launcher does.
+    if (step.command == FocusStep::Command::press && (slot.kind == Slot::Kind::app || slot.kind == Slot::Kind::add)) {
+        leave();
+        links_.activate(slot, centre);
+        return;
+    }
     StatusButton* button = item_.button();
     if (button) button->releaseKeyboard();
     const std::uint64_t menusBefore = links_.menusAskedFor();
@@ -50,10 +66,22 @@ void KeyboardAccess::stripKey(NavigationKey key) {
     if (button && focus_->has_value()) takeKeyboard(*button);
 }
 
-void KeyboardAccess::menuClosed(std::uint64_t request) {
+void KeyboardAccess::leave() {
+    lentTo_.reset();
+    if (StatusButton* button = item_.button()) button->releaseKeyboard();
+    if (focus_->has_value()) focus_.set(std::nullopt);
+    followFocus();
+}
+
+void KeyboardAccess::menuClosed(std::uint64_t request, bool openedSomething) {
     // Back only once the newest menu asked for has closed: one chosen from this one may follow it.
     if (!lentTo_ || request < *lentTo_ || request != links_.menusAskedFor()) return;
     lentTo_.reset();
+    // What the menu opened (an app, a file, the settings window) gets the keyboard.
+    if (openedSomething) {
+        leave();
+        return;
+    }
     StatusButton* button = item_.button();
     if (button && focus_->has_value()) takeKeyboard(*button);
 }

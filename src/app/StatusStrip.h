@@ -40,6 +40,8 @@ public:
     const HoverState& hover() const override { return hover_; }
     const LaunchMarks& launches() const override { return *launches_; }
     const PressState& press() const override { return press_; }
+    const DragState& drag() const override { return drag_; }
+    const Published<std::optional<DropHover>>& dropHover() const override { return dropHover_; }
     const Image& downloadsIcon() const override { return downloadsIcon_; }
     const Image& overflowIcon() const override { return overflowIcon_; }
     double maximumLength() const override { return item_->maximumLength(); }
@@ -48,6 +50,8 @@ public:
 
     // The slots as they are now.
     SlotLayout layout() const;
+    // The settings and the bar's height on screen, as every layout of the slots takes them.
+    SlotMetrics slotMetrics() const;
 
     // What the command line asks: the settings window, and pinned app n (from 0).
     void openSettings();
@@ -65,8 +69,6 @@ private:
     void subscribeToModels();
     void installOverlayAndMonitors();
     void updateLength();
-    // The settings and the bar's height on screen, as every layout of the slots takes them.
-    SlotMetrics slotMetrics() const;
     // The slots as they are now, laid out into the reused hitLayout_.
     const SlotLayout& currentSlots();
 
@@ -79,6 +81,8 @@ private:
     HoverState hover_;
     const std::shared_ptr<LaunchMarks> launches_;
     PressState press_;
+    DragState drag_;
+    Published<std::optional<DropHover>> dropHover_;
     AppBadges badges_;
     SlotLayout hitLayout_;  // reused by every hit test, so that a pointer event allocates nothing
     std::shared_ptr<StripActivation> activation_;

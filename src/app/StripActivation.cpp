@@ -1,12 +1,13 @@
 #include "app/StripActivation.h"
 
+#include "strip/ContextMenu.h"
 #include "strip/HotKeyTable.h"
 
 namespace orrinet {
 
 StripActivation::StripActivation(const Platform& platform, DockModel& dock, LaunchMarks& launches, PressState& press,
-                                 Links links)
-    : platform_(platform), dock_(dock), launches_(launches), press_(press), links_(std::move(links)) {}
+                                 DragState& drag, Links links)
+    : platform_(platform), dock_(dock), launches_(launches), press_(press), drag_(drag), links_(std::move(links)) {}
 
 void StripActivation::openApp(const DockApp& app) {
     if (!dock_.running->contains(app.id)) launches_.mark(app.id);
@@ -21,8 +22,33 @@ void StripActivation::openPinnedApp(long index) {
 }
 
 void StripActivation::pointerOverStrip(const PointerEvent& event) {
-    if (!press_.concerns(event)) return;
-    if (const Slot* clicked = press_.handle(event, links_.slots())) activate(*clicked, event.location);
+    if (!press_.concerns(event) && !drag_.concerns(event)) return;
+    const SlotLayout& slots = links_.slots();
+    std::optional<DragEnd> ended;
+    if (drag_.handle(event, slots, *dock_.apps, ended)) {
+        press_.cancel();
+        if (ended) drop(*ended);
+        return;
+    }
+    if (const Slot* clicked = press_.handle(event, slots)) activate(*clicked, event.location);
+}
+
+void StripActivation::drop(const DragEnd& end) {
+    const std::string& id = end.drag.id;
+    switch (end.drop.kind) {
+        case DragDrop::Kind::none: break;
+        case DragDrop::Kind::unpin: dock_.unpin(id); break;
+        case DragDrop::Kind::place: {
+            const auto from = pinnedIndex(*dock_.apps, id);
+            if (!from) {
+                dock_.pin(id, end.drop.index);
+            } else if (*from != end.drop.index) {
+                // Counted before the move takes the slot out.
+                dock_.move({*from}, end.drop.index > *from ? end.drop.index + 1 : end.drop.index);
+            }
+            break;
+        }
+    }
 }
 
 void StripActivation::activate(const Slot& slot, Point where) {

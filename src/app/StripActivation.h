@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "strip/LaunchMarks.h"
 #include "strip/PressState.h"
+#include "strip/SlotDrag.h"
 #include "strip/SlotLayout.h"
 
 namespace orrinet {
@@ -25,13 +26,15 @@ public:
         std::function<void(Point)> showDownloadsMenu, showOverflowMenu;
         std::function<void()> focusStrip;  // Control+Option+0
     };
-    StripActivation(const Platform& platform, DockModel& dock, LaunchMarks& launches, PressState& press, Links links);
+    StripActivation(const Platform& platform, DockModel& dock, LaunchMarks& launches, PressState& press, DragState& drag,
+                    Links links);
 
     // Opens (or brings forward) the application; one that is not running gets a launch mark.
     void openApp(const DockApp& app);
     // Pinned app n, counted from 0; nothing past the ends.
     void openPinnedApp(long index);
-    // A left press, move or release over the flat strip, in its own points.
+    // A left press, move or release over the flat strip, in its own points: a click, or a drag
+    // of a slot, whose release moves, pins or unpins it.
     void pointerOverStrip(const PointerEvent& event);
     // A click on `slot` at `where`, in the strip's points.
     void activate(const Slot& slot, Point where);
@@ -40,11 +43,13 @@ public:
 
 private:
     void hotKeyPressed(HotKeyID id);
+    void drop(const DragEnd& end);
 
     const Platform& platform_;
     DockModel& dock_;
     LaunchMarks& launches_;
     PressState& press_;
+    DragState& drag_;
     Links links_;
     Subscription hotKeyHandler_;
     std::vector<std::unique_ptr<HotKeyRegistration>> hotKeys_;

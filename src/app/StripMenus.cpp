@@ -8,6 +8,31 @@
 
 namespace orrinet {
 
+namespace {
+
+bool opensSomething(MenuAction action) {
+    switch (action) {
+        case MenuAction::appOpen:
+        case MenuAction::windowForward:
+        case MenuAction::appAction:
+        case MenuAction::appReveal:
+        case MenuAction::openSettings:
+        case MenuAction::openURL:
+        case MenuAction::terminate: return true;
+        case MenuAction::none:
+        case MenuAction::appTogglePin:
+        case MenuAction::appMoveLeft:
+        case MenuAction::appMoveRight:
+        case MenuAction::appHide:
+        case MenuAction::appQuit:
+        case MenuAction::focusStrip:
+        case MenuAction::custom: return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 StripMenus::StripMenus(const Platform& platform, std::shared_ptr<DockModel> dock, StatusItem& item, Path downloadsFolder,
                        Image downloadsIcon, Links links)
     : platform_(platform),
@@ -69,8 +94,13 @@ void StripMenus::show(Menu menu, MenuPlacement placement) {
     platform_.menus.show(*shown, placement, [weak = weak_from_this(), shown, request = requests_](std::optional<std::size_t> index) {
         auto self = weak.lock();
         if (!self) return;
-        if (index && *index < shown->items.size()) self->perform(shown->items[*index]);
-        self->links_.closed(request);
+        bool opened = false;
+        if (index && *index < shown->items.size()) {
+            const MenuItem& item = shown->items[*index];
+            self->perform(item);
+            opened = opensSomething(item.action);
+        }
+        self->links_.closed(request, opened);
     });
 }
 

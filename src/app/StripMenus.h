@@ -24,7 +24,9 @@ public:
         std::function<void(const DockApp&)> openApp;
         std::function<void()> focusStrip;
         std::function<void()> openSettings;
-        std::function<void(std::uint64_t request)> closed;  // the number `requests` gave the menu
+        // The number `requests` gave the menu, and whether its item opened something (an app, a
+        // file, a folder, the settings window).
+        std::function<void(std::uint64_t request, bool openedSomething)> closed;
     };
     StripMenus(const Platform& platform, std::shared_ptr<DockModel> dock, StatusItem& item, Path downloadsFolder,
                Image downloadsIcon, Links links);

@@ -1,6 +1,7 @@
 #include "app/StripParts.h"
 
 #include "app/StatusStrip.h"
+#include "platform/Menu.h"
 #include "platform/Translate.h"
 
 #include <algorithm>
@@ -11,7 +12,23 @@ namespace orrinet {
 
 namespace {
 
-std::string nameOf(const Slot& slot) {
+std::string idOf(const Slot& slot) { return slot.kind == Slot::Kind::add ? std::string("add") : std::string(slot.id); }
+
+// Whole phrases, so that a translation can order them as its language wants.
+std::string appState(bool pinned, bool running, bool frontmost, bool launching) {
+    if (!pinned) {
+        return frontmost ? translate("Strip", "running, frontmost, not kept in Orrinet")
+                         : translate("Strip", "running, not kept in Orrinet");
+    }
+    if (frontmost) return translate("Strip", "running, frontmost");
+    if (running) return translate("Strip", "running");
+    if (launching) return translate("Strip", "opening");
+    return {};
+}
+
+}  // namespace
+
+std::string slotName(const Slot& slot) {
     switch (slot.kind) {
         case Slot::Kind::add: return translate("Strip", "Add Apps");
         case Slot::Kind::downloads: return translate("Strip", "Downloads");
@@ -20,6 +37,8 @@ std::string nameOf(const Slot& slot) {
     }
     return {};
 }
+
+namespace {
 
 // The badge after the state, each part after a comma: "running, 3 new, 40 % done, needs attention".
 void addBadge(std::string& description, const AppBadge& badge) {
@@ -38,39 +57,48 @@ void addBadge(std::string& description, const AppBadge& badge) {
 
 }  // namespace
 
+template <class T>
+void StripParts::observe(const auto& property, T Seen::*field) {
+    seen_.get()->*field = *property;
+    std::weak_ptr<Seen> seen = seen_;
+    std::weak_ptr<std::function<void()>> changed = changed_;
+    subscriptions_.push_back(property.subscribe([seen, changed, field](const T& value) {
+        auto s = seen.lock();
+        if (!s) return;
+        (*s).*field = value;
+        if (auto c = changed.lock(); c && *c) (*c)();
+    }));
+}
+
 StripParts::StripParts(std::weak_ptr<StatusStrip> strip) : strip_(std::move(strip)) {
     auto s = strip_.lock();
     if (!s) return;
-    // Each list and mark is published on its own: one announcement per change of any of them.
-    std::weak_ptr<std::function<void()>> changed = changed_;
-    auto announce = [changed](const auto&) {
-        if (auto c = changed.lock(); c && *c) (*c)();
-    };
     const DockModel& dock = *s->dock();
-    subscriptions_.push_back(dock.apps.subscribe(announce));
-    subscriptions_.push_back(dock.runningOthers.subscribe(announce));
-    subscriptions_.push_back(dock.running.subscribe(announce));
-    subscriptions_.push_back(dock.frontmost.subscribe(announce));
-    subscriptions_.push_back(s->launches().ids().subscribe(announce));
-    subscriptions_.push_back(s->keyboardFocus().subscribe(announce));
-    subscriptions_.push_back(s->badges().shown().subscribe(announce));
+    observe(dock.apps, &Seen::apps);
+    observe(dock.runningOthers, &Seen::runningOthers);
+    observe(dock.running, &Seen::running);
+    observe(dock.frontmost, &Seen::frontmost);
+    observe(s->launches().ids(), &Seen::launching);
+    observe(s->keyboardFocus(), &Seen::focus);
+    observe(s->badges().shown(), &Seen::badges);
 }
 
 std::vector<AccessiblePart> stripParts(const StripPartsState& state) {
     std::vector<AccessiblePart> parts;
     parts.reserve(state.layout.slots.size());
     for (const Slot& slot : state.layout.slots) {
-        AccessiblePart part{nameOf(slot), {}, false, false, slot.frame};
+        AccessiblePart part{idOf(slot), slotName(slot), {}, false, false, slot.frame, {}, 0};
         part.focused = state.focus == parts.size();
         if (slot.kind == Slot::Kind::app) {
             const std::string id(slot.id);
+            const std::size_t index = parts.size();
+            const bool pinned = slot.group == 0;
             part.active = state.frontmost == id;
-            if (part.active) {
-                part.description = translate("Strip", "running, frontmost");
-            } else if (state.running.contains(id)) {
-                part.description = translate("Strip", "running");
-            } else if (state.launching.contains(id)) {
-                part.description = translate("Strip", "opening");
+            part.description = appState(pinned, state.running.contains(id), part.active, state.launching.contains(id));
+            if (pinned && index < 9) {
+                // The hot key that opens the same pinned app.
+                part.keyEquivalent = std::to_string(index + 1);
+                part.keyModifiers = modifier::control | modifier::option;
             }
             if (auto b = state.badges.find(id); b != state.badges.end()) addBadge(part.description, b->second);
         }
@@ -82,10 +110,9 @@ std::vector<AccessiblePart> stripParts(const StripPartsState& state) {
 std::vector<AccessiblePart> StripParts::parts() const {
     auto s = strip_.lock();
     if (!s) return {};
-    const DockModel& dock = *s->dock();
-    const SlotLayout layout = s->layout();
-    return stripParts(
-        {layout, *dock.running, *dock.frontmost, *s->launches().ids(), *s->keyboardFocus(), *s->badges().shown()});
+    const Seen& seen = *seen_;
+    const SlotLayout layout = layoutSlots(seen.apps, seen.runningOthers, s->slotMetrics());
+    return stripParts({layout, seen.running, seen.frontmost, seen.launching, seen.focus, seen.badges});
 }
 
 namespace {

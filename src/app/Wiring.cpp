@@ -9,6 +9,7 @@
 
 #include "app/HoverBridge.h"
 #include "app/StatusStrip.h"
+#include "app/StripDrops.h"
 #include "app/StripParts.h"
 #include "platform/Debouncer.h"
 #include "strip/StatusStripView.h"
@@ -38,7 +39,7 @@ void StatusStrip::makePieces(Path downloadsFolder) {
     auto focusStrip = onStrip(weak, [](StatusStrip& s) { s.keyboard_->focusStrip(); });
 
     activation_ = std::make_shared<StripActivation>(
-        platform_, *dock_, *launches_, press_,
+        platform_, *dock_, *launches_, press_, drag_,
         StripActivation::Links{slots, openSettings,
                                onStrip<Point>(weak, [](StatusStrip& s, Point at) { s.menus_->showDownloadsMenu(at); }),
                                onStrip<Point>(weak, [](StatusStrip& s, Point at) { s.menus_->showOverflowMenu(at); }),
@@ -48,7 +49,9 @@ void StatusStrip::makePieces(Path downloadsFolder) {
         StripMenus::Links{slots,
                           onStrip<const DockApp&>(weak, [](StatusStrip& s, const DockApp& app) { s.activation_->openApp(app); }),
                           focusStrip, openSettings,
-                          onStrip<std::uint64_t>(weak, [](StatusStrip& s, std::uint64_t n) { s.keyboard_->menuClosed(n); })});
+                          onStrip<std::uint64_t, bool>(weak, [](StatusStrip& s, std::uint64_t n, bool opened) {
+                              s.keyboard_->menuClosed(n, opened);
+                          })});
     keyboard_ = std::make_shared<KeyboardAccess>(
         *item_, hover_,
         KeyboardAccess::Links{
@@ -58,7 +61,8 @@ void StatusStrip::makePieces(Path downloadsFolder) {
             [weak]() -> std::uint64_t {
                 auto s = weak.lock();
                 return s ? s->menus_->requests() : 0;
-            }});
+            },
+            slotName});
 }
 
 // Stage A: the flat strip fills the button; the bridge feeds the hover, the press and the menu;
@@ -83,6 +87,10 @@ void StatusStrip::hostFlatStrip(StatusButton& button) {
     };
     button.host(view, bridge);
     button.setAccessibleParts(std::make_shared<StripParts>(weak));
+    // Only a live controller's drop target is asked for the slots: the button holds it, the
+    // controller the button.
+    button.setDropTarget(std::make_shared<StripDrops>(platform_, *dock_, hover_, *launches_, dropHover_,
+                                                      [weak]() -> const SlotLayout& { return weak.lock()->currentSlots(); }));
     if (button.hasWindow()) button.setAcceptsMouseMovedEvents(true);
 }
 

@@ -72,11 +72,15 @@ bool DockModel::isPinned(const std::string& bundleIdentifier) const {
     return std::any_of(apps->begin(), apps->end(), [&](const DockApp& a) { return a.id == bundleIdentifier; });
 }
 
-void DockModel::pin(const std::string& bundleIdentifier) {
+void DockModel::pin(const std::string& bundleIdentifier) { pin(bundleIdentifier, apps->size()); }
+
+void DockModel::pin(const std::string& bundleIdentifier, std::size_t index) {
     if (isPinned(bundleIdentifier)) return;
     auto app = makeApp(bundleIdentifier);
     if (!app) return;
-    apps.modify([&](auto& list) { list.push_back(std::move(*app)); });
+    apps.modify([&](auto& list) {
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(*app));
+    });
     save();
 }
 

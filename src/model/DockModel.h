@@ -45,6 +45,8 @@ public:
 
     // Each change of the pinned list is saved.
     void pin(const std::string& bundleIdentifier);
+    // The same, placed before the pinned entry at `index` (at the end when past it).
+    void pin(const std::string& bundleIdentifier, std::size_t index);
     void unpin(const std::string& bundleIdentifier);
     // The pinned entries at `offsets` (those past the end ignored) go before `destination`, in
     // their old order (see appsMoved).

@@ -4,6 +4,7 @@
 // describes the parts; the backend shows them to the platform's accessibility system.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,11 +14,16 @@
 namespace orrinet {
 
 struct AccessiblePart {
+    std::string id;           // the part's identity: it keeps it while others come, go or move
     std::string name;         // what is read out: the application's name
     std::string description;  // its state in words, empty when there is nothing to say
     bool active = false;      // the frontmost application
     bool focused = false;     // has the keyboard focus
     Rect frame;               // in the view's own coordinates
+    // The global key that does what pressing the part does, as a menu item shows it (Menu.h's
+    // modifier flags); empty when there is none.
+    std::string keyEquivalent;
+    std::uint32_t keyModifiers = 0;
 
     friend bool operator==(const AccessiblePart&, const AccessiblePart&) = default;
 };
@@ -31,8 +37,9 @@ public:
     virtual void press(std::size_t index) = 0;
     // The part's context menu.
     virtual void showMenu(std::size_t index) = 0;
-    // Set by the backend: the parts changed (added, removed, renamed or in a new state). Moves
-    // are not announced: the backend reads frames when it is asked for them.
+    // Set by the backend: the parts changed (added, removed, renamed or in a new state), and
+    // parts() already answers with the new ones. Moves are not announced: the backend reads
+    // frames when it is asked for them.
     virtual void setChanged(std::function<void()> changed) = 0;
 };
 

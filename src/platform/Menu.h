@@ -63,6 +63,7 @@ struct MenuItem {
 };
 
 struct Menu {
+    std::string title;  // not shown: what a screen reader calls the menu
     std::vector<MenuItem> items;
     void addItem(MenuItem item) { items.push_back(std::move(item)); }
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Accessibility.h"
+#include "platform/Drops.h"
 #include "platform/Geometry.h"
 #include "platform/NavigationKey.h"
 #include "platform/Subscription.h"
@@ -30,8 +31,10 @@ public:
     virtual void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) = 0;
     // Every key pressed goes to `keys` until releaseKeyboard(), whichever window has the focus;
     // that window keeps it, and gets the keys back on release.
-    virtual void takeKeyboard(std::function<void(NavigationKey)> keys) = 0;
+    virtual void takeKeyboard(std::function<void(const KeyPress&)> keys) = 0;
     virtual void releaseKeyboard() = 0;
+    // Files dragged over the button go to `target`; a platform without drops ignores it.
+    virtual void setDropTarget(std::shared_ptr<DropTarget> target) { (void)target; }
 };
 
 class StatusItem {

@@ -10,6 +10,7 @@ double appListHeight(std::size_t count) {
 
 Menu makeAddMenu(const std::shared_ptr<DockModel>& dock, std::function<void()> chooseApplications) {
     Menu menu;
+    menu.title = translate("Settings", "Add");
     MenuItem choose;
     choose.title = translate("Settings", "Choose from Applications…");
     choose.action = MenuAction::custom;

@@ -120,6 +120,7 @@ Menu contextMenu(const ContextMenuState& state, const std::optional<StripEntry>&
     menu.addItem(std::move(focus));
     menu.addItem(MenuItem::separatorItem());
     menu.addItem(stripItem(translate("ContextMenu", "Quit Orrinet"), MenuAction::terminate, "q"));
+    menu.title = entry && entry->kind == StripEntry::Kind::app && entry->app ? entry->app->name : std::string("Orrinet");
     return menu;
 }
 

@@ -50,6 +50,7 @@ std::vector<DirectoryEntry> newestEntries(std::vector<DirectoryEntry> listing, s
 Menu downloadsMenu(const std::vector<DirectoryEntry>& listing, const Path& folder,
                    const std::function<Image(const Path&)>& iconFor) {
     Menu menu;
+    menu.title = translate("Strip", "Downloads");
     for (std::size_t index : newestDownloads(listing)) {
         const Path& path = listing[index].path;
         MenuItem item;

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/NavigationKey.h"
 
@@ -23,5 +26,10 @@ std::optional<std::size_t> initialFocus(std::size_t slotCount);
 // `key` pressed with the focus on `focused` among `slotCount` slots. Left and Right stop at the
 // ends; a focus past the end (a slot went away) is brought back to the last slot first.
 FocusStep stepFocus(std::optional<std::size_t> focused, NavigationKey key, std::size_t slotCount);
+
+// Typing moves the focus to the next slot after `focused` whose name starts with the typed
+// character, ignoring case, going round past the end as a list does; none when no name does.
+std::optional<std::size_t> slotStartingWith(const std::vector<std::string>& names, std::optional<std::size_t> focused,
+                                            std::string_view typed);
 
 }  // namespace orrinet

@@ -7,6 +7,7 @@ namespace orrinet {
 Menu overflowMenu(const std::vector<Slot>& hidden, const Image& downloadsIcon, std::function<void()> showDownloads) {
     constexpr Size iconSize{16, 16};
     Menu menu;
+    menu.title = translate("Strip", "More Apps");
     menu.items.reserve(hidden.size());
     for (const Slot& slot : hidden) {
         MenuItem item;

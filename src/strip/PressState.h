@@ -40,6 +40,11 @@ public:
     // clicked (pressed and released on the same slot), pointing into `layout`; else null.
     const Slot* handle(const PointerEvent& event, const SlotLayout& layout);
 
+    // Forgets the press: a drag took it over, and its release clicks nothing.
+    void cancel() {
+        if (*current_) current_ = std::nullopt;
+    }
+
 private:
     Published<std::optional<Press>> current_;
 };

@@ -108,6 +108,10 @@ void layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>&
     layout.length = last.frame.maxX() + edgeMargin;
 }
 
+double pinnedSlotCentre(const SlotMetrics& metrics, std::size_t index) {
+    return slotCenterX(metrics, static_cast<int>(index), 0);
+}
+
 const Slot* slotAt(const SlotLayout& layout, Point p, Reach reach) {
     const double s = layout.metrics.iconSize;
     double half = s / 2;

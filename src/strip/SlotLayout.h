@@ -65,6 +65,9 @@ SlotLayout layoutSlots(const std::vector<DockApp>& pinned, const std::vector<Doc
 void layoutSlots(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running, const SlotMetrics& metrics,
                  SlotLayout& layout);
 
+// The centre of pinned slot `index` under `metrics` (as laid out: the shrunk size where icons shrank).
+double pinnedSlotCentre(const SlotMetrics& metrics, std::size_t index);
+
 // How far from a slot a point still hits it: a click must land on the icon itself (within the
 // bar's height); a right-click anywhere in the slot's cell, half the spacing either side.
 enum class Reach { icon, cell };

@@ -26,11 +26,11 @@ void follow(SpringValue& value, double target, const std::optional<Spring>& spri
     else value.snap(target);
 }
 
-std::vector<std::string> identifiers(const DockModel& dock) {
+std::vector<std::string> identifiers(const std::vector<DockApp>& pinned, const std::vector<DockApp>& running) {
     std::vector<std::string> ids;
-    ids.reserve(dock.apps->size() + dock.runningOthers->size());
-    for (const auto& a : *dock.apps) ids.push_back(a.id);
-    for (const auto& a : *dock.runningOthers) ids.push_back(a.id);
+    ids.reserve(pinned.size() + running.size());
+    for (const auto& a : pinned) ids.push_back(a.id);
+    for (const auto& a : running) ids.push_back(a.id);
     return ids;
 }
 
@@ -55,6 +55,8 @@ StatusStripView::StatusStripView(std::weak_ptr<const StripHost> host, std::share
         subscriptions_.push_back(owner->hover().barHeightOnScreen().subscribe(changed));
         subscriptions_.push_back(owner->launches().ids().subscribe(changed));
         subscriptions_.push_back(owner->press().current().subscribe(changed));
+        subscriptions_.push_back(owner->drag().current().subscribe(changed));
+        subscriptions_.push_back(owner->dropHover().subscribe(changed));
         subscriptions_.push_back(owner->keyboardFocus().subscribe(changed));
         subscriptions_.push_back(owner->badges().shown().subscribe(changed));
     }
@@ -92,8 +94,11 @@ StatusIcon StatusStripView::iconFor(const StripHost& host, const Slot& slot) con
                          floating_);
     };
     StatusIcon icon{.size = s, .onlyWhenMagnified = floating_};
-    // The add button's press shows in the flat copy only.
-    icon.isPressed = host.press().looksPressed(slot.id) && (!floating_ || slot.kind != Kind::add);
+    // The add button's press shows in the flat copy only. Files held over a slot that takes them
+    // press it, as a click would.
+    const auto& drop = *host.dropHover();
+    icon.isPressed = (host.press().looksPressed(slot.id) && (!floating_ || slot.kind != Kind::add)) ||
+                     (drop && drop->target && slot.kind == Kind::app && *drop->target == slot.app->id);
     switch (slot.kind) {
         case Kind::add: break;
         case Kind::app: {
@@ -154,15 +159,28 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     const double bar = *host->hover().barHeightOnScreen();
     // The bar's left end inside the overlay's frame (see OverlayFrame.h).
     const double originX = floating_ ? overlayReach(*settings_->iconSize()) : 0;
-    layoutSlots(*dock_->apps, *dock_->runningOthers, SlotMetrics::of(*settings_, bar, host->maximumLength()), layout_);
+    const SlotMetrics metrics = SlotMetrics::of(*settings_, bar, host->maximumLength());
+    layoutSlots(*dock_->apps, *dock_->runningOthers, metrics, layout_);
+    // While a slot is dragged the others make room where it would land: the strip shows the lists
+    // as a release would leave them, the dragged icon under the pointer.
+    const auto& drag = *host->drag().current();
+    dragPreview_.reset();
+    if (drag) {
+        dragPreview_ = previewOf(*drag, dropFor(*drag, *dock_->apps, layout_.metrics), *dock_->apps, *dock_->runningOthers);
+        layoutSlots(dragPreview_->pinned, dragPreview_->running, metrics, layout_);
+    }
+    const auto& pinned = dragPreview_ ? dragPreview_->pinned : *dock_->apps;
+    const auto& running = dragPreview_ ? dragPreview_->running : *dock_->runningOthers;
     const double s = layout_.metrics.iconSize;
     const double g = layout_.metrics.spacing;
     const double top = (bar - s) / 2;
 
-    // Which animation a change takes depends on what changed since the last render.
-    auto ids = identifiers(*dock_);
-    const bool idsChanged = rendered_ && ids != lastIDs_;
+    // Which animation a change takes depends on what changed since the last render. The dragged
+    // slot, let go, glides from the pointer to its place.
+    auto ids = identifiers(pinned, running);
+    const bool idsChanged = (rendered_ && ids != lastIDs_) || (lastDragged_ && !drag);
     const bool mouseChanged = rendered_ && mouseX != lastMouseX_;
+    lastDragged_ = drag ? std::optional<std::string>(drag->id) : std::nullopt;
     const Changes changes{idsChanged ? std::optional(slotsSpring) : std::nullopt,
                           mouseChanged ? std::optional(magnificationSpring)
                                        : idsChanged ? std::optional(slotsSpring) : std::nullopt};
@@ -178,7 +196,7 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     // Application slots that left fade out where they were; anything else goes at once.
     for (auto it = slots_.begin(); it != slots_.end();) {
         auto& [id, state] = *it;
-        if (isWanted(id)) {
+        if (isWanted(id) || (drag && id == drag->id)) {
             ++it;
         } else if (state.kind == Kind::app) {
             if (!state.removing) {
@@ -224,6 +242,12 @@ DisplayList StatusStripView::displayList(TimePoint now) {
             state.pulse.show(icon.isLaunching, now);
         }
         updateSlot(state, target.kind, icon, target.centre, changes, isNew, now);
+        // While files are dragged over the strip, the slots that would not take them fade back.
+        const auto& drop = *host->dropHover();
+        const bool dim = drop && !(target.kind == Kind::app && drop->accepting.contains(target.app->id));
+        if (isNew) state.dim.snap(dim ? 1 : 0);
+        else follow(state.dim, dim ? 1 : 0, PressStyle::lookSpring, now);
+        if (drag && target.id == drag->id) state.centre.snap(drag->centre());
         const auto& badges = *host->badges().shown();
         const auto badge = target.kind == Kind::app ? badges.find(target.id) : badges.end();
         state.badge = badge != badges.end() ? badge->second : AppBadge{};
@@ -241,6 +265,18 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     }
     runningSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Slot& t) { return t.group == 1; });
     downloadsSeparator_.shown = std::any_of(wanted.begin(), wanted.end(), [](const Slot& t) { return t.group == 2; });
+
+    // Dragged off the strip: drawn faded under the pointer, where a release leaves it.
+    if (dragPreview_ && dragPreview_->detached) {
+        if (auto it = slots_.find(drag->id); it != slots_.end() && !it->second.removing) {
+            it->second.settle(now);
+            it->second.centre.snap(drag->centre());
+            SlotRecord record = slotRecord(it->first, it->second, originX, s, m, top, now);
+            record.iconOpacity *= detachedOpacity;
+            record.mark.opacity = 0;
+            list.records.push_back(std::move(record));
+        }
+    }
 
     for (auto it = removing_.begin(); it != removing_.end();) {
         const SlotState& state = slots_.at(*it);
@@ -284,7 +320,8 @@ SlotRecord StatusStripView::slotRecord(const std::string& id, const SlotState& s
     const double k = look.scale * (insertedScale + (1 - insertedScale) * appear);
     const Rect base{originX + centre - s / 2, top, s, s};
     const Point pivot{base.midX(), base.midY()};
-    const double label = clamp01(state.visible.value(now)) * appear;
+    const double label = clamp01(state.visible.value(now)) * appear *
+                         (1 - (1 - refusingOpacity) * clamp01(state.dim.value(now)));
 
     SlotRecord r;
     r.kind = state.kind == Kind::downloads ? SlotRecord::Kind::downloads : SlotRecord::Kind::app;
@@ -315,14 +352,14 @@ SlotRecord StatusStripView::slotRecord(const std::string& id, const SlotState& s
 bool StatusStripView::SlotState::isAnimating(TimePoint now) const {
     // A pulse nobody can see (the overlay's unmagnified icons) asks for no frames.
     const bool seen = visible.target() > 0 || visible.isAnimating(now);
-    return centre.isAnimating(now) || scale.isAnimating(now) || visible.isAnimating(now) ||
+    return centre.isAnimating(now) || scale.isAnimating(now) || visible.isAnimating(now) || dim.isAnimating(now) ||
            appear.isAnimating(now) || press.isAnimating(now) || markWidth.isAnimating(now) ||
            markOpacity.isAnimating(now) || (seen && pulse.isAnimating(now));
 }
 
 // Springs at rest stay so until retargeted: a sweep then solves only those still moving.
 void StatusStripView::SlotState::settle(TimePoint now) {
-    for (SpringValue* spring : {&centre, &scale, &visible, &appear, &press}) spring->settle(now);
+    for (SpringValue* spring : {&centre, &scale, &visible, &appear, &press, &dim}) spring->settle(now);
 }
 
 bool StatusStripView::isAnimating(TimePoint now) const {

@@ -22,6 +22,7 @@
 #include "platform/Surface.h"
 #include "strip/Animation.h"
 #include "strip/PressStyle.h"
+#include "strip/SlotDrag.h"
 #include "strip/SlotLayout.h"
 #include "strip/StatusIcon.h"
 #include "strip/StripHost.h"
@@ -34,6 +35,8 @@ public:
     static constexpr Spring slotsSpring{0.3, 0.8};          // insertions, removals, moves
     static constexpr double separatorOpacity = 0.25;
     static constexpr double insertedScale = 0.5;
+    static constexpr double detachedOpacity = 0.5;  // a slot dragged off the strip
+    static constexpr double refusingOpacity = 0.35;  // a slot that would not take the files dragged over it
 
     StatusStripView(std::weak_ptr<const StripHost> host, std::shared_ptr<DockModel> dock,
                     std::shared_ptr<StripSettings> settings, bool floating);
@@ -49,7 +52,7 @@ private:
     // One slot's animations, kept while it is shown or fading out.
     struct SlotState {
         Kind kind = Kind::app;
-        SpringValue centre, scale, visible, appear, press;
+        SpringValue centre, scale, visible, appear, press, dim;
         TweenValue markWidth, markOpacity;
         LaunchPulse pulse;
         bool removing = false;
@@ -92,6 +95,8 @@ private:
     bool rendered_ = false;
     std::vector<std::string> lastIDs_;
     std::optional<double> lastMouseX_;
+    std::optional<std::string> lastDragged_;
+    std::optional<DragPreview> dragPreview_;  // the lists the layout points into while a slot is dragged
     bool ringUnderOverlay_ = false;  // the flat copy left the focus ring to the overlay
 
     // Looked up by the layout's identifiers without copying them.

@@ -11,9 +11,11 @@
 #include "platform/Image.h"
 #include "strip/AppBadges.h"
 #include "platform/Published.h"
+#include "strip/FileDrop.h"
 #include "strip/HoverState.h"
 #include "strip/LaunchMarks.h"
 #include "strip/PressState.h"
+#include "strip/SlotDrag.h"
 
 namespace orrinet {
 
@@ -23,6 +25,9 @@ public:
     virtual const HoverState& hover() const = 0;
     virtual const LaunchMarks& launches() const = 0;
     virtual const PressState& press() const = 0;
+    virtual const DragState& drag() const = 0;
+    // Files dragged over the strip from another program; none otherwise.
+    virtual const Published<std::optional<DropHover>>& dropHover() const = 0;
     virtual const Image& downloadsIcon() const = 0;
     virtual const Image& overflowIcon() const = 0;
     // The room the strip may take on its screen (see StatusItem::maximumLength).

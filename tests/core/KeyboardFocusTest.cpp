@@ -48,7 +48,7 @@ TEST(KeyboardFocus, StartsOnTheFirstSlot) {
 struct KeyboardStrip : ::testing::Test {
     test::StripWorld world{{{"a", "b"}, {"c"}}};
     fake::FakeStatusButton& button() { return world.fp.statusBar.last->fakeButton; }
-    void press(NavigationKey key) {
+    void press(const KeyPress& key) {
         ASSERT_TRUE(button().keys) << "the strip does not have the keyboard";
         button().keys(key);
     }
@@ -109,11 +109,17 @@ TEST_F(KeyboardStrip, TheHotKeyTakesTheKeyboardAndTheMagnificationFollowsTheFocu
     EXPECT_EQ(drawnFocused(), Rings{});
 }
 
-TEST_F(KeyboardStrip, ReturnOpensTheFocusedAppAndTheMenuKeyItsMenu) {
+TEST_F(KeyboardStrip, WhatOpensGetsTheKeyboardAndADismissedMenuGivesItBack) {
     world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
     press(NavigationKey::right);
     press(NavigationKey::activate);
     EXPECT_EQ(world.fp.workspace.opened, std::vector<Path>{test::appPath("b")});
+    EXPECT_FALSE(button().keys) << "the app that opens gets the keyboard";
+    EXPECT_EQ(focused(), std::nullopt);
+    EXPECT_FALSE(world.strip->hover().isHovering());
+
+    world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
+    press(NavigationKey::right);
     press(NavigationKey::menu);
     ASSERT_EQ(world.fp.menus.shown.size(), 1u);
     const auto& items = world.fp.menus.shown[0].menu.items;
@@ -124,15 +130,66 @@ TEST_F(KeyboardStrip, ReturnOpensTheFocusedAppAndTheMenuKeyItsMenu) {
     EXPECT_TRUE(button().keys) << "the strip takes the keyboard back when the menu closes";
     EXPECT_EQ(focused(), std::optional<std::size_t>(1));
 
+    // An item that changes only the strip keeps it; one that opens something hands it over.
+    press(NavigationKey::menu);
+    const auto& menu = world.fp.menus.shown.back().menu.items;
+    const auto find = [&](const std::string& title) {
+        return std::size_t(std::find_if(menu.begin(), menu.end(), [&](const MenuItem& i) { return i.title == title; }) - menu.begin());
+    };
+    world.fp.menus.choose(find("Move Left"));
+    world.fp.queue.runUntilIdle();
+    EXPECT_TRUE(button().keys);
+    press(NavigationKey::menu);
+    world.fp.menus.choose(find("Settings…"));
+    world.fp.queue.runUntilIdle();
+    EXPECT_FALSE(button().keys) << "the settings window gets the keyboard";
+    EXPECT_EQ(focused(), std::nullopt);
+
+    world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
     press(NavigationKey::end);
     press(NavigationKey::activate);  // Downloads: its menu, once its folder is listed
     EXPECT_FALSE(button().keys) << "lent to the menu still to come";
     world.fp.queue.runUntilIdle();
-    ASSERT_EQ(world.fp.menus.shown.size(), 2u);
+    ASSERT_EQ(world.fp.menus.shown.size(), 4u);
     EXPECT_FALSE(button().keys);
     world.fp.menus.choose(world.fp.menus.shown.back().menu.items.size() - 1);  // the folder itself
     world.fp.queue.runUntilIdle();
     EXPECT_EQ(world.fp.workspace.openedURLs.size(), 1u);
+    EXPECT_FALSE(button().keys) << "the folder's window gets the keyboard";
+    EXPECT_EQ(focused(), std::nullopt);
+}
+
+TEST(KeyboardFocus, ALetterMovesToTheNextNameStartingWithIt) {
+    const std::vector<std::string> names{"Files", "firefox", "Terminal", "Écrits", "Firma", "Downloads"};
+    struct Case {
+        std::optional<std::size_t> from;
+        std::string typed;
+        std::optional<std::size_t> expected;
+    };
+    const std::optional<std::size_t> none;
+    const Case cases[] = {
+        {0, "f", 1},     // the next one, ignoring case
+        {1, "F", 4},
+        {4, "f", 0},     // round past the end
+        {none, "t", 2},
+        {2, "é", 3},     // a letter outside ASCII, of either case
+        {3, "É", 3},     // the only one: stays
+        {0, "x", none},  // no name starts with it
+        {0, "", none},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(slotStartingWith(names, c.from, c.typed), c.expected) << c.typed << " from " << c.from.value_or(99);
+}
+
+TEST_F(KeyboardStrip, TypingALetterFocusesTheSlotNamedWithIt) {
+    world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
+    press({NavigationKey::other, "d"});
+    EXPECT_EQ(focused(), std::optional<std::size_t>(3)) << "Downloads";
+    press({NavigationKey::other, "C"});
+    EXPECT_EQ(focused(), std::optional<std::size_t>(2));
+    EXPECT_EQ(*world.strip->hover().mouseX(), world.strip->layout().slots[2].centre);
+    press({NavigationKey::other, "z"});
+    EXPECT_EQ(focused(), std::optional<std::size_t>(2));
     EXPECT_TRUE(button().keys);
 }
 

@@ -314,15 +314,28 @@ TEST(StripView, AClickOnASlotPressesItAndRunsItsAction) {
     ASSERT_EQ(world.fp.workspace.opened.size(), 1u);
     EXPECT_EQ(world.fp.workspace.opened[0], test::appPath("b"));
 
-    // Dragged off before the release: the press ends there and nothing opens.
+    // Slid off before the release: the press ends there and nothing opens. (An app's slot
+    // would be dragged instead.)
+    world.click(pointer(K::leftDown, 124));
+    EXPECT_EQ(world.pressed(), "downloads");
+    world.click(pointer(K::moved, 124, 40));
+    EXPECT_EQ(world.pressed(), std::nullopt);
+    world.click(pointer(K::moved, 124));
+    EXPECT_EQ(world.pressed(), "downloads");
+    world.click(pointer(K::leftUp, 66));
+    EXPECT_EQ(world.pressed(), std::nullopt);
+    EXPECT_EQ(world.fp.workspace.opened.size(), 1u);
+    world.fp.queue.runUntilIdle();
+    EXPECT_TRUE(world.fp.menus.shown.empty());
+
+    // An app's slot pressed and moved away is a drag: the press ends, and its release clicks nothing.
     world.click(pointer(K::leftDown, 95));
     EXPECT_EQ(world.pressed(), "x");
     world.click(pointer(K::moved, 95, 40));
     EXPECT_EQ(world.pressed(), std::nullopt);
     world.click(pointer(K::moved, 95));
-    EXPECT_EQ(world.pressed(), "x");
-    world.click(pointer(K::leftUp, 66));
     EXPECT_EQ(world.pressed(), std::nullopt);
+    world.click(pointer(K::leftUp, 95));
     EXPECT_EQ(world.fp.workspace.opened.size(), 1u);
 
     // Spacing and separators take no clicks (the floating copy takes no input at all).
@@ -370,15 +383,15 @@ TEST(StripView, ThePressIsAnnouncedOnlyWhenItChanges) {
     world.click(pointer(K::moved, 19));  // still on a: nothing new
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(world.pressed(), "a");
-    world.click(pointer(K::moved, 42));  // over b: a shows unpressed, b does not take the press
+    world.click(pointer(K::moved, 42));  // over b: a drag now, which ends the press
     EXPECT_EQ(announced, 2);
     EXPECT_EQ(world.pressed(), std::nullopt);
-    world.click(pointer(K::leftUp, 42));
-    EXPECT_EQ(announced, 3);
+    world.click(pointer(K::leftUp, 42));  // ended already: nothing more to announce
+    EXPECT_EQ(announced, 2);
     EXPECT_EQ(*world.strip->press().current(), std::nullopt);
     EXPECT_TRUE(world.fp.workspace.opened.empty());
     world.click(pointer(K::leftDown, 29));  // nothing pressed, nothing to end
-    EXPECT_EQ(announced, 3);
+    EXPECT_EQ(announced, 2);
 }
 
 TEST(StripView, AGoneControllerDrawsNothing) {

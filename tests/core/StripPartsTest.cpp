@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StripFixture.h"
+#include "strip/HotKeyTable.h"
 
 namespace orrinet {
 namespace {
@@ -20,23 +21,88 @@ std::vector<std::string> names(const std::vector<AccessiblePart>& parts) {
     return out;
 }
 
-TEST(StripParts, ReadTheSlotsInOrderWithTheirStateAndFrames) {
-    StripWorld world({{"a", "b"}, {"b", "c"}});
-    world.fp.workspace.frontmost = world.fp.workspace.running.back();  // c
+TEST(StripParts, ReadTheSlotsInOrderWithTheirStateHotKeysAndFrames) {
+    StripWorld world({{"a", "b", "d"}, {"b", "c", "e"}});
+    world.fp.workspace.frontmost = world.fp.workspace.running[1];  // c
     world.fp.workspace.notify(WorkspaceNotification::didActivateApplication);
     world.fp.queue.runUntilIdle();
     world.strip->activation().openApp(world.app("a"));  // launching
 
+    struct Row {
+        std::string id, name, description;
+        bool active;
+        std::string keyEquivalent;
+    };
+    const Row rows[] = {
+        {"a", "a", "opening", false, "1"},
+        {"b", "b", "running", false, "2"},
+        {"d", "d", "", false, "3"},
+        // Running but not kept: read apart from the pinned ones.
+        {"c", "c", "running, frontmost, not kept in Orrinet", true, ""},
+        {"e", "e", "running, not kept in Orrinet", false, ""},
+        {"downloads", "Downloads", "", false, ""},
+    };
     const auto parts = partsOf(world).parts();
-    EXPECT_EQ(names(parts), (std::vector<std::string>{"a", "b", "c", "Downloads"}));
-    EXPECT_EQ(parts[0].description, "opening");
-    EXPECT_EQ(parts[1].description, "running");
-    EXPECT_EQ(parts[2].description, "running, frontmost");
-    EXPECT_TRUE(parts[2].active);
-    EXPECT_FALSE(parts[1].active);
-    EXPECT_EQ(parts[3].description, "");
+    ASSERT_EQ(parts.size(), std::size(rows));
     const SlotLayout layout = world.strip->layout();
-    for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(parts[i].frame, layout.slots[i].frame) << i;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i].id, rows[i].id) << i;
+        EXPECT_EQ(parts[i].name, rows[i].name) << i;
+        EXPECT_EQ(parts[i].description, rows[i].description) << i;
+        EXPECT_EQ(parts[i].active, rows[i].active) << i;
+        EXPECT_EQ(parts[i].keyEquivalent, rows[i].keyEquivalent) << i;
+        EXPECT_EQ(parts[i].keyModifiers, rows[i].keyEquivalent.empty() ? 0u : modifier::control | modifier::option) << i;
+        EXPECT_EQ(parts[i].frame, layout.slots[i].frame) << i;
+    }
+
+    // The frontmost pinned app.
+    world.fp.workspace.frontmost = world.fp.workspace.running[0];  // b
+    world.fp.workspace.notify(WorkspaceNotification::didActivateApplication);
+    world.fp.queue.runUntilIdle();
+    EXPECT_EQ(partsOf(world).parts()[1].description, "running, frontmost");
+}
+
+// Observers hear a value before it is stored: every announcement must already read the strip as
+// it has become, or a screen reader speaks the state just left (the slot left behind, the app
+// that was still launching).
+TEST(StripParts, EachAnnouncementReadsTheNewState) {
+    StripWorld world({{"a", "b"}, {}});
+    world.fp.workspace.install("c", appPath("c"));
+    auto& parts = partsOf(world);
+    std::vector<std::string> heard;
+    parts.setChanged([&] {
+        std::string line;
+        for (const auto& part : parts.parts())
+            line += part.name + (part.focused ? "*" : "") + (part.description.empty() ? "" : "(" + part.description + ")") + " ";
+        heard.push_back(line);
+    });
+    auto lastHeard = [&] { return heard.empty() ? std::string("nothing") : heard.back(); };
+
+    world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
+    EXPECT_EQ(lastHeard(), "a* b Downloads ");
+    world.fp.statusBar.last->fakeButton.keys(NavigationKey::right);
+    EXPECT_EQ(lastHeard(), "a b* Downloads ");
+    world.fp.statusBar.last->fakeButton.keys(NavigationKey::escape);
+    EXPECT_EQ(lastHeard(), "a b Downloads ");
+
+    world.strip->activation().openApp(world.app("a"));
+    EXPECT_EQ(lastHeard(), "a(opening) b Downloads ");
+    world.fp.workspace.launch("a");
+    world.fp.workspace.notify(WorkspaceNotification::didLaunchApplication);
+    world.fp.queue.runUntilIdle();
+    EXPECT_EQ(lastHeard(), "a(running) b Downloads ");
+
+    world.fp.workspace.launch("c");
+    world.fp.workspace.notify(WorkspaceNotification::didLaunchApplication);
+    world.fp.queue.runUntilIdle();
+    EXPECT_EQ(lastHeard(), "a(running) b c(running, not kept in Orrinet) Downloads ");
+    world.fp.workspace.frontmost = world.fp.workspace.running.back();
+    world.fp.workspace.notify(WorkspaceNotification::didActivateApplication);
+    world.fp.queue.runUntilIdle();
+    EXPECT_EQ(lastHeard(), "a(running) b c(running, frontmost, not kept in Orrinet) Downloads ");
+
+    world.strip->dock()->unpin("b");
+    EXPECT_EQ(lastHeard(), "a(running) c(running, frontmost, not kept in Orrinet) Downloads ");
 }
 
 TEST(StripParts, AnEmptyPinnedListReadsAsTheAddButton) {

@@ -48,6 +48,8 @@ copies=$(jq -r 'select(.role == "push button" and (.name | startswith("Copy"))) 
 copy1=$(sed -n 1p <<<"$copies") copy2=$(sed -n 2p <<<"$copies")
 
 KEYS=". Alt+Up and Alt+Down move the app; Delete removes it."
+# X Logo runs, and its row says so.
+RUNNING=", running$KEYS"
 # Tab from the first control walks them as shown, top to bottom, and back round.
 expect_focus "slider|Icon size|20 pt" "on opening"
 xdotool key Left
@@ -55,7 +57,7 @@ expect_focus "slider|Icon size|19 pt" "after Left on the icon size"
 [ "$(focused | jq -c .value)" = "[19,14,22,1]" ] || fail "the icon size reads $(focused) after Left"
 wait_for 5 output_is 19.0 stored iconSize || fail "Left on the slider stored iconSize $(stored iconSize)"
 for expected in "slider|Spacing|10 pt" "slider|Magnification|100%" "check box|Downloads folder|" "check box|Start at login|" "push button|Add|" \
-  "list item|X Logo|1 of 3$KEYS" "push button|Copy & Open Terminal|$copy1" "push button|Copy & Open Terminal|$copy2" \
+  "list item|X Logo|1 of 3$RUNNING" "push button|Copy & Open Terminal|$copy1" "push button|Copy & Open Terminal|$copy2" \
   "push button|Restore Defaults|" "push button|Quit Orrinet|" "slider|Icon size|19 pt"; do
   xdotool key Tab
   expect_focus "$expected" "Tab"
@@ -63,17 +65,17 @@ done
 
 # Back to the list: the selected row moves with Alt+Down and Alt+Up, its new place read with it.
 for _ in 1 2 3 4 5 6; do xdotool key Tab; done
-expect_focus "list item|X Logo|1 of 3$KEYS" "Tab to the list"
+expect_focus "list item|X Logo|1 of 3$RUNNING" "Tab to the list"
 xdotool key alt+Down
-expect_focus "list item|X Logo|2 of 3$KEYS" "Alt+Down"
+expect_focus "list item|X Logo|2 of 3$RUNNING" "Alt+Down"
 wait_for 5 output_is "['test-xclock', 'test-xlogo', 'test-xterm']" stored pinnedApps ||
   fail "Alt+Down stored pinnedApps $(stored pinnedApps)"
 xdotool key alt+Down
-expect_focus "list item|X Logo|3 of 3$KEYS" "Alt+Down again"
+expect_focus "list item|X Logo|3 of 3$RUNNING" "Alt+Down again"
 xdotool key alt+Down
-expect_focus "list item|X Logo|3 of 3$KEYS" "Alt+Down on the last row"
+expect_focus "list item|X Logo|3 of 3$RUNNING" "Alt+Down on the last row"
 xdotool key alt+Up
-expect_focus "list item|X Logo|2 of 3$KEYS" "Alt+Up"
+expect_focus "list item|X Logo|2 of 3$RUNNING" "Alt+Up"
 wait_for 5 output_is "['test-xclock', 'test-xlogo', 'test-xterm']" stored pinnedApps ||
   fail "Alt+Up stored pinnedApps $(stored pinnedApps)"
 

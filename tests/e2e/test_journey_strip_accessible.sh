@@ -46,7 +46,8 @@ wait_for 10 client_window XTerm >/dev/null || fail "xterm did not start"
 has_xterm() { [ "$(names)" = "X Logo,Clock,XTerm,Downloads" ]; }
 wait_for 10 has_xterm || fail "the slots read $(names) with xterm running"
 xdotool windowactivate --sync "$(client_window XTerm)"
-frontmost() { slot_line XTerm | grep -q $'running, frontmost\tactive'; }
+# XTerm is not kept in the strip, and reads so.
+frontmost() { slot_line XTerm | grep -q $'running, frontmost, not kept in Orrinet\tactive'; }
 wait_for 5 frontmost || fail "XTerm in front reads $(slot_line XTerm)"
 screenshot strip-accessible
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A keyboard user works the strip without a pointer: Ctrl+Alt+0 puts the focus on its first slot
 # (a screen reader hears it as focused), Right moves it and the magnified slot wears the focus
-# ring, Return opens the focused app, Shift+F10 opens the slot's context menu, and Escape hands
-# the keyboard back to the window that had it.
+# ring, Return opens the focused app and hands it the keyboard, Shift+F10 opens the slot's context
+# menu, and Escape hands the keyboard back to the window that had it.
 source "$(dirname "$0")/lib.sh"
 
 start_session
@@ -47,7 +47,12 @@ wait_for 5 magnified_ring || fail "no focus ring around the magnified Clock ($(r
 
 xdotool key Return
 wait_for 10 client_window XClock >/dev/null || fail "Return did not open Clock"
+# What opens gets the keyboard: the strip lets go.
+wait_for 5 focus_is "" || fail "the strip kept the keyboard on '$(focused_slot)' after Return"
 
+xdotool windowactivate --sync "$terminal"
+xdotool key ctrl+alt+0 Right
+wait_for 5 focus_is "Clock" || fail "Ctrl+Alt+0 and Right focused '$(focused_slot)', not Clock"
 xdotool key shift+F10
 wait_for 5 menu_window >/dev/null || fail "Shift+F10 opened no context menu"
 sleep 0.2

@@ -154,9 +154,11 @@ public:
     void setAcceptsMouseMovedEvents(bool accepts) override { acceptsMouseMoved = accepts; }
     void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override { accessibleParts = std::move(parts); }
     // Set while the button has the keyboard.
-    std::function<void(NavigationKey)> keys;
-    void takeKeyboard(std::function<void(NavigationKey)> k) override { keys = std::move(k); }
+    std::function<void(const KeyPress&)> keys;
+    void takeKeyboard(std::function<void(const KeyPress&)> k) override { keys = std::move(k); }
     void releaseKeyboard() override { keys = nullptr; }
+    std::shared_ptr<DropTarget> dropTarget;
+    void setDropTarget(std::shared_ptr<DropTarget> target) override { dropTarget = std::move(target); }
 };
 
 class FakeStatusItem : public StatusItem {

@@ -5,11 +5,16 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "backend/qt/QtMenuPresenter.h"
 
 namespace orrinet {
 
@@ -42,17 +47,38 @@ std::vector<AccessiblePart> partsOf(const QWidget* widget) {
     return holder && holder->parts ? holder->parts->parts() : std::vector<AccessiblePart>{};
 }
 
-QRect onScreen(const QWidget& widget, const Rect& frame) {
-    const QPoint topLeft = widget.mapToGlobal(QPoint(int(std::lround(frame.x)), int(std::lround(frame.y))));
-    return {topLeft, QSize(int(std::lround(frame.width)), int(std::lround(frame.height)))};
+// Assistive technologies click where the screen's own pixels say, while Qt places widgets in its
+// scaled, device-independent ones: the same point on the screen the widget is on, in the
+// screen's pixels (Qt keeps each screen's top-left corner the same in both).
+QRect inScreenPixels(const QWidget& widget, QRect logical) {
+    const QScreen* screen = widget.screen();
+    if (!screen) return logical;
+    const qreal ratio = screen->devicePixelRatio();
+    const QPointF origin = screen->geometry().topLeft();
+    const QPointF topLeft = origin + (QPointF(logical.topLeft()) - origin) * ratio;
+    return QRectF(topLeft, QSizeF(logical.size()) * ratio).toAlignedRect();
 }
 
-// One part, addressed by its place: what it says is read from the core on each question.
+QRect onScreen(const QWidget& widget, const Rect& frame) {
+    const QPoint topLeft = widget.mapToGlobal(QPoint(int(std::lround(frame.x)), int(std::lround(frame.y))));
+    return inScreenPixels(widget, {topLeft, QSize(int(std::lround(frame.width)), int(std::lround(frame.height)))});
+}
+
+std::optional<AccessiblePart> partWithId(const QWidget* widget, const std::string& id) {
+    auto parts = partsOf(widget);
+    for (auto& part : parts)
+        if (part.id == id) return std::move(part);
+    return std::nullopt;
+}
+
+// One part, addressed by its identity: what it says is read from the core on each question.
 class PartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    PartAccessible(QWidget& widget, std::size_t index) : widget_(&widget), index_(index) {}
+    PartAccessible(QWidget& widget, std::string id) : widget_(&widget), id_(std::move(id)) {}
 
-    bool isValid() const override { return widget_ && index_ < partsOf(widget_).size(); }
+    // Still valid while its going is announced, so that the announcement can say whose parent lost it.
+    bool isValid() const override { return widget_ && (leaving_ || partWithId(widget_, id_).has_value()); }
+    void leave() { leaving_ = true; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_.data()); }
@@ -65,7 +91,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override {
-        const auto part = current();
+        const auto part = partWithId(widget_, id_);
         if (!part) return {};
         if (kind == QAccessible::Name) return QString::fromStdString(part->name);
         if (kind == QAccessible::Description) return QString::fromStdString(part->description);
@@ -73,15 +99,18 @@ public:
     }
 
     QRect rect() const override {
-        const auto part = current();
+        const auto part = partWithId(widget_, id_);
         return part && widget_ ? onScreen(*widget_, part->frame) : QRect();
     }
 
     QAccessible::State state() const override {
         QAccessible::State state;
-        const auto part = current();
+        const auto part = partWithId(widget_, id_);
         state.invisible = !part || !widget_ || !widget_->isVisible();
+        // The frontmost app's slot is the pressed one, as in a window list; Qt's bridge passes a
+        // change of "active" on for windows only.
         state.active = part && part->active;
+        state.checked = part && part->active;
         state.focusable = true;
         state.focused = part && part->focused;
         return state;
@@ -98,19 +127,28 @@ public:
         return {};
     }
     QString localizedActionDescription(const QString& name) const override { return localizedActionName(name); }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        const auto part = partWithId(widget_, id_);
+        if (name != pressName || !part || part->keyEquivalent.empty()) return {};
+        MenuItem item;
+        item.keyEquivalent = part->keyEquivalent;
+        item.modifierMask = part->keyModifiers;
+        return {QtMenuPresenter::shortcutText(item)};
+    }
 
     // Later, on the event loop: a menu runs its own loop, and the caller waits for its answer.
     void doAction(const QString& name) override {
         PartsHolder* holder = PartsHolder::of(widget_);
         if (!holder || !holder->parts) return;
-        std::weak_ptr<AccessibleParts> weak = holder->parts;
-        const std::size_t index = index_;
         const bool press = name == pressName;
         if (!press && name != menuName) return;
-        QTimer::singleShot(0, widget_, [weak, index, press] {
+        QTimer::singleShot(0, widget_, [weak = std::weak_ptr<AccessibleParts>(holder->parts), widget = widget_, id = id_, press] {
             auto parts = weak.lock();
-            if (!parts) return;
+            if (!parts || !widget) return;
+            const auto all = parts->parts();
+            const auto at = std::find_if(all.begin(), all.end(), [&](const AccessiblePart& p) { return p.id == id; });
+            if (at == all.end()) return;
+            const auto index = std::size_t(at - all.begin());
             if (press) {
                 parts->press(index);
             } else {
@@ -120,22 +158,23 @@ public:
     }
 
 private:
-    std::optional<AccessiblePart> current() const {
-        auto parts = partsOf(widget_);
-        if (index_ >= parts.size()) return std::nullopt;
-        return std::move(parts[index_]);
-    }
-
     QPointer<QWidget> widget_;
-    std::size_t index_;
+    std::string id_;
+    bool leaving_ = false;
 };
 
-// The widget itself, with its parts as children. The children are registered with Qt's cache,
-// which owns them; those past the end go when the parts shrink.
+void announce(QAccessibleInterface* part, QAccessible::Event type) {
+    QAccessibleEvent event(part, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The widget itself, with its parts as children. Each part's interface is registered with Qt's
+// cache, which owns it, and keeps its place in the tree while the part exists.
 class WidgetAccessible : public QAccessibleWidget {
 public:
     explicit WidgetAccessible(QWidget& widget) : QAccessibleWidget(&widget, QAccessible::ToolBar) {
         if (PartsHolder* holder = PartsHolder::of(&widget)) holder->accessible = this;
+        announced_ = partsOf(&widget);
     }
     ~WidgetAccessible() override {
         if (PartsHolder* holder = PartsHolder::of(widget()); holder && holder->accessible == this)
@@ -145,81 +184,105 @@ public:
     int childCount() const override { return int(partsOf(widget()).size()); }
 
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
-        auto* self = const_cast<WidgetAccessible*>(this);
-        while (int(self->children_.size()) <= index) {
-            auto* part = new PartAccessible(*widget(), self->children_.size());
-            self->children_.push_back(QAccessible::registerAccessibleInterface(part));
-        }
-        return QAccessible::accessibleInterface(children_[std::size_t(index)]);
+        const auto parts = partsOf(widget());
+        if (index < 0 || std::size_t(index) >= parts.size()) return nullptr;
+        return interfaceFor(parts[std::size_t(index)].id);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (std::size_t i = 0; i < children_.size(); ++i) {
-            if (QAccessible::accessibleInterface(children_[i]) == child) return int(i) < childCount() ? int(i) : -1;
+        const auto parts = partsOf(widget());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const auto known = ids_.find(parts[i].id);
+            if (known != ids_.end() && QAccessible::accessibleInterface(known->second) == child) return int(i);
         }
         return -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
         const auto parts = partsOf(widget());
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (onScreen(*widget(), parts[i].frame).contains(x, y)) return child(int(i));
+        for (const auto& part : parts) {
+            if (onScreen(*widget(), part.frame).contains(x, y)) return interfaceFor(part.id);
         }
         return nullptr;
     }
 
-    // The parts changed: new ones are announced, those past the end go, the others may have a
-    // new name or state.
+    QRect rect() const override { return inScreenPixels(*widget(), QAccessibleWidget::rect()); }
+
+    // Only what changed is announced: parts that came or went, a new name, state or description,
+    // a new order, and the focus where it moved to.
     void partsChanged() {
-        const std::size_t count = partsOf(widget()).size();
-        while (children_.size() > count) {
-            const QAccessible::Id id = children_.back();
-            children_.pop_back();
-            if (QAccessibleInterface* gone = QAccessible::accessibleInterface(id)) {
-                QAccessibleEvent destroyed(gone, QAccessible::ObjectDestroyed);
-                QAccessible::updateAccessibility(&destroyed);
-                QAccessible::deleteAccessibleInterface(id);
-            }
-        }
-        const std::size_t known = children_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            QAccessibleInterface* part = child(int(i));
-            if (!part) continue;
-            if (i >= known) {
-                QAccessibleEvent created(part, QAccessible::ObjectCreated);
-                QAccessible::updateAccessibility(&created);
+        const auto parts = partsOf(widget());
+        auto find = [](const std::vector<AccessiblePart>& in, const std::string& id) {
+            const auto at = std::find_if(in.begin(), in.end(), [&](const AccessiblePart& p) { return p.id == id; });
+            return at == in.end() ? nullptr : &*at;
+        };
+        for (auto it = ids_.begin(); it != ids_.end();) {
+            if (find(parts, it->first)) {
+                ++it;
                 continue;
             }
-            for (auto type : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
-                QAccessibleEvent event(part, type);
-                QAccessible::updateAccessibility(&event);
+            if (QAccessibleInterface* gone = QAccessible::accessibleInterface(it->second)) {
+                if (auto* part = dynamic_cast<PartAccessible*>(gone)) part->leave();
+                announce(gone, QAccessible::ObjectDestroyed);
+                QAccessible::deleteAccessibleInterface(it->second);
             }
-            QAccessible::State changed;
-            changed.active = true;
-            changed.focused = true;
-            QAccessibleStateChangeEvent stateChange(part, changed);
-            QAccessible::updateAccessibility(&stateChange);
+            it = ids_.erase(it);
         }
-        const auto parts = partsOf(widget());
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (!parts[i].focused || focused_ == i) continue;
-            focused_ = i;
-            QAccessibleEvent focus(child(int(i)), QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-            return;
+        std::vector<std::string> keptBefore, keptNow;
+        for (const auto& old : announced_)
+            if (find(parts, old.id)) keptBefore.push_back(old.id);
+        for (const auto& part : parts) {
+            QAccessibleInterface* iface = interfaceFor(part.id);
+            const AccessiblePart* old = find(announced_, part.id);
+            if (!old) {
+                announce(iface, QAccessible::ObjectCreated);
+                continue;
+            }
+            keptNow.push_back(part.id);
+            if (old->name != part.name) announce(iface, QAccessible::NameChanged);
+            if (old->description != part.description) announce(iface, QAccessible::DescriptionChanged);
+            if (old->active != part.active) {
+                QAccessible::State changed;
+                changed.checked = true;
+                QAccessibleStateChangeEvent stateChange(iface, changed);
+                QAccessible::updateAccessibility(&stateChange);
+            }
         }
-        if (std::none_of(parts.begin(), parts.end(), [](const AccessiblePart& p) { return p.focused; }))
-            focused_.reset();
+        if (keptBefore != keptNow) announce(this, QAccessible::ObjectReorder);
+
+        const AccessiblePart* focused = nullptr;
+        for (const auto& part : parts)
+            if (part.focused) focused = &part;
+        if (focused && focused->id != focused_) {
+            announce(interfaceFor(focused->id), QAccessible::Focus);
+        } else if (!focused && !focused_.empty()) {
+            // The strip let go: the slot is no longer focused, and nothing new is.
+            if (find(parts, focused_)) {
+                QAccessible::State changed;
+                changed.focused = true;
+                QAccessibleStateChangeEvent stateChange(interfaceFor(focused_), changed);
+                QAccessible::updateAccessibility(&stateChange);
+            }
+        }
+        focused_ = focused ? focused->id : std::string();
+        announced_ = parts;
     }
 
     QAccessibleInterface* focusChild() const override {
-        return focused_ ? child(int(*focused_)) : QAccessibleWidget::focusChild();
+        return !focused_.empty() && ids_.contains(focused_) ? interfaceFor(focused_) : QAccessibleWidget::focusChild();
     }
 
 private:
-    std::vector<QAccessible::Id> children_;
-    std::optional<std::size_t> focused_;  // the part last announced as focused
+    QAccessibleInterface* interfaceFor(const std::string& id) const {
+        auto* self = const_cast<WidgetAccessible*>(this);
+        auto [at, made] = self->ids_.try_emplace(id, 0);
+        if (made) at->second = QAccessible::registerAccessibleInterface(new PartAccessible(*widget(), id));
+        return QAccessible::accessibleInterface(at->second);
+    }
+
+    std::map<std::string, QAccessible::Id> ids_;
+    std::vector<AccessiblePart> announced_;  // the parts as last announced
+    std::string focused_;                    // the id of the part last announced as focused
 };
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {

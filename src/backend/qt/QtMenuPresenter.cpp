@@ -106,6 +106,7 @@ void QtMenuPresenter::show(const Menu& menu, MenuPlacement placement, MenuChosen
     // Owned by Qt: deleted once it has closed and reported (MenuChoice::finish).
     auto* qmenu = new QMenu;
     qmenu->setToolTipsVisible(false);
+    qmenu->setAccessibleName(QString::fromStdString(menu.title));
     std::vector<QAction*> actions(menu.items.size(), nullptr);
     for (std::size_t i = 0; i < menu.items.size(); ++i) {
         const MenuItem& item = menu.items[i];

@@ -1,5 +1,6 @@
 #include "backend/qt/SettingsCards.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -216,6 +217,7 @@ SliderRowWidget::SliderRowWidget(QWidget* parent) : QWidget(parent) {
     slider_->setRange(0, ticks);
     readout_ = plainLabel(QString(), 14, this, true);
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    title_->setBuddy(slider_);  // read as the slider's label
     row->addWidget(title_);
     row->addStretch(1);
     row->addWidget(slider_);
@@ -230,7 +232,16 @@ SliderRowWidget::SliderRowWidget(QWidget* parent) : QWidget(parent) {
 void SliderRowWidget::refresh(const SliderRow& row) {
     row_ = row;
     title_->setText(qs(row.title));
-    readout_->setText(qs(row.readout()));
+    const QString readout = qs(row.readout());
+    const bool changed = readout != readout_->text();
+    readout_->setText(readout);
+    // The value a screen reader reads, with its unit, is the slider's description too.
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent value(slider_, row.value());
+        QAccessible::updateAccessibility(&value);
+        QAccessibleEvent description(slider_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    }
     const double span = row.range.upper - row.range.lower;
     const int singleStep = span > 0 ? std::max(1, int(std::lround(row.step / span * ticks))) : 1;
     slider_->setSingleStep(singleStep);
@@ -258,6 +269,7 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     switch_ = new QCheckBox(downloads);
     switch_->setObjectName(QStringLiteral("downloadsSwitch"));
     switch_->setAccessibleName(label->text());
+    label->setBuddy(switch_);
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(switch_);
@@ -270,6 +282,7 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     loginLabel_ = plainLabel(QString(), 14, login_);
     loginSwitch_ = new QCheckBox(login_);
     loginSwitch_->setObjectName(QStringLiteral("loginSwitch"));
+    loginLabel_->setBuddy(loginSwitch_);
     loginRow->addWidget(loginLabel_);
     loginRow->addStretch(1);
     loginRow->addWidget(loginSwitch_);
@@ -414,6 +427,7 @@ AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
     add_->setMenu(menu_);
 
     list_ = new AppsListWidget(this);
+    list_->setAccessibleName(QCoreApplication::translate("Settings", "Apps"));
     list_->setObjectName(QStringLiteral("appsList"));
     empty_ = plainLabel(qs(AppsSection::emptyNote()), 14, this, true);
     empty_->setObjectName(QStringLiteral("emptyNote"));
@@ -518,10 +532,12 @@ void AppsCard::rebuildRows(const AppsSection& section) {
         item->setData(Qt::AccessibleTextRole, qs(row.app.name));
         // Read with the row, so that a move from the keyboard is heard as the new position, and
         // the keys that move and remove it are told where they apply.
-        item->setData(Qt::AccessibleDescriptionRole,
-                      QCoreApplication::translate("Settings", "%1 of %2. Alt+Up and Alt+Down move the app; Delete removes it.")
-                          .arg(list_->count())
-                          .arg(section.rows.size()));
+        const char* description =
+            row.isRunning ? QT_TRANSLATE_NOOP("Settings", "%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.")
+                          : QT_TRANSLATE_NOOP("Settings", "%1 of %2. Alt+Up and Alt+Down move the app; Delete removes it.");
+        item->setData(Qt::AccessibleDescriptionRole, QCoreApplication::translate("Settings", description)
+                                                         .arg(list_->count())
+                                                         .arg(section.rows.size()));
         auto* widget = new QWidget;
         auto* layout = new QHBoxLayout(widget);
         layout->setContentsMargins(8, 1, 8, 1);

@@ -1,10 +1,16 @@
 #include "backend/qt/SurfaceWidget.h"
 
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
@@ -198,7 +204,7 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-NavigationKey navigationKey(const QKeyEvent& event) {
+KeyPress keyPress(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Left: return NavigationKey::left;
         case Qt::Key_Right: return NavigationKey::right;
@@ -211,8 +217,19 @@ NavigationKey navigationKey(const QKeyEvent& event) {
         case Qt::Key_F10:
             return event.modifiers() & Qt::ShiftModifier ? NavigationKey::menu : NavigationKey::other;
         case Qt::Key_Escape: return NavigationKey::escape;
-        default: return NavigationKey::other;
+        // The window manager's own keys (Alt+Tab, the Super key's) start with these: the strip
+        // lets go on the modifier, so that the key after it reaches the window manager's grab.
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R: return NavigationKey::escape;
+        default: break;
     }
+    const QString text = event.text();
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || text.isEmpty() ||
+        !text.at(0).isPrint() || text.at(0).isSpace())
+        return NavigationKey::other;
+    return {NavigationKey::other, text.toStdString()};
 }
 
 }  // namespace
@@ -225,7 +242,7 @@ void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
     // A copy: the key may end the grab and clear the handler.
     auto keys = keys_;
-    keys(navigationKey(*event));
+    keys(keyPress(*event));
 }
 
 void SurfaceWidget::wheelEvent(QWheelEvent* event) {
@@ -237,6 +254,73 @@ void SurfaceWidget::wheelEvent(QWheelEvent* event) {
     e.directionInvertedFromDevice = event->inverted();
     send(e);
     event->accept();
+}
+
+void SurfaceWidget::setDropTarget(std::shared_ptr<DropTarget> target) {
+    dropTarget_ = std::move(target);
+    setAcceptDrops(static_cast<bool>(dropTarget_));
+}
+
+namespace {
+
+// The local files a drag carries, in order; none when it carries anything else too, or cannot be
+// taken as a copy (a source that offers only a move would delete what it dragged).
+std::vector<Path> draggedFiles(const QDropEvent& event) {
+    std::vector<Path> files;
+    if (!(event.possibleActions() & Qt::CopyAction) || !event.mimeData() || !event.mimeData()->hasUrls()) return files;
+    for (const QUrl& url : event.mimeData()->urls()) {
+        if (!url.isLocalFile()) return {};
+        files.emplace_back(url.toLocalFile().toStdString());
+    }
+    return files;
+}
+
+Point at(const QDropEvent& event) { return {event.position().x(), event.position().y()}; }
+
+}  // namespace
+
+void SurfaceWidget::dragEnterEvent(QDragEnterEvent* event) {
+    // Taken whatever is under the pointer, so that the moves that follow are reported; each move
+    // says whether a drop there would be taken.
+    draggedFiles_ = draggedFiles(*event);
+    if (!dropTarget_ || draggedFiles_.empty()) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void SurfaceWidget::dragMoveEvent(QDragMoveEvent* event) {
+    auto files = draggedFiles(*event);
+    if (files.empty()) files = draggedFiles_;
+    if (!dropTarget_ || files.empty()) return event->ignore();
+    if (auto target = dropTarget_; target->dragMoved(files, at(*event))) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void SurfaceWidget::dragLeaveEvent(QDragLeaveEvent* event) {
+    draggedFiles_.clear();
+    if (auto target = dropTarget_) target->dragLeft();
+    event->accept();
+}
+
+void SurfaceWidget::dropEvent(QDropEvent* event) {
+    // The files as the drag showed them when it entered: at the drop, Qt may no longer get the
+    // source's data (its selection asked with the drop's timestamp), though the drag is the same.
+    auto files = draggedFiles(*event);
+    if (files.empty()) files = std::exchange(draggedFiles_, {});
+    draggedFiles_.clear();
+
+    auto target = dropTarget_;
+    if (target && !files.empty() && target->dropped(files, at(*event))) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        if (target) target->dragLeft();
+        event->ignore();
+    }
 }
 
 }  // namespace orrinet

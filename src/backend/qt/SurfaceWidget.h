@@ -13,6 +13,7 @@
 
 #include "backend/qt/FramePacer.h"
 #include "backend/qt/ShownPixels.h"
+#include "platform/Drops.h"
 #include "platform/NavigationKey.h"
 #include "platform/Surface.h"
 
@@ -40,8 +41,13 @@ public:
     // moves. Stands in for Qt's moves where the window does not take them.
     void pointerMovedTo(QPointF local);
 
+    // Local files dragged over the widget (XDND, through Qt) are reported to `target`, which says
+    // whether a drop is taken; one is only ever taken as a copy, so the source keeps its files.
+    void setDropTarget(std::shared_ptr<DropTarget> target);
+
     // While set, the widget's key presses go here; it gets them while it grabs the keyboard.
-    void setKeys(std::function<void(NavigationKey)> keys) { keys_ = std::move(keys); }
+    void setKeys(std::function<void(const KeyPress&)> keys) { keys_ = std::move(keys); }
+    const std::function<void(const KeyPress&)>& keys() const { return keys_; }
 
     // Once `painted` is set, the widget keeps what it shows, its background included, in device
     // pixels, and calls `painted` after every paint: a window drawn above it can draw them under
@@ -62,6 +68,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void invalidate();
@@ -83,7 +93,9 @@ private:
     std::optional<Frame> pending_;
     QRegion shown_;  // what the widget shows of its painted lists, in widget coordinates
     std::optional<QPointF> lastMove_;
-    std::function<void(NavigationKey)> keys_;
+    std::function<void(const KeyPress&)> keys_;
+    std::shared_ptr<DropTarget> dropTarget_;
+    std::vector<Path> draggedFiles_;  // of the drag over the widget, as it entered
     QImage pixels_;  // painted first, then copied to the widget
     std::uint64_t pixelsVersion_ = 0;
     std::function<void()> painted_;

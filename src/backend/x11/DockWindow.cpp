@@ -60,3 +60,9 @@ std::optional<std::uint32_t> DockWindow::lowestPanelOver(std::int64_t left, std:
 }
 
 }  // namespace orrinet::x11
+
+namespace orrinet::x11 {
+
+Subscription DockWindow::onAnyButtonPress(std::function<void()> pressed) { return events_.onAnyButtonPress(std::move(pressed)); }
+
+}  // namespace orrinet::x11

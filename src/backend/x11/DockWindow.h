@@ -37,6 +37,9 @@ public:
     // as shown only where there is no X connection to ask.
     bool shown(std::uint32_t window) const;
 
+    // Every pointer button pressed anywhere, while the subscription lasts.
+    Subscription onAnyButtonPress(std::function<void()> pressed);
+
     // Takes other clients' top reservations from `panels`; `changed` runs when they change.
     void watchPanels(TopStruts& panels, std::function<void()> changed);
     // The lowest of them over root columns [left, right] within the screen's rows, as

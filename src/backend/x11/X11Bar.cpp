@@ -32,15 +32,22 @@ void X11BarButton::setAccessibleParts(std::shared_ptr<AccessibleParts> parts) {
 }
 
 // A grab rather than the focus: the bar never takes the focus, so the window that has it keeps it.
-void X11BarButton::takeKeyboard(std::function<void(NavigationKey)> keys) {
+void X11BarButton::takeKeyboard(std::function<void(const KeyPress&)> keys) {
     widget_.setKeys(std::move(keys));
     widget_.grabKeyboard();
+    clickAnywhere_ = dock_.onAnyButtonPress([this] {
+        // As Escape: the strip lets go, and gives up the keyboard.
+        if (auto handler = widget_.keys()) handler(NavigationKey::escape);
+    });
 }
 
 void X11BarButton::releaseKeyboard() {
+    clickAnywhere_.reset();
     widget_.releaseKeyboard();
     widget_.setKeys({});
 }
+
+void X11BarButton::setDropTarget(std::shared_ptr<DropTarget> target) { widget_.setDropTarget(std::move(target)); }
 
 X11Bar::X11Bar(const x11::Display& display, UserDefaults& defaults, Clock& clock, SharpIcons& icons, X11EventMonitor& events,
                std::function<double()> menuBarHeight, x11::TopStruts& panels)
@@ -55,7 +62,7 @@ X11Bar::X11Bar(const x11::Display& display, UserDefaults& defaults, Clock& clock
     prepareAccessibleParts(*widget_);
     widget_->setAutoFillBackground(true);
     widget_->installEventFilter(this);
-    button_ = std::make_unique<X11BarButton>(*widget_);
+    button_ = std::make_unique<X11BarButton>(*widget_, dock_);
     QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
         if (screen) QObject::connect(screen, &QScreen::geometryChanged, this, [this] { screenChanged(); });
         screenChanged();

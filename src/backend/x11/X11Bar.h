@@ -35,20 +35,25 @@ class SharpIcons;
 class X11EventMonitor;
 class X11Bar;
 
+// Takes the keyboard with a grab, and lets go when a pointer button is pressed anywhere: the click
+// goes where the user wants the keys to go.
 class X11BarButton : public StatusButton {
 public:
-    explicit X11BarButton(SurfaceWidget& widget) : widget_(widget) {}
+    X11BarButton(SurfaceWidget& widget, x11::DockWindow& dock) : widget_(widget), dock_(dock) {}
     Rect bounds() const override;
     bool hasWindow() const override { return true; }
     std::optional<Rect> screenRect() const override;
     void host(std::shared_ptr<SurfaceContent> content, std::shared_ptr<PointerEventSink> events) override;
     void setAcceptsMouseMovedEvents(bool accepts) override;
     void setAccessibleParts(std::shared_ptr<AccessibleParts> parts) override;
-    void takeKeyboard(std::function<void(NavigationKey)> keys) override;
+    void takeKeyboard(std::function<void(const KeyPress&)> keys) override;
     void releaseKeyboard() override;
+    void setDropTarget(std::shared_ptr<DropTarget> target) override;
 
 private:
     SurfaceWidget& widget_;
+    x11::DockWindow& dock_;
+    Subscription clickAnywhere_;
 };
 
 class X11Bar : public QObject, public StatusItem {

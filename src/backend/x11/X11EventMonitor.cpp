@@ -35,6 +35,10 @@ X11EventMonitor::X11EventMonitor(Clock& clock, x11::OwnConnection& connection)
         const auto& ge = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
         if (ge.extension != xiOpcode_) return;
         if (ge.event_type == XCB_INPUT_RAW_MOTION && !handlers_->empty()) rawMotion();
+        if (ge.event_type == XCB_INPUT_RAW_BUTTON_PRESS && pressed_) {
+            auto pressed = pressed_;  // it may end its own subscription
+            (*pressed)();
+        }
         if (ge.event_type == XCB_INPUT_MOTION) {
             const auto& motion = reinterpret_cast<const xcb_input_motion_event_t&>(event);
             const qreal scale = 65536.0 * qGuiApp->devicePixelRatio();  // 16.16 fixed point, device pixels
@@ -94,8 +98,30 @@ void X11EventMonitor::selectWindowMotion(std::uint32_t window, bool on) {
 
 void X11EventMonitor::selectRawMotion(bool on) {
     if (!connection_.get() || !xiOpcode_) return;
-    selectEvents(connection_.screen()->root, on ? std::uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u);
+    rawMotionSelected_ = on;
+    selectRootEvents();
     if (!on) pacer_.cancel();
+}
+
+void X11EventMonitor::selectRootEvents() {
+    std::uint32_t events = 0;
+    if (rawMotionSelected_) events |= XCB_INPUT_XI_EVENT_MASK_RAW_MOTION;
+    if (pressed_) events |= XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS;
+    selectEvents(connection_.screen()->root, events);
+}
+
+Subscription X11EventMonitor::onAnyButtonPress(std::function<void()> pressed) {
+    if (!xiOpcode_ || !pressed) return {};
+    auto entry = std::make_shared<std::function<void()>>(std::move(pressed));
+    pressed_ = entry;
+    selectRootEvents();
+    std::weak_ptr<std::function<void()>> weak = entry;
+    return Subscription([this, weak] {
+        auto e = weak.lock();
+        if (!e || pressed_ != e) return;
+        pressed_.reset();
+        selectRootEvents();
+    });
 }
 
 // Raw motion comes at the device's rate: one delivery per frame is plenty. The server sends the

@@ -30,8 +30,14 @@ public:
     // events are turned off.
     Subscription addWindowMotionHandler(std::uint32_t window, std::function<void(QPointF)> handler);
 
+    // Every pointer button pressed anywhere on the display, whoever gets the click, while the
+    // subscription lasts: raw button presses on the root window. One subscriber at a time.
+    Subscription onAnyButtonPress(std::function<void()> pressed);
+
 private:
     void selectRawMotion(bool on);
+    // The root window's raw events: motion while a monitor runs, presses while one is watched.
+    void selectRootEvents();
     void selectWindowMotion(std::uint32_t window, bool on);
     void selectEvents(std::uint32_t window, std::uint32_t events);
     void rawMotion();
@@ -50,6 +56,8 @@ private:
     FramePacer pacer_;
     std::shared_ptr<x11::OwnConnection::Work> deliverAfterEvents_;
     std::optional<Point> knownPointer_;  // from the motion event that followed the latest raw one
+    std::shared_ptr<std::function<void()>> pressed_;
+    bool rawMotionSelected_ = false;
 };
 
 }  // namespace orrinet

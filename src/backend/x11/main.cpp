@@ -34,6 +34,7 @@
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
+#include "backend/qt/ApplicationAccessible.h"
 #include "backend/qt/AtSpiGuard.h"
 #include "backend/qt/BackgroundTrim.h"
 #include "backend/qt/IconThemeChanges.h"
@@ -235,6 +236,7 @@ int main(int argc, char** argv) {
     installTranslations(*app);
     // No display name: Qt would append it to every window title ("Orrinet Settings — Orrinet").
     QApplication::setQuitOnLastWindowClosed(false);
+    installApplicationAccessibility();
     AtSpiGuard accessibility;  // before anything an assistive technology can ask about
 
     // A second start leaves the first one and its state alone, and passes on what it was asked. Two
