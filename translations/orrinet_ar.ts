@@ -62,6 +62,10 @@
         <translation>خيار غير معروف «%1».</translation>
     </message>
     <message>
+        <source>Give --x11 or --wayland, not both.</source>
+        <translation>حدّد الخيار --x11 أو --wayland، لا كليهما.</translation>
+    </message>
+    <message>
         <source>Usage: orrinet [option]
 An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 
@@ -69,10 +73,13 @@ Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
   --quit          Quit the running Orrinet.
+  --x11           Run on X11 (under XWayland in a Wayland session).
+  --wayland       Run on the Wayland compositor.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
 --settings and --activate start Orrinet first when it is not running.
+Without --x11 or --wayland, Orrinet runs on the session&apos;s own display system.
 </source>
         <translation>الاستخدام: orrinet [خيار]
 شريط أيقونات في شريط القوائم. من دون خيار، يشغّل Orrinet على هذه الشاشة.
@@ -81,10 +88,13 @@ Options:
   --settings      فتح نافذة الإعدادات.
   --activate N    فتح التطبيق في الخانة N (من 1 إلى 9)، كما يفعل Ctrl+Alt+N.
   --quit          إنهاء Orrinet العامل.
+  --x11           التشغيل على X11 (تحت XWayland في جلسة Wayland).
+  --wayland       التشغيل على مُركِّب Wayland.
   -h, --help      عرض هذه المساعدة.
   -v, --version   عرض الإصدار.
 
 الخياران --settings و--activate يشغّلان Orrinet أولًا إن لم يكن يعمل.
+من دون --x11 أو --wayland، يعمل Orrinet على نظام العرض الخاص بالجلسة.
 </translation>
     </message>
 </context>
@@ -206,6 +216,22 @@ Options:
     <message>
         <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
         <translation>تعذّر فتح شاشة X «%1»؛ يحتاج Orrinet إلى شاشة ليعرض شريطه.</translation>
+    </message>
+    <message>
+        <source>There is no app in slot %1.</source>
+        <translation>لا يوجد تطبيق في الخانة %1.</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor offers no layer shell, which Orrinet needs; run Orrinet in an X11 session, or with --x11.</source>
+        <translation>مُركِّب Wayland هذا لا يوفّر layer shell الذي يحتاجه Orrinet؛ شغّل Orrinet في جلسة X11، أو مع الخيار --x11.</translation>
+    </message>
+    <message>
+        <source>Orrinet does not run in GNOME&apos;s Wayland session; it runs in the &quot;GNOME on Xorg&quot; session, which the login screen offers.</source>
+        <translation>لا يعمل Orrinet في جلسة Wayland الخاصة بـGNOME؛ بل يعمل في جلسة «GNOME on Xorg» التي تتيحها شاشة تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
+        <translation>لا يوجد مُركِّب Wayland للتشغيل عليه: المتغير WAYLAND_DISPLAY غير مضبوط.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +371,10 @@ Options:
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 من %2، قيد التشغيل. ‏Alt+السهم العلوي وAlt+السهم السفلي ينقلان التطبيق، وDelete يزيله.</translation>
+    </message>
+    <message>
+        <source>Changes cannot be saved now: they last until Orrinet quits.</source>
+        <translation>لا يمكن حفظ التغييرات الآن: ستبقى سارية حتى يُنهى Orrinet.</translation>
     </message>
 </context>
 <context>

@@ -53,9 +53,10 @@ public:
     // The settings and the bar's height on screen, as every layout of the slots takes them.
     SlotMetrics slotMetrics() const;
 
-    // What the command line asks: the settings window, and pinned app n (from 0).
+    // What the command line asks: the settings window, and pinned app n (from 0), false when
+    // there is none.
     void openSettings();
-    void openPinnedApp(long index) { activation_->openPinnedApp(index); }
+    bool openPinnedApp(long index) { return activation_->openPinnedApp(index); }
 
     StripActivation& activation() { return *activation_; }
     StripMenus& menus() { return *menus_; }

@@ -15,10 +15,11 @@ void StripActivation::openApp(const DockApp& app) {
     platform_.workspace.openApplication(app.url, app.id);
 }
 
-void StripActivation::openPinnedApp(long index) {
+bool StripActivation::openPinnedApp(long index) {
     const auto& pinned = *dock_.apps;
-    if (index < 0 || static_cast<unsigned long>(index) >= pinned.size()) return;
+    if (index < 0 || static_cast<unsigned long>(index) >= pinned.size()) return false;
     openApp(DockApp(pinned[static_cast<std::size_t>(index)]));
+    return true;
 }
 
 void StripActivation::pointerOverStrip(const PointerEvent& event) {
@@ -77,7 +78,7 @@ void StripActivation::hotKeyPressed(HotKeyID id) {
         return;
     }
     // Signed, so an id of 0 gives -1 and opens nothing.
-    openPinnedApp(static_cast<long>(id.id) - 1);
+    (void)openPinnedApp(static_cast<long>(id.id) - 1);
 }
 
 }  // namespace orrinet

@@ -31,8 +31,8 @@ public:
 
     // Opens (or brings forward) the application; one that is not running gets a launch mark.
     void openApp(const DockApp& app);
-    // Pinned app n, counted from 0; nothing past the ends.
-    void openPinnedApp(long index);
+    // Pinned app n, counted from 0; nothing past the ends, and false there.
+    bool openPinnedApp(long index);
     // A left press, move or release over the flat strip, in its own points: a click, or a drag
     // of a slot, whose release moves, pins or unpins it.
     void pointerOverStrip(const PointerEvent& event);

@@ -12,11 +12,12 @@
 
 namespace orrinet {
 
-// A capsule (rounded ends) filled with the foreground colour.
+// A capsule (rounded ends) filled with the foreground colour, or the accent colour.
 struct CapsuleRecord {
     Rect frame;
     double opacity = 0;
     double brightness = 0;  // added to each colour channel, -0.25 while pressed
+    bool accent = false;    // the frontmost app's mark
 };
 
 // The "add" symbol of an empty pinned group: a circled plus in the foreground colour.

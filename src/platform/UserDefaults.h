@@ -2,10 +2,13 @@
 // The user's persistent key-value store. Values keep their types: a string list stays a string
 // list, a number a number, a Boolean a Boolean. Anything else the core never reads is `Other`.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/Subscription.h"
 
 namespace orrinet {
 
@@ -22,6 +25,13 @@ public:
     // Stores the value, replacing what was there. Never throws; a failed write keeps the value
     // for this session.
     virtual void setObject(const std::string& key, const DefaultsValue& value) = 0;
+    // Whether the last write failed (a full or read-only disk): what was set since lasts only for
+    // this session. `changed` runs on the main thread each time that turns.
+    virtual bool saveFailing() const { return false; }
+    [[nodiscard]] virtual Subscription observeSaveFailing(std::function<void()> changed) {
+        (void)changed;
+        return {};
+    }
 
     void setDouble(const std::string& key, double value) { setObject(key, DefaultsValue{value}); }
     void setBool(const std::string& key, bool value) { setObject(key, DefaultsValue{value}); }

@@ -8,7 +8,8 @@ namespace orrinet {
 
 SettingsServices SettingsServices::from(const Platform& platform) {
     return {platform.queue,       platform.pasteboard,   platform.openPanel, platform.bundle,
-            platform.application, platform.counterparts, platform.systemDock, platform.loginItem};
+            platform.application, platform.counterparts, platform.systemDock, platform.loginItem,
+            platform.defaults};
 }
 
 PreferencesView::PreferencesView(std::shared_ptr<DockModel> dockModel, std::shared_ptr<StripSettings> stripSettings,
@@ -62,6 +63,8 @@ DockSection PreferencesView::dockSection() const {
 SettingsFooter PreferencesView::footer() const {
     SettingsFooter footer;
     footer.versionText = formatText(translate("Settings", "Orrinet %1"), {appVersion()});
+    if (services_.defaults.saveFailing())
+        footer.notSaved = translate("Settings", "Changes cannot be saved now: they last until Orrinet quits.");
     return footer;
 }
 
@@ -149,6 +152,7 @@ Subscription PreferencesView::observe(std::function<void()> changed) {
     subs.push_back(settings->showDownloads().subscribe(schedule));
     subs.push_back(ownStateChanged_.subscribe(schedule));
     if (services_.loginItem) subs.push_back(services_.loginItem->observe([schedule] { schedule(true); }));
+    subs.push_back(services_.defaults.observeSaveFailing([schedule] { schedule(true); }));
     return Subscription([observer] { observer->subscriptions.clear(); });
 }
 

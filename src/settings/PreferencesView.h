@@ -37,11 +37,14 @@ struct SettingsServices {
     SystemCounterparts& counterparts;
     SystemDock* systemDock;  // none: no dock is ever recognised
     LoginItem* loginItem;    // none: no "Start at login" row
+    UserDefaults& defaults;
 
     static SettingsServices from(const Platform& platform);
 };
 
 struct SettingsFooter {
+    // Said above the buttons while the settings cannot be saved; empty while they can.
+    std::string notSaved;
     std::string restoreTitle = translate("Settings", "Restore Defaults");
     std::string versionText;  // "Orrinet 1.0"
     std::string quitTitle = translate("Settings", "Quit Orrinet");

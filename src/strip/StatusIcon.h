@@ -12,8 +12,10 @@ namespace orrinet {
 
 struct StatusIcon {
     static constexpr double magnifiedAbove = 1.001;
-    static constexpr double activeMarkWidth = 8, runningMarkWidth = 3, markHeight = 3;
-    static constexpr double activeMarkOpacity = 0.9, runningMarkOpacity = 0.5;
+    // Clear on either tone of the bar (strip/BarLook.h): a running app's mark in the ink, the
+    // frontmost app's in the accent and wider.
+    static constexpr double activeMarkWidth = 10, runningMarkWidth = 4, markHeight = 3;
+    static constexpr double activeMarkOpacity = 1, runningMarkOpacity = 0.85;
     static constexpr Duration markChange = std::chrono::milliseconds(150);
 
     Image icon{};

@@ -59,6 +59,7 @@ private:
         Image icon;
         bool isLaunching = false;
         bool isPressed = false;
+        bool isActive = false;
         AppBadge badge;
         bool isAnimating(TimePoint now) const;
         void settle(TimePoint now);

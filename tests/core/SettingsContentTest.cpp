@@ -195,6 +195,22 @@ TEST_F(SettingsContent, ColumnAndFooter) {
     EXPECT_EQ(fp.application.terminations, 1);
 }
 
+// Where the user makes a change, the window says when it cannot be saved, and stops saying so
+// once a save works again.
+TEST_F(SettingsContent, AFailingSaveIsSaidInTheWindowUntilASaveWorks) {
+    int rebuilds = 0;
+    auto token = view->observe([&] { ++rebuilds; });
+    EXPECT_EQ(view->footer().notSaved, "");
+    fp.defaults.setFailing(true);
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(view->footer().notSaved, "Changes cannot be saved now: they last until Orrinet quits.");
+    fp.defaults.setFailing(false);
+    fp.queue.runUntilIdle();
+    EXPECT_EQ(rebuilds, 2);
+    EXPECT_EQ(view->footer().notSaved, "");
+}
+
 TEST_F(SettingsContent, AppRowsShowNameRunningDotAndRemoveButton) {
     fp.workspace.launch("org.example.B");
     dock->refreshRunning();

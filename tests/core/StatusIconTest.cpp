@@ -31,7 +31,7 @@ TEST(StatusIcon, MarkAndVisibilityFollowRunningActiveAndMagnification) {
         bool running, active;
         double width, opacity;
     };
-    for (auto c : std::vector<Case>{{false, false, 3, 0}, {true, false, 3, 0.5}, {true, true, 8, 0.9}, {false, true, 8, 0.9}}) {
+    for (auto c : std::vector<Case>{{false, false, 4, 0}, {true, false, 4, 0.85}, {true, true, 10, 1}, {false, true, 10, 1}}) {
         StatusIcon icon{.isRunning = c.running, .isActive = c.active};
         EXPECT_EQ(icon.markWidth(), c.width);
         EXPECT_EQ(icon.markOpacity(), c.opacity);

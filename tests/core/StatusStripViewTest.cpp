@@ -94,13 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
     StripView, DisplayListTable,
     ::testing::Values(
         ListCase{"flat", worked, false, 42.0, "x",
-                 {"a 18 x1 o1", "b 42 x1 o1 mark3/0.5", "c 66 x1 o1", "| 80.5 o0.25", "x 95 x1 o1 mark8/0.9",
+                 {"a 18 x1 o1", "b 42 x1 o1 mark4/0.85", "c 66 x1 o1", "| 80.5 o0.25", "x 95 x1 o1 mark10/1",
                   "| 109.5 o0.25", "downloads 124 x1 o1"}},
         ListCase{"floating under b", worked, true, 42.0, "b",
-                 {"a 18 x1.3 o1", "b 42 x1.6 o1 mark8/0.9", "c 66 x1.3 o1", "| 80.5 o0", "x 95 x1 o0",
+                 {"a 18 x1.3 o1", "b 42 x1.6 o1 mark10/1", "c 66 x1.3 o1", "| 80.5 o0", "x 95 x1 o0",
                   "| 109.5 o0", "downloads 124 x1 o0"}},
         ListCase{"floating between", worked, true, 50.0, std::nullopt,
-                 {"a 18 x1.15 o1", "b 42 x1.56 o1 mark3/0.5", "c 66 x1.45 o1", "| 80.5 o0", "x 95 x1.01 o1 mark3/0.5",
+                 {"a 18 x1.15 o1", "b 42 x1.56 o1 mark4/0.85", "c 66 x1.45 o1", "| 80.5 o0", "x 95 x1.01 o1 mark4/0.85",
                   "| 109.5 o0", "downloads 124 x1 o0"}},
         ListCase{"floating away", worked, true, std::nullopt, std::nullopt,
                  {"a 18 x1 o0", "b 42 x1 o0", "c 66 x1 o0", "| 80.5 o0", "x 95 x1 o0", "| 109.5 o0", "downloads 124 x1 o0"}},
@@ -128,7 +128,7 @@ TEST(StripView, FramesAreInTheButtonsPointsAndInTheOverlaysPoints) {
     EXPECT_EQ(b.iconFrame, (Rect{32, 2, 20, 20}));  // the row centred in the 24-point bar
     EXPECT_TRUE(b.sharp);
     EXPECT_EQ(b.rasterPoints, 20);
-    EXPECT_EQ(b.mark.frame, (Rect{40.5, 20.5, 3, 3}));
+    EXPECT_EQ(b.mark.frame, (Rect{40, 20.5, 4, 3}));
     const auto& sep = std::get<SeparatorRecord>(flat.records[3]);
     EXPECT_EQ(sep.capsule.frame, (Rect{80, 5, 1, 14}));
 
@@ -239,8 +239,8 @@ TEST(StripView, InsertedAndRemovedSlotsGrowAndShrinkWhileNeighboursSlide) {
     EXPECT_LT(slotNamed(view->displayList(world.now()), "x").iconOpacity, 1);
     world.pass(1);
     EXPECT_EQ(summary(view->displayList(world.now())),
-              (std::vector<std::string>{"a 18 x1 o1", "b 42 x1 o1 mark3/0.5", "c 66 x1 o1", "| 80.5 o0.25",
-                                        "y 95 x1 o1 mark3/0.5", "| 109.5 o0.25", "downloads 124 x1 o1"}));
+              (std::vector<std::string>{"a 18 x1 o1", "b 42 x1 o1 mark4/0.85", "c 66 x1 o1", "| 80.5 o0.25",
+                                        "y 95 x1 o1 mark4/0.85", "| 109.5 o0.25", "downloads 124 x1 o1"}));
     EXPECT_FALSE(view->isAnimating(world.now()));
 }
 
@@ -280,10 +280,11 @@ TEST(StripView, ActiveMarkChangesWithEaseOut) {
     view->displayList(world.now());
     world.pass(0.075);
     const auto& a = slotNamed(view->displayList(world.now()), "a");
-    EXPECT_NEAR(a.mark.frame.width, 3 + 5 * ease(Curve::easeOut, 0.5), 1e-9);
-    EXPECT_NEAR(a.mark.opacity, 0.5 + 0.4 * ease(Curve::easeOut, 0.5), 1e-9);
+    EXPECT_NEAR(a.mark.frame.width, 4 + 6 * ease(Curve::easeOut, 0.5), 1e-9);
+    EXPECT_NEAR(a.mark.opacity, 0.85 + 0.15 * ease(Curve::easeOut, 0.5), 1e-9);
+    EXPECT_TRUE(a.mark.accent);  // the frontmost app's colour at once
     world.pass(0.1);
-    EXPECT_EQ(slotNamed(view->displayList(world.now()), "a").mark.frame.width, 8);
+    EXPECT_EQ(slotNamed(view->displayList(world.now()), "a").mark.frame.width, 10);
     EXPECT_FALSE(view->isAnimating(world.now()));
 }
 

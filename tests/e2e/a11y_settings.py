@@ -5,7 +5,8 @@ minimum, maximum, step]}.
 
 Usage: a11y_settings.py tree [WINDOW]     every object of the window, in tree order
        a11y_settings.py focused [WINDOW]  only the object that has the keyboard focus
-       a11y_settings.py press NAME        does the first action of the object named NAME
+       a11y_settings.py press NAME        does the first action of the first object named NAME that has one
+       a11y_settings.py label NAME        "x y width height" on screen of the text label NAME
 WINDOW names another of Orrinet's windows by the start of its name (e.g. "Choose Applications").
 Exits 1 when the window is not there (or, for "focused", nothing in it has the focus; for
 "press", nothing has that name or its action is refused).
@@ -56,35 +57,39 @@ def describe(obj, depth, parent_focused):
     return line
 
 
-def walk(obj, depth=0, parent_focused=False):
+def walk_objects(obj, depth=0, parent_focused=False):
     line = describe(obj, depth, parent_focused)
-    yield line
+    yield line, obj
     for i in range(obj.get_child_count()):
         child = obj.get_child_at_index(i)
         if child is not None:
-            yield from walk(child, depth + 1, line["focused"])
+            yield from walk_objects(child, depth + 1, line["focused"])
 
 
-def find(obj, name):
-    if obj.get_name() == name:
-        return obj
-    for i in range(obj.get_child_count()):
-        child = obj.get_child_at_index(i)
-        found = find(child, name) if child is not None else None
-        if found is not None:
-            return found
-    return None
+def walk(obj):
+    for line, _ in walk_objects(obj):
+        yield line
 
 
 def main(mode, arg=None):
-    # "press" takes a name; the others may name another window.
-    window = settings_window(WINDOW_PREFIX if mode == "press" or arg is None else arg)
+    # "press" and "label" take a name; the others may name another window.
+    window = settings_window(WINDOW_PREFIX if mode in ("press", "label") or arg is None else arg)
     if window is None:
         return 1
+    if mode == "label":
+        for line, obj in walk_objects(window):
+            if line["role"] == "label" and line["name"] == arg:
+                box = obj.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+                print(box.x, box.y, box.width, box.height)
+                return 0
+        return 1
     if mode == "press":
-        target = find(window, arg)
-        action = target.get_action_iface() if target is not None else None
-        return 0 if action is not None and action.get_n_actions() > 0 and action.do_action(0) else 1
+        # The first of that name that can be pressed: a switch's label reads as the switch does.
+        for _, obj in walk_objects(window):
+            action = obj.get_action_iface() if obj.get_name() == arg else None
+            if action is not None and action.get_n_actions() > 0:
+                return 0 if action.do_action(0) else 1
+        return 1
     found = False
     for line in walk(window):
         if mode == "tree" or line["focused"]:

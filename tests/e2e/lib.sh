@@ -151,6 +151,13 @@ start_orrinet() {
   wait_for 15 bar_shown || fail "the bar did not show"
 }
 
+# Returns once Orrinet has handled every input and request sent to it before, and what they queued:
+# where a check is that nothing happened, it needs no sleep.
+orrinet_sync() {
+  gdbus call --session --dest org.orrinet.Orrinet --object-path /org/orrinet/Orrinet \
+    --method org.orrinet.Orrinet.Sync >/dev/null || fail "Orrinet did not answer Sync"
+}
+
 orrinet_alive() { [ -n "$ORRINET_PID" ] && kill -0 "$ORRINET_PID" 2>/dev/null; }
 
 # Orrinet's visible windows. xdotool's search ends at the first X error, having printed nothing: a

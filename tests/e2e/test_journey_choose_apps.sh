@@ -23,12 +23,12 @@ click_in_chooser() {  # name [xdotool key held]
   found=$(wait_for 10 a11y_extents "$1" "Choose Applications") || fail "nothing named \"$1\" in the chooser"
   read -r x y w h <<<"$found"
   xdotool mousemove $((x + w / 2)) $((y + h / 2))
-  sleep 0.2
+  orrinet_sync
   if [ -n "${2:-}" ]; then xdotool keydown "$2" click 1 keyup "$2"; else xdotool click 1; fi
 }
 open_chooser() {
   click_named "Add"
-  sleep 0.3
+  orrinet_sync
   xdotool key Down Return
   wait_for 10 chooser_shown || fail "\"Choose from Applications…\" showed no chooser"
 }
@@ -67,10 +67,10 @@ wait_for 5 output_is "X Logo|alpha Viewer|Beta Viewer" strip_slots || fail "the 
 open_chooser
 wait_for 10 output_is "alpha Viewer|Beta Viewer|Clock|X Logo|XTerm" listed || fail "the chooser lists $(listed)"
 click_in_chooser "Clock"
-sleep 0.2
+orrinet_sync
 xdotool key Escape
 wait_for 10 chooser_hidden || fail "Escape left the chooser open"
-sleep 0.5
+orrinet_sync
 [ "$(stored pinnedApps)" = "['test-xlogo', 'test-alpha', 'test-beta']" ] || fail "Escape stored $(stored pinnedApps)"
 settings_shown || fail "Escape in the chooser closed the settings window"
 echo PASS

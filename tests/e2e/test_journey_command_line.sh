@@ -54,6 +54,11 @@ running XClock && fail "xclock runs already"
 env -u DISPLAY "$ORRINET_BIN" --activate 2 || fail "--activate 2 failed"
 wait_for 10 running XClock || fail "--activate 2 did not open X Clock, the second pinned app"
 running XLogo && fail "--activate 2 also opened the first slot"
+# Two pins: slot 3 to 9 hold nothing, and saying so is a mistake of the caller's.
+set +e; env -u DISPLAY "$ORRINET_BIN" --activate 9 >"$out" 2>"$err"; status=$?; set -e
+[ "$status" -eq 2 ] && [ "$(cat "$err")" = "orrinet: There is no app in slot 9." ] && [ ! -s "$out" ] ||
+  fail "--activate 9 with two pins gave status $status: $(cat "$err")"
+orrinet_alive || fail "--activate 9 ended Orrinet"
 env -u DISPLAY "$ORRINET_BIN" --quit || fail "--quit failed"
 wait_for 10 orrinet_ended || fail "--quit did not end Orrinet"
 kill "$(xdotool getwindowpid "$(client_window XClock)")"
@@ -101,6 +106,9 @@ for parameters in "nothing [] {}" "activate [] {}" "activate [<10>] {}" "activat
   ! application ActivateAction $parameters || fail "ActivateAction $parameters was taken"
   grep -q 'InvalidArgs' "$err" || fail "ActivateAction $parameters answered: $(cat "$err")"
 done
+! application ActivateAction activate '[<3>]' '{}' || fail "ActivateAction activate 3 was taken with two pins"
+grep -q 'NoSuchSlot' "$err" || fail "ActivateAction activate 3 answered: $(cat "$err")"
+
 orrinet_alive && settings_hidden && not running XClock || fail "Activate, Open or a wrong action did something"
 busctl --user call org.orrinet.Orrinet /org/orrinet/Orrinet org.freedesktop.Application ActivateAction \
   'sava{sv}' activate 1 u 2 0 || fail "busctl's ActivateAction activate failed"
@@ -110,11 +118,12 @@ wait_for 10 settings_shown || fail "ActivateAction settings did not open the set
 application ActivateAction quit '[]' '{}' || fail "ActivateAction quit failed: $(cat "$err")"
 wait_for 10 orrinet_ended || fail "ActivateAction quit did not end Orrinet"
 
-# A launcher activates the desktop entry: the bus starts Orrinet from its service file.
+# A launcher activates the desktop entry: the bus starts Orrinet from its service file. The
+# argument is typed: gdbus reads the types from the object, which may not be there yet.
 printf '[D-BUS Service]\nName=org.orrinet.Orrinet\nExec=%s\n' "$ORRINET_BIN" \
   >"$XDG_DATA_HOME/dbus-1/services/org.orrinet.Orrinet.service"
 gdbus call --session --dest org.orrinet.Orrinet --object-path /org/orrinet/Orrinet \
-  --method org.freedesktop.Application.Activate '{}' >/dev/null || fail "activation by the bus failed"
+  --method org.freedesktop.Application.Activate '@a{sv} {}' >/dev/null || fail "activation by the bus failed"
 ORRINET_PID=$(bus_owner_pid)
 [ -n "$ORRINET_PID" ] || fail "activation by the bus left no owner"
 wait_for 15 bar_shown || fail "Orrinet started by the bus showed no bar"

@@ -43,10 +43,11 @@ row_icon "Blue Swatch"
 wait_for 5 bluish $rx $ry || { screenshot entry-edited-stale; fail "the settings window still shows $(pixel $rx $ry)"; }
 screenshot entry-edited
 
-# Removed: the slot keeps its name and icon (the edit above took well under two seconds).
+# Removed: the slot keeps its name and icon. Another entry edited after the removal shows once
+# Orrinet has read the folder again, which it can only do with the removal seen.
 rm "$XDG_DATA_HOME/applications/test-swatch.desktop"
-sleep 2
-slots_are "XTerm,Blue Swatch" || fail "after the entry was removed the strip reads $(slots)"
+write_desktop_file test-xterm "XTerm Two" "xterm" utilities-terminal "StartupWMClass=XTerm"
+wait_for 10 slots_are "XTerm Two,Blue Swatch" || fail "after the entry was removed the strip reads $(slots)"
 bluish $cx $cy || fail "after the entry was removed the slot shows $(pixel $cx $cy)"
 orrinet_alive || fail "Orrinet ended"
 echo PASS

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An application with three windows (three xterms) hides whole from its context menu, and a click
-# on its slot brings every window back, the newest in front; a window minimised on its own later
-# stays minimised at the next click.
+# on its slot brings every window back stacked as they were, the one the user had in front (the
+# oldest, brought forward) in front again; a window minimised on its own later stays minimised at
+# the next click, which brings the newest forward.
 source "$(dirname "$0")/lib.sh"
 start_session
 store_json '{"pinnedApps": ["test-xterm"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": false}'
@@ -28,6 +29,18 @@ states() { local w; for w in "${terms[@]}"; do echo "$w: $(xprop -id "$w" WM_STA
 # Openbox may take the first synthetic click of a session for itself: give it one elsewhere.
 xdotool mousemove 600 500 click 1
 handled_by_wm
+# The user brings the oldest forward: second, third, first, from the bottom.
+xdotool windowactivate --sync "${terms[0]}"
+handled_by_wm
+# The xterms' ids from the bottom of the stacking order to its top.
+stacked() {
+  local w t
+  for w in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'); do
+    for t in "${terms[@]}"; do if [ "$((w))" -eq "$t" ]; then echo "$t"; fi; done
+  done | paste -sd' '
+}
+order="${terms[1]} ${terms[2]} ${terms[0]}"
+[ "$(stacked)" = "$order" ] || fail "before hiding the xterms are stacked $(stacked), not $order"
 
 # "Show XTerm", "Remove from Orrinet", "Show in ...", then "Hide".
 open_context_menu_at 18
@@ -37,24 +50,20 @@ screenshot hide-and-show-hidden
 
 xdotool mousemove $((bx + 18)) 12 click 1
 wait_for 10 all shown || fail "the click left windows hidden: $(states)"
-newest_active() { [ "$(($(active_window)))" -eq "${terms[2]}" ]; }
-wait_for 5 newest_active || fail "the active window is $(active_window), not the newest xterm ${terms[2]}"
-# The newest is also on top of the other two.
-top=""
-for w in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'); do
-  for t in "${terms[@]}"; do if [ "$((w))" -eq "$t" ]; then top=$t; fi; done
-done
-[ "$top" = "${terms[2]}" ] || fail "the topmost xterm is $top, not the newest ${terms[2]}"
+active_is() { [ "$(($(active_window)))" -eq "$1" ]; }
+wait_for 5 active_is "${terms[0]}" || fail "the active window is $(active_window), not the first xterm $(printf 0x%x "${terms[0]}"), in front when hidden"
+wait_for 5 output_is "$order" stacked || fail "the xterms came back stacked $(stacked), not $order as when hidden"
 screenshot hide-and-show-shown
 
 # A window minimised on its own, beside shown ones, is the user's choice: a click leaves it be.
 xdotool windowminimize "${terms[0]}"
 wait_for 5 iconic "${terms[0]}" || fail "the first xterm did not minimise"
 xdotool mousemove $((bx + 18)) 12 click 1
-# Nothing is to change: time for Orrinet to ask, then for the window manager to answer.
-sleep 0.5
+# Nothing is to change: Orrinet has handled the click and sent what it asks, and the window
+# manager has answered that.
+orrinet_sync
 handled_by_wm
 iconic "${terms[0]}" || fail "the click restored a window minimised on its own"
-newest_active || fail "the active window is $(active_window), not the newest xterm ${terms[2]}"
+wait_for 5 active_is "${terms[2]}" || fail "the active window is $(active_window), not the newest xterm ${terms[2]}"
 orrinet_alive || fail "Orrinet died"
 echo PASS

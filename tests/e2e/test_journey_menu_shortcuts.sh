@@ -52,7 +52,7 @@ xdotool windowactivate --sync "$(client_window XClock)"
 open_context_menu_at $margin_x
 xdotool key ctrl+alt+0
 wait_for 5 no_menu || fail "the menu stayed open after Ctrl+Alt+0"
-sleep 0.3
+orrinet_sync
 xdotool key Return
 xlogo_active() { [ "$(active_window)" = "$(printf '0x%x' "$(client_window XLogo)")" ]; }
 wait_for 5 xlogo_active || fail "after Ctrl+Alt+0 in the menu, Return did not bring X Logo forward"
@@ -61,12 +61,13 @@ xdotool key Escape
 # The Downloads slot is last, after a separator: the right end of the strip.
 geometry_of "$(bar_window)"
 xdotool mousemove $((X + WIDTH - 12)) $((Y + HEIGHT / 2))
-sleep 0.2
+orrinet_sync
 xdotool click 1
 wait_for 5 menu_window >/dev/null || fail "no Downloads menu"
-sleep 0.3
+# Qt swallows a key pressed before it has seen the release of the opening click.
+orrinet_sync
 xdotool key ctrl+q
-sleep 1
+orrinet_sync
 orrinet_alive || fail "Ctrl+Q in the Downloads menu, which shows no such shortcut, quit"
 xdotool key Escape
 wait_for 5 no_menu || fail "the Downloads menu did not close"

@@ -27,7 +27,7 @@ open_downloads_menu() {
   geometry_of "$(bar_window)"
   # The Downloads slot is last, after a separator: the right end of the strip.
   xdotool mousemove $((X + WIDTH - 12)) $((Y + HEIGHT / 2))
-  sleep 0.2
+  orrinet_sync
   xdotool click 1
   wait_for 5 menu_window >/dev/null || fail "no Downloads menu"
 }
@@ -51,11 +51,11 @@ wait_for 5 settings_hidden || fail "the settings window did not close"
 read_menu "" open_context_menu_at $pinned_x
 read -r x y w h < <(menu_item "Remove from Orrinet" 'extents | @tsv')
 xdotool mousemove $((x + w / 2)) $((y + h / 2))
-sleep 0.2
+orrinet_sync
 xdotool click 1
 wait_for 5 no_menu || fail "the menu stayed open after a click"
-wait_for 5 output_is "[]" stored pinnedApps || fail "a click on \"Remove from Orrinet\" left pinnedApps $(stored pinnedApps)"
-sleep 0.5
+orrinet_sync
+[ "$(stored pinnedApps)" = "[]" ] || fail "a click on \"Remove from Orrinet\" left pinnedApps $(stored pinnedApps)"
 [ "$(stored pinnedApps)" = "[]" ] || fail "the click was performed twice: pinnedApps $(stored pinnedApps)"
 
 # A file in the Downloads menu, pressed, opens in its application.

@@ -3,7 +3,8 @@
 # this Orrinet. Another program hides the entry while the window is open, and the switch follows.
 # Turning it on and off again rewrites and removes the entry; an entry made by hand while the
 # window was closed shows when it opens again; a write that fails leaves the switch showing what
-# is really there. Installing Orrinet starts nothing at login.
+# is really there. A click on the switch's text works it as well. Installing Orrinet starts nothing
+# at login.
 source "$(dirname "$0")/lib.sh"
 start_session
 start_a11y
@@ -51,6 +52,16 @@ toggle
 wait_for 10 test ! -e "$entry" || fail "turning the switch off left the entry: $(cat "$entry" 2>/dev/null)"
 expect_switch false "after turning it off"
 
+# The text beside the switch works it too, as a check box's own text does.
+read -r lx ly lw lh < <(wait_for 10 /usr/bin/python3 "$(dirname "$0")/a11y_settings.py" label "Start at login") ||
+  fail "no text \"Start at login\" beside the switch"
+xdotool mousemove $((lx + lw / 2)) $((ly + lh / 2)) click 1
+wait_for 10 test -f "$entry" || fail "a click on the text \"Start at login\" wrote no entry"
+expect_switch true "after a click on its text"
+xdotool click 1
+wait_for 10 test ! -e "$entry" || fail "a second click on the text left the entry: $(cat "$entry" 2>/dev/null)"
+expect_switch false "after a second click on its text"
+
 # Made by hand while the window is closed: read when it opens again.
 xdotool key Escape
 wait_for 10 settings_hidden || fail "the settings window did not close"
@@ -69,7 +80,7 @@ touch "$(dirname "$entry")"
 expect_switch false "after the folder was replaced by a file"
 wait_for 10 focus_on_switch || fail "the switch lost the focus"
 toggle
-sleep 1
+orrinet_sync
 expect_switch false "after a write that failed"
 [ "$(grep -c '^orrinet: .*autostart' "$E2E_ROOT/orrinet.log")" -eq 1 ] ||
   fail "the failed write was not logged once: $(cat "$E2E_ROOT/orrinet.log")"

@@ -133,6 +133,18 @@ public:
         values[key] = value;
         writes.emplace_back(key, value);
     }
+    // Scripted: saves start or stop failing.
+    bool failing = false;
+    std::function<void()> failingChanged;
+    void setFailing(bool f) {
+        failing = f;
+        if (failingChanged) failingChanged();
+    }
+    bool saveFailing() const override { return failing; }
+    Subscription observeSaveFailing(std::function<void()> changed) override {
+        failingChanged = std::move(changed);
+        return Subscription([this] { failingChanged = nullptr; });
+    }
 };
 
 class FakeStatusButton : public StatusButton {

@@ -120,6 +120,58 @@ TEST(JsonDefaults, ValuesItDoesNotKnowSurviveWritesOfOtherKeys) {
     EXPECT_EQ(written["showDownloads"], false);
 }
 
+// The file is edited by hand while Orrinet runs: a save writes only what Orrinet set since its last
+// save, into the file as it is then, so the edit stays, unknown keys and removals too; a key set
+// again is written again, over the edit.
+TEST(JsonDefaults, ASaveWritesOnlyWhatWasSetIntoTheFileAsItIsNow) {
+    TempFolder dir;
+    const Path file = dir.path() / "defaults.json";
+    writeFile(file, R"({"pinnedApps": ["a"], "spacing": 8, "magnification": 0.5})");
+    JsonDefaults store(dir.path());
+    store.setDouble("spacing", 10);
+    ASSERT_TRUE(store.flush());
+    writeFile(file, R"({"pinnedApps": ["a", "b"], "spacing": 5, "custom": {"x": [1, null]}})");
+    store.setDouble("iconSize", 20);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(nlohmann::json::parse(readFile(file)), nlohmann::json::parse(R"({
+        "pinnedApps": ["a", "b"], "spacing": 5, "custom": {"x": [1, null]}, "iconSize": 20.0})"));
+    store.setDouble("spacing", 12);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(nlohmann::json::parse(readFile(file))["spacing"], 12.0);
+    EXPECT_EQ(nlohmann::json::parse(readFile(file))["pinnedApps"], nlohmann::json::parse(R"(["a", "b"])"));
+
+    // Broken by hand: set aside at the next save, which writes everything the store holds.
+    writeFile(file, R"({"pinnedApps": [)");
+    store.setBool("showDownloads", false);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(nlohmann::json::parse(readFile(file)), nlohmann::json::parse(R"({
+        "pinnedApps": ["a"], "spacing": 12.0, "magnification": 0.5, "iconSize": 20.0, "showDownloads": false})"));
+    EXPECT_EQ(entriesOf(dir.path()).size(), 2u) << "the broken file kept aside";
+}
+
+// A save that fails (here, a file where the folder should be) is told until a save works again.
+TEST(JsonDefaults, AFailingSaveIsToldUntilOneWorks) {
+    TempFolder dir;
+    const Path folder = dir.path() / "orrinet";
+    writeFile(folder, "not a folder");
+    JsonDefaults store(folder);
+    int told = 0;
+    const auto subscription = store.observeSaveFailing([&told] { ++told; });
+    EXPECT_FALSE(store.saveFailing());
+    store.setDouble("spacing", 10);
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.saveFailing());
+    store.setDouble("spacing", 11);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(told, 1) << "once, as saving started to fail";
+    fs::remove(folder);
+    store.setDouble("iconSize", 20);
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.saveFailing());
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(JsonDefaults(folder).doubleForKey("spacing"), 11) << "what failed to save is saved with the next";
+}
+
 // A slider dragged end to end saves at every step; the disk sees the newest state, never an
 // older one after a newer, and the last step is there once the store says so or goes away.
 TEST(JsonDefaults, ABurstOfChangesEndsOnDiskWithTheLastOne) {

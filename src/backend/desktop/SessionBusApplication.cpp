@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* objectPath = "/org/orrinet/Orrinet";
 constexpr const char* interfaceName = "org.freedesktop.Application";
+constexpr const char* ownInterfaceName = "org.orrinet.Orrinet";
+constexpr const char* noSuchSlotError = "org.orrinet.Orrinet.Error.NoSuchSlot";
 constexpr const char* introspection =
     "<node><interface name='org.freedesktop.Application'>"
     "<method name='Activate'><arg type='a{sv}' name='platform_data' direction='in'/></method>"
@@ -17,7 +19,7 @@ constexpr const char* introspection =
     "<arg type='a{sv}' name='platform_data' direction='in'/></method>"
     "<method name='ActivateAction'><arg type='s' name='action_name' direction='in'/>"
     "<arg type='av' name='parameter' direction='in'/><arg type='a{sv}' name='platform_data' direction='in'/></method>"
-    "</interface></node>";
+    "</interface><interface name='org.orrinet.Orrinet'><method name='Sync'/></interface></node>";
 
 // The bus daemon's answers to RequestName.
 constexpr guint32 doNotQueue = 4;
@@ -63,17 +65,43 @@ struct SessionBusApplication::State {
     // Written on the asking thread, read on the main thread once it has answered.
     GDBusConnection* connection = nullptr;
     guint registration = 0;
+    guint ownRegistration = 0;
     std::string failure;
     // The main thread's alone.
     Handler handler;
-    std::deque<posix::CommandLine> waiting;
+    Barrier barrier;
+    // Each with its call, answered once handled (none for quit: it was answered before).
+    std::deque<std::pair<posix::CommandLine, GDBusMethodInvocation*>> waiting;
+    std::deque<GDBusMethodInvocation*> waitingSyncs;
 
-    void deliver(const posix::CommandLine& request) {
+    void deliver(const posix::CommandLine& request, GDBusMethodInvocation* invocation) {
         if (handler) {
-            handler(request);
+            perform(request, invocation);
         } else {
-            waiting.push_back(request);
+            waiting.emplace_back(request, invocation);
         }
+    }
+    void perform(const posix::CommandLine& request, GDBusMethodInvocation* invocation) {
+        const bool done = handler(request);
+        if (!invocation) return;
+        if (done)
+            g_dbus_method_invocation_return_value(invocation, nullptr);
+        else
+            g_dbus_method_invocation_return_dbus_error(invocation, noSuchSlotError, "There is no app in this slot.");
+    }
+    void sync(GDBusMethodInvocation* invocation) {
+        if (!barrier) {
+            waitingSyncs.push_back(invocation);
+            return;
+        }
+        barrier([invocation] { g_dbus_method_invocation_return_value(invocation, nullptr); });
+    }
+    ~State() {
+        // Calls never answered get an error as the object goes.
+        for (auto& [request, invocation] : waiting)
+            if (invocation) g_dbus_method_invocation_return_dbus_error(invocation, noSuchSlotError, "Orrinet quit.");
+        for (auto* invocation : waitingSyncs)
+            g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.Failed", "Orrinet quit.");
     }
 };
 
@@ -81,9 +109,13 @@ namespace {
 
 using State = SessionBusApplication::State;
 
-void methodCall(GDBusConnection* connection, const gchar*, const gchar*, const gchar*, const gchar* method,
+void methodCall(GDBusConnection* connection, const gchar*, const gchar*, const gchar* interface, const gchar* method,
                 GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
     State& state = **static_cast<std::shared_ptr<State>*>(data);
+    if (std::string_view(interface) == ownInterfaceName) {
+        state.sync(invocation);
+        return;
+    }
     if (std::string_view(method) != "ActivateAction") {
         g_dbus_method_invocation_return_value(invocation, nullptr);
         return;
@@ -98,10 +130,13 @@ void methodCall(GDBusConnection* connection, const gchar*, const gchar*, const g
                                               "Orrinet has no action \"%s\" with these parameters", action);
         return;
     }
-    g_dbus_method_invocation_return_value(invocation, nullptr);
     // The answer is sent by GDBus's own thread: one to quit goes out before the process ends.
-    if (request->request == posix::Request::quit) g_dbus_connection_flush_sync(connection, nullptr, nullptr);
-    state.deliver(*request);
+    if (request->request == posix::Request::quit) {
+        g_dbus_method_invocation_return_value(invocation, nullptr);
+        g_dbus_connection_flush_sync(connection, nullptr, nullptr);
+        invocation = nullptr;
+    }
+    state.deliver(*request, invocation);
 }
 
 // On the asking thread. The object's calls come to the main loop: the registration keeps the
@@ -119,12 +154,16 @@ SessionBusApplication::Outcome ask(State& state, std::shared_ptr<State> keep) {
     g_dbus_connection_set_exit_on_close(state.connection, FALSE);
     GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(introspection, nullptr);
     static const GDBusInterfaceVTable vtable{methodCall, nullptr, nullptr, {}};
-    state.registration = g_dbus_connection_register_object(
-        state.connection, objectPath, g_dbus_node_info_lookup_interface(node, interfaceName), &vtable,
-        new std::shared_ptr<State>(std::move(keep)), [](gpointer p) { delete static_cast<std::shared_ptr<State>*>(p); },
-        &error);
+    auto registerInterface = [&](const char* name) {
+        return g_dbus_connection_register_object(
+            state.connection, objectPath, g_dbus_node_info_lookup_interface(node, name), &vtable,
+            new std::shared_ptr<State>(keep), [](gpointer p) { delete static_cast<std::shared_ptr<State>*>(p); },
+            &error);
+    };
+    state.registration = registerInterface(interfaceName);
+    if (state.registration != 0) state.ownRegistration = registerInterface(ownInterfaceName);
     g_dbus_node_info_unref(node);
-    if (state.registration == 0) {
+    if (state.registration == 0 || state.ownRegistration == 0) {
         state.failure = text(error ? error->message : nullptr);
         g_clear_error(&error);
         return Outcome::noBus;
@@ -152,6 +191,7 @@ SessionBusApplication::SessionBusApplication() : state_(std::make_shared<State>(
 SessionBusApplication::~SessionBusApplication() {
     (void)outcome();
     if (state_->registration != 0) g_dbus_connection_unregister_object(state_->connection, state_->registration);
+    if (state_->ownRegistration != 0) g_dbus_connection_unregister_object(state_->connection, state_->ownRegistration);
     if (state_->connection) g_object_unref(state_->connection);
 }
 
@@ -166,9 +206,18 @@ SessionBusApplication::Outcome SessionBusApplication::outcome() {
 void SessionBusApplication::onRequest(Handler handler) {
     state_->handler = std::move(handler);
     while (state_->handler && !state_->waiting.empty()) {
-        const auto request = state_->waiting.front();
+        const auto [request, invocation] = state_->waiting.front();
         state_->waiting.pop_front();
-        state_->handler(request);
+        state_->perform(request, invocation);
+    }
+}
+
+void SessionBusApplication::onSync(Barrier barrier) {
+    state_->barrier = std::move(barrier);
+    while (state_->barrier && !state_->waitingSyncs.empty()) {
+        auto* invocation = state_->waitingSyncs.front();
+        state_->waitingSyncs.pop_front();
+        state_->sync(invocation);
     }
 }
 
@@ -192,6 +241,7 @@ Reach passToRunning(const posix::CommandLine& request) {
     GCharPtr remote(g_dbus_error_get_remote_error(error));
     g_clear_error(&error);
     const std::string name = text(remote.get());
+    if (name == noSuchSlotError) return Reach::noSuchSlot;
     return name == "org.freedesktop.DBus.Error.ServiceUnknown" || name == "org.freedesktop.DBus.Error.NameHasNoOwner"
                ? Reach::noneRunning
                : Reach::failed;

@@ -4,8 +4,8 @@
 
 namespace orrinet::posix {
 
-FileWriter::FileWriter(std::filesystem::path file, std::function<void(const std::string&)> failed)
-    : file_(std::move(file)), failed_(std::move(failed)) {}
+FileWriter::FileWriter(std::filesystem::path file, std::function<void(const std::optional<std::string>&)> changed)
+    : file_(std::move(file)), changed_(std::move(changed)) {}
 
 FileWriter::~FileWriter() {
     {
@@ -17,9 +17,17 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::write(std::string text) {
+    write([text = std::move(text)](const std::filesystem::path& file) -> std::optional<std::string> {
+        if (!createFolders(file.parent_path())) return "cannot create the folder of " + file.string();
+        if (!writeFileAtomically(file, text)) return "cannot write " + file.string();
+        return std::nullopt;
+    });
+}
+
+void FileWriter::write(Job job) {
     {
         std::lock_guard lock(mutex_);
-        waiting_ = std::move(text);
+        waiting_ = std::move(job);
         ++given_;
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
@@ -37,18 +45,16 @@ void FileWriter::run() {
     for (;;) {
         wake_.wait(lock, [this] { return waiting_ || stopping_; });
         if (!waiting_) return;  // stopping, with everything written
-        std::string text = std::move(*waiting_);
-        waiting_.reset();
+        Job job = std::move(waiting_);
+        waiting_ = nullptr;
         const std::uint64_t number = given_;
         lock.unlock();
 
-        const char* failure = !createFolders(file_.parent_path())  ? "cannot create the folder of "
-                              : !writeFileAtomically(file_, text) ? "cannot write "
-                                                                  : nullptr;
-        if (failure && !failing_ && failed_) failed_(failure + file_.string());
+        const std::optional<std::string> failure = job(file_);
+        if (failure.has_value() != failing_ && changed_) changed_(failure);
 
         lock.lock();
-        failing_ = failure != nullptr;
+        failing_ = failure.has_value();
         if (number == given_) lastSaved_ = !failure;
         settled_ = number;
         done_.notify_all();

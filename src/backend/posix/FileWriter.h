@@ -1,9 +1,10 @@
 #pragma once
 // One file written on a thread of its own, so that a burst of changes (a slider dragged end to
-// end) never waits for the disk on the main thread. Each write is whole, atomic and durable
-// (writeFileAtomically); a write that is waiting is replaced by a newer one, so the file only
-// ever moves forward and the last text given is the one that stays. The thread starts with the
-// first write and sleeps while there is nothing to write.
+// end) never waits for the disk on the main thread. A write is a job run on that thread, which
+// may read the file as it is then before it replaces it (whole, atomic and durable:
+// writeFileAtomically); a job that is waiting is replaced by a newer one, so the file only ever
+// moves forward and the last job given is the one that stays. The thread starts with the first
+// write and sleeps while there is nothing to write.
 
 #include <condition_variable>
 #include <cstdint>
@@ -18,14 +19,18 @@ namespace orrinet::posix {
 
 class FileWriter {
 public:
-    // `failed` runs on the writer's thread with why the first write of a failing streak failed;
-    // the next writes that fail say nothing until one succeeds.
-    FileWriter(std::filesystem::path file, std::function<void(const std::string& why)> failed);
+    // Runs on the writer's thread: why it could not write the file, or none once it is written.
+    using Job = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
+    // `changed` runs on the writer's thread when saving starts to fail, with why the first write
+    // of the streak failed, and when it works again, with none; the writes between say nothing.
+    FileWriter(std::filesystem::path file, std::function<void(const std::optional<std::string>& failure)> changed);
     // Writes what is waiting, then stops.
     ~FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
+    void write(Job job);
+    // The whole file, replaced by `text`.
     void write(std::string text);
     // Waits until every text given so far is on disk or failed; true when the last one is on disk.
     bool flush();
@@ -34,11 +39,11 @@ private:
     void run();
 
     const std::filesystem::path file_;
-    const std::function<void(const std::string&)> failed_;
+    const std::function<void(const std::optional<std::string>&)> changed_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    std::optional<std::string> waiting_;
+    Job waiting_;
     std::uint64_t given_ = 0;    // texts given
     std::uint64_t settled_ = 0;  // of those, the last one written or failed
     bool lastSaved_ = true;

@@ -12,6 +12,15 @@
 
 namespace orrinet {
 
+QPalette barPalette(const BarColours& colours) {
+    const auto qt = [](Rgb c) { return QColor(c.r, c.g, c.b); };
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::Window, qt(colours.background));
+    palette.setColor(QPalette::WindowText, qt(colours.ink));
+    palette.setColor(QPalette::Highlight, qt(colours.accent));
+    return palette;
+}
+
 QColor brightened(QColor c, double brightness) {
     if (brightness == 0) return c;
     // Qt keeps float channels; clamped to [0, 1] first, the narrowing is exact at the ends.
@@ -245,7 +254,8 @@ struct Fine {
     }
     bool same(const CapsuleRecord& a, const CapsuleRecord& b) const {
         if (opacity(a.opacity) == 0 && opacity(b.opacity) == 0) return true;
-        return opacity(a.opacity) == opacity(b.opacity) && a.brightness == b.brightness && same(a.frame, b.frame);
+        return opacity(a.opacity) == opacity(b.opacity) && a.brightness == b.brightness && a.accent == b.accent &&
+               same(a.frame, b.frame);
     }
     bool same(const SlotRecord& a, const SlotRecord& b) const {
         const FocusRing ra = focusRing(a), rb = focusRing(b);

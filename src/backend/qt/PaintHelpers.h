@@ -6,12 +6,17 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
 #include <QRegion>
 
 #include "platform/DisplayList.h"
+#include "strip/BarLook.h"
 
 namespace orrinet {
+
+// The bar's colours as a palette: Window the background, WindowText the ink, Highlight the accent.
+QPalette barPalette(const BarColours& colours);
 
 // `c` with `brightness` added to each colour channel.
 QColor brightened(QColor c, double brightness);

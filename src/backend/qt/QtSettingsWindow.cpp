@@ -88,6 +88,17 @@ SettingsWindowWidget::SettingsWindowWidget(const SettingsWindowStyle& style, std
     column->addWidget(apps_);
     column->addWidget(dock_);
 
+    notSaved_ = new QLabel(this);
+    notSaved_->setObjectName(QStringLiteral("notSaved"));
+    notSaved_->setTextFormat(Qt::PlainText);
+    notSaved_->setWordWrap(true);
+    notSaved_->setContentsMargins(2, 0, 2, 0);
+    QPalette warning = notSaved_->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xc0, 0x1c, 0x28));
+    notSaved_->setPalette(warning);
+    notSaved_->hide();
+    column->addWidget(notSaved_);
+
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(2, 0, 2, 0);
     footer->setSpacing(8);
@@ -130,7 +141,10 @@ void SettingsWindowWidget::refresh() {
     appearance_->refresh(content_->appearance());
     apps_->refresh(content_->apps());
     dock_->refresh(content_->dockSection());
-    version_->setText(QString::fromStdString(content_->footer().versionText));
+    const SettingsFooter footer = content_->footer();
+    version_->setText(QString::fromStdString(footer.versionText));
+    notSaved_->setText(QString::fromStdString(footer.notSaved));
+    notSaved_->setVisible(!footer.notSaved.empty());
     // The column takes its ideal height: the window grows and shrinks with the list.
     activateLayoutsInsideOut(this);
     // The column's width, or more where a language's texts need more: none is cut off.

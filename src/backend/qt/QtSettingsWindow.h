@@ -56,6 +56,7 @@ private:
     AppsCard* apps_;
     DockCard* dock_;
     QPushButton* restore_;
+    QLabel* notSaved_ = nullptr;  // while the settings cannot be saved
     QLabel* version_;
     QPushButton* quit_;
     Subscription changes_;

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDrag>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -114,10 +115,13 @@ QIcon appIcon(const Image& image) {
     return source.isEmpty() ? generic : QIcon::fromTheme(source, generic);
 }
 
-// The remove button: dimmed, red while the pointer is over it.
+// The remove button: dimmed, red while the pointer is over it. Every row shares the two icons:
+// Qt's pixmap cache keeps what the style draws of an icon under that icon's pixmaps, so icons
+// made anew each time the rows are built (an app of the list starts or ends) would fill it, up to
+// its 10 MB, with copies.
 class RemoveButton : public QToolButton {
 public:
-    explicit RemoveButton(QWidget* parent) : QToolButton(parent) {
+    RemoveButton(const RemoveIcons& icons, QWidget* parent) : QToolButton(parent), icons_(icons) {
         setAutoRaise(true);
         setCursor(Qt::ArrowCursor);
         // Not a Tab stop: the list moves among its rows, and Delete removes the selected one.
@@ -140,10 +144,9 @@ protected:
 private:
     void setHovering(bool on) {
         hovering_ = on;
-        QColor dimmed = palette().color(QPalette::WindowText);
-        dimmed.setAlphaF(0.55f * 0.6f);
-        setIcon(QIcon(minusCircle(on ? QColor(0xff, 0x3b, 0x30) : dimmed, devicePixelRatioF())));
+        setIcon(on ? icons_.hovered : icons_.normal);
     }
+    RemoveIcons icons_;
     bool hovering_ = false;
 };
 
@@ -166,6 +169,8 @@ QString literalToolTip(const std::string& text) {
 
 SettingsSectionWidget::SettingsSectionWidget(const QString& title, QWidget* trailing, QWidget* parent)
     : QWidget(parent) {
+    // Named as its title: a screen reader tells which section a control is in.
+    setAccessibleName(title);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(5);
@@ -254,6 +259,33 @@ void SliderRowWidget::refresh(const SliderRow& row) {
     slider_->setValue(std::clamp(position, 0, ticks));
 }
 
+namespace {
+
+// A click on a switch's label works the switch, as a click on a check box's own text does.
+class LabelClicksSwitch : public QObject {
+public:
+    LabelClicksSwitch(QLabel* label, QCheckBox* target) : QObject(label), target_(target) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const auto* label = static_cast<QWidget*>(watched);
+        if (release->button() != Qt::LeftButton || !label->rect().contains(release->position().toPoint()) ||
+            !target_->isEnabled())
+            return false;
+        target_->click();
+        return true;
+    }
+
+private:
+    QCheckBox* target_;
+};
+
+}  // namespace
+
 AppearanceCard::AppearanceCard(QWidget* parent)
     : SettingsSectionWidget(QCoreApplication::translate("Settings", "Appearance"), nullptr, parent) {
     iconSize_ = new SliderRowWidget(this);
@@ -270,10 +302,14 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     switch_->setObjectName(QStringLiteral("downloadsSwitch"));
     switch_->setAccessibleName(label->text());
     label->setBuddy(switch_);
+    new LabelClicksSwitch(label, switch_);
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(switch_);
-    QObject::connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
+    // Heard through an object that is no widget: Qt reads a widget that hears a switch as the
+    // thing the switch controls, and would point a screen reader at the card.
+    auto* switches = new QObject(this);
+    QObject::connect(switch_, &QCheckBox::toggled, switches, [this](bool on) {
         if (writeSwitch_) writeSwitch_(on);
     });
     login_ = new QWidget(this);
@@ -283,10 +319,11 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     loginSwitch_ = new QCheckBox(login_);
     loginSwitch_->setObjectName(QStringLiteral("loginSwitch"));
     loginLabel_->setBuddy(loginSwitch_);
+    new LabelClicksSwitch(loginLabel_, loginSwitch_);
     loginRow->addWidget(loginLabel_);
     loginRow->addStretch(1);
     loginRow->addWidget(loginSwitch_);
-    QObject::connect(loginSwitch_, &QCheckBox::toggled, this, [this](bool on) {
+    QObject::connect(loginSwitch_, &QCheckBox::toggled, switches, [this](bool on) {
         if (writeLogin_) writeLogin_(on);
     });
     loginDivider_ = divider(this);
@@ -456,18 +493,19 @@ void AppsCard::refresh(const AppsSection& section) {
     add_->setText(literalTitle(section.addTitle));
 
     menu_->clear();
+    menu_->setAccessibleName(qs(section.addMenu.title));
     for (const auto& item : section.addMenu.items) {
         if (item.separator) {
             menu_->addSeparator();
             continue;
         }
-        QAction* action = menu_->addAction(literalTitle(item.title));
-        action->setEnabled(item.enabled && !item.header);
+        // A heading, read as one, not as a choice that cannot be made.
         if (item.header) {
-            QFont f = action->font();
-            f.setBold(true);
-            action->setFont(f);
+            menu_->addSection(literalTitle(item.title));
+            continue;
         }
+        QAction* action = menu_->addAction(literalTitle(item.title));
+        action->setEnabled(item.enabled);
         if (auto run = item.run) {
             // After the menu has closed: the chooser is a modal dialog of its own.
             QObject::connect(action, &QAction::triggered, this, [this, run] {
@@ -525,6 +563,10 @@ void AppsCard::rebuildRows(const AppsSection& section) {
     list_->clear();
     removes_.clear();
     const qreal dpr = devicePixelRatioF();
+    QColor dimmed = palette().color(QPalette::WindowText);
+    dimmed.setAlphaF(0.55f * 0.6f);
+    if (removeIcons_.dpr != dpr || removeIcons_.dimmed != dimmed)
+        removeIcons_ = {QIcon(minusCircle(dimmed, dpr)), QIcon(minusCircle(QColor(0xff, 0x3b, 0x30), dpr)), dpr, dimmed};
     for (const auto& row : section.rows) {
         auto* item = new QListWidgetItem(list_);
         item->setSizeHint(QSize(0, int(AppsSection::rowHeight)));
@@ -559,7 +601,7 @@ void AppsCard::rebuildRows(const AppsSection& section) {
             runningDot->setToolTip(qs(AppRow::runningTooltip()));
             layout->addWidget(runningDot);
         }
-        auto* remove = new RemoveButton(widget);
+        auto* remove = new RemoveButton(removeIcons_, widget);
         remove->setObjectName(QStringLiteral("removeButton"));
         remove->setToolTip(literalToolTip(row.removeTooltip()));
         remove->setAccessibleName(qs(row.removeTooltip()));

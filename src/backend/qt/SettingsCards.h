@@ -2,7 +2,9 @@
 // The cards of the settings window on Qt Widgets, each built once and then kept in step with its
 // core section record by refresh(). Texts are shown literally: no mnemonics, no rich text.
 
+#include <QColor>
 #include <QFrame>
+#include <QIcon>
 #include <QListWidget>
 #include <QPointer>
 #include <QWidget>
@@ -110,6 +112,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A row's remove button, shown normally and while the pointer is over it, made for one scale
+// and text colour.
+struct RemoveIcons {
+    QIcon normal;
+    QIcon hovered;
+    qreal dpr = 0;
+    QColor dimmed;
+};
+
 class AppsCard : public SettingsSectionWidget {
 public:
     AppsCard(QToolButton* addButton, QWidget* parent);
@@ -137,6 +148,7 @@ private:
     std::vector<bool> shownRunning_;
     std::vector<std::string> shownNames_;
     std::vector<std::string> shownIcons_;  // each row's icon source: an edited entry may change it
+    RemoveIcons removeIcons_;
 };
 
 class DockCard : public SettingsSectionWidget {

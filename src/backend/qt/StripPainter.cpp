@@ -89,9 +89,10 @@ void paintIcon(QPainter& painter, const SlotRecord& slot, qreal dpr, SharpIcons&
 }  // namespace
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePixelRatio, SharpIcons& icons,
-                      const QColor& foreground, const QColor& background) {
+                      const QColor& foreground, const QColor& background, const QColor& accent) {
     const QColor ink = foreground.isValid() ? foreground : QGuiApplication::palette().color(QPalette::WindowText);
     const QColor paper = background.isValid() ? background : QGuiApplication::palette().color(QPalette::Window);
+    const QColor lead = accent.isValid() ? accent : QGuiApplication::palette().color(QPalette::Highlight);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const auto& record : list.records) {
@@ -101,8 +102,9 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePi
                        [&](const CoverRecord& cover) { paintCover(painter, cover, devicePixelRatio, paper); },
                        [&](const SlotRecord& slot) {
                            paintIcon(painter, slot, devicePixelRatio, icons);
-                           paintCapsule(painter, markHalo(slot.mark, devicePixelRatio), haloColour(ink));
-                           paintCapsule(painter, slot.mark, ink);
+                           const QColor& markInk = slot.mark.accent ? lead : ink;
+                           paintCapsule(painter, markHalo(slot.mark, devicePixelRatio), haloColour(markInk));
+                           paintCapsule(painter, slot.mark, markInk);
                            paintCapsule(painter, progressTrough(slot.progress), progressTroughColour());
                            paintCapsule(painter, progressFill(slot.progress), focusRingColour());
                            paintBadge(painter, slot.badge, devicePixelRatio);

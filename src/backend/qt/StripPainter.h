@@ -9,7 +9,8 @@
 // grid: a 20-point icon on a 2x screen is a 40 x 40 raster copied pixel for pixel. Every other
 // icon (magnified, pressed, growing in) is the raster scaled smoothly into its frame. Marks and
 // separators are capsules in `foreground` (the application palette's window text when invalid);
-// covers are filled with `background` (the palette's window colour when invalid).
+// covers are filled with `background` (the palette's window colour when invalid); the frontmost
+// app's mark is in `accent` (the palette's highlight when invalid).
 
 #include <QColor>
 #include <QPainter>
@@ -21,6 +22,7 @@
 namespace orrinet {
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, qreal devicePixelRatio, SharpIcons& icons,
-                      const QColor& foreground = QColor(), const QColor& background = QColor());
+                      const QColor& foreground = QColor(), const QColor& background = QColor(),
+                      const QColor& accent = QColor());
 
 }  // namespace orrinet

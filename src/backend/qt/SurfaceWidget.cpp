@@ -119,7 +119,9 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
             painter.fillRect(rect(), Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        if (icons_) paintDisplayList(painter, list, devicePixelRatioF(), *icons_);
+        if (icons_)
+            paintDisplayList(painter, list, devicePixelRatioF(), *icons_, palette().color(QPalette::WindowText),
+                             palette().color(QPalette::Window), palette().color(QPalette::Highlight));
     }
     if (content_->isAnimating(now)) pacer_.requestIn(frameInterval);
 }
@@ -141,7 +143,9 @@ void SurfaceWidget::paintKept(const QRegion& region, const DisplayList& list) {
         const bool fill = autoFillBackground() && !testAttribute(Qt::WA_TranslucentBackground);
         painter.fillRect(rect(), fill ? palette().brush(backgroundRole()) : QBrush(Qt::transparent));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (icons_) paintDisplayList(painter, list, ratio, *icons_);
+        if (icons_)
+            paintDisplayList(painter, list, ratio, *icons_, palette().color(QPalette::WindowText),
+                             palette().color(QPalette::Window), palette().color(QPalette::Highlight));
     }
     QPainter painter(this);
     painter.setClipRegion(region);

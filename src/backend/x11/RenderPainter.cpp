@@ -64,7 +64,8 @@ void RenderPainter::clear(xcb_render_picture_t target, const std::vector<xcb_rec
 }
 
 void RenderPainter::paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground,
-                          const QColor& background) {
+                          const QColor& background, const QColor& accentColour) {
+    const QColor accent = accentColour.isValid() ? accentColour : focusRingColour();
     if (!usable()) return;
     for (const auto& record : list.records) {
         std::visit(Overloaded{
@@ -73,8 +74,9 @@ void RenderPainter::paint(const DisplayList& list, double ratio, xcb_render_pict
                        [&](const SeparatorRecord& sep) { paintCapsule(sep.capsule, ratio, target, foreground); },
                        [&](const SlotRecord& slot) {
                            paintIcon(slot, ratio, target);
-                           paintCapsule(markHalo(slot.mark, ratio), ratio, target, haloColour(foreground));
-                           paintCapsule(slot.mark, ratio, target, foreground);
+                           const QColor& markInk = slot.mark.accent ? accent : foreground;
+                           paintCapsule(markHalo(slot.mark, ratio), ratio, target, haloColour(markInk));
+                           paintCapsule(slot.mark, ratio, target, markInk);
                            paintCapsule(progressTrough(slot.progress), ratio, target, progressTroughColour());
                            paintCapsule(progressFill(slot.progress), ratio, target, focusRingColour());
                            paintBadge(slot.badge, ratio, target);

@@ -39,7 +39,7 @@ public:
     // Draws `list`, in points, over `target` at `ratio` pixels per point.
     // Covers are filled with `background`, the bar's own.
     void paint(const DisplayList& list, double ratio, xcb_render_picture_t target, const QColor& foreground,
-               const QColor& background);
+               const QColor& background, const QColor& accent = QColor());
     // The device pixels `list` paints at least half opaque, and its marks' edges, separators and
     // add symbol however faint they are: a window's shape without a compositor. Layers are not
     // summed: a pixel two faint layers make half opaque together is left out. What lies inside

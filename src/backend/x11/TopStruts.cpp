@@ -84,6 +84,14 @@ std::optional<std::vector<std::uint32_t>> cardinalsReply(xcb_connection_t* c, xc
 
 }  // namespace
 
+std::optional<xcb_window_t> TopStruts::panelEndingAt(std::uint32_t bottom, std::int64_t left, std::int64_t right) const {
+    for (const auto& [id, client] : clients_)
+        if (!client.ours && client.strut && client.strut->top == bottom && client.strut->startX <= right &&
+            client.strut->endX >= left)
+            return id;
+    return std::nullopt;
+}
+
 void TopStruts::refresh(bool notify) {
     std::vector<xcb_window_t> list;
     if (listDirty_) {

@@ -62,6 +62,10 @@ public:
         return lowestTopStrut(struts_, left, right, screenTop, screenBottom);
     }
 
+    // The client window whose reservation over columns [left, right] ends at row `bottom`: the
+    // panel something placed right below it sits under.
+    std::optional<xcb_window_t> panelEndingAt(std::uint32_t bottom, std::int64_t left, std::int64_t right) const;
+
 private:
     bool handle(const xcb_generic_event_t& event);
     void refresh(bool notify = true);

@@ -61,6 +61,7 @@ Atoms Atoms::intern(xcb_connection_t* connection, AtomTable& table) {
                               {"_NET_SUPPORTED", &atoms.supported},
                               {"WM_PROTOCOLS", &atoms.wmProtocols},
                               {"WM_DELETE_WINDOW", &atoms.deleteWindow},
+                              {"_NET_CLIENT_LIST_STACKING", &atoms.clientListStacking},
                           });
     return atoms;
 }

@@ -130,6 +130,7 @@ void X11Bar::place() {
         // maximised windows each time: the drag's end sets it once.
         if (!drag_) applyWindowProperties();
         widget_->show();
+        if (placed_) placed_();
     }
 }
 
@@ -219,7 +220,21 @@ void X11Bar::endDrag(bool keep) {
 }
 
 void X11BarFactory::prepareItem() {
-    if (!prepared_) prepared_ = std::make_unique<X11Bar>(display_, defaults_, clock_, icons_, events_, menuBarHeight_, panels_());
+    if (prepared_) return;
+    prepared_ = std::make_unique<X11Bar>(display_, defaults_, clock_, icons_, events_, menuBarHeight_, panels_());
+    if (palette_) prepared_->surface().setPalette(*palette_);
+    prepared_->onPlaced([this] {
+        if (placed_) placed_();
+    });
+}
+
+void X11BarFactory::setPalette(const QPalette& palette) {
+    palette_ = palette;
+    for (SurfaceWidget* bar : {last_.data(), prepared_ ? &prepared_->surface() : nullptr})
+        if (bar) {
+            bar->setPalette(palette);
+            bar->update();
+        }
 }
 
 std::unique_ptr<StatusItem> X11BarFactory::statusItemWithLength(double length) {

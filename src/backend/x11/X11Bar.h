@@ -14,6 +14,7 @@
 // bar's business alone: its presses, moves and releases never reach the hosted content.
 
 #include <QObject>
+#include <QPalette>
 #include <QRect>
 #include <QPointer>
 #include <functional>
@@ -70,6 +71,8 @@ public:
     // The primary screen's width: the bar never reaches past either of its ends.
     double maximumLength() const override;
     Subscription observeMaximumLength(std::function<void()> changed) override;
+    // Called whenever the bar has been placed anew (it moved, grew, or went below a panel).
+    void onPlaced(std::function<void()> placed) { placed_ = std::move(placed); }
 
     // The bar's top-level widget, for menus placed relative to it.
     QWidget* window() const;
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<X11BarButton> button_;
     double length_ = 0;
     std::function<void()> roomChanged_;
+    std::function<void()> placed_;
     double rightOffset_ = 0;  // preferred; placed as far as the screen allows
     std::string autosaveName_;
     std::optional<BarDrag> drag_;
@@ -127,6 +131,11 @@ public:
     // What that bar shows, and where; `painted` is called whenever any bar painted.
     std::optional<ShownPixels> barPixels() const;
     void onBarPainted(std::function<void()> painted) { painted_ = std::move(painted); }
+    // The bars' colours from now on: the background (Window), marks and separators (WindowText),
+    // the frontmost app's mark (Highlight).
+    void setPalette(const QPalette& palette);
+    // `placed` is called whenever a bar has been placed anew.
+    void onPlaced(std::function<void()> placed) { placed_ = std::move(placed); }
 
 private:
     const x11::Display& display_;  // outlives this
@@ -137,7 +146,9 @@ private:
     std::function<double()> menuBarHeight_;
     std::function<x11::TopStruts&()> panels_;
     std::function<void()> painted_;
+    std::function<void()> placed_;
     QPointer<SurfaceWidget> last_;
+    std::optional<QPalette> palette_;
     std::unique_ptr<X11Bar> prepared_;
 };
 

@@ -256,8 +256,9 @@ void X11Overlay::paint(bool whole) {
         painter_.clear(backPicture_.get(), rectanglesOf(QRegion(changed) - under));
         if (const QRect r = changed & under; !r.isEmpty())
             copy(c_, underPicture_.get(), r.topLeft() - underPlace_.topLeft(), backPicture_.get(), r);
-        const QPalette palette = QGuiApplication::palette();
-        painter_.paint(list, ratio_, backPicture_.get(), palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+        const QPalette palette = palette_ ? *palette_ : QGuiApplication::palette();
+        painter_.paint(list, ratio_, backPicture_.get(), palette.color(QPalette::WindowText), palette.color(QPalette::Window),
+                       palette.color(QPalette::Highlight));
     }
     shapeTo(list, under);
     under_ = under;
@@ -329,6 +330,11 @@ void X11Overlay::redraw() {
     if (ordered_) paint(true);
 }
 
+void X11Overlay::setPalette(const QPalette& palette) {
+    palette_ = palette;
+    redraw();
+}
+
 void X11Overlay::listIn(std::weak_ptr<std::vector<X11Overlay*>> shown) {
     listedIn_ = std::move(shown);
     if (auto list = listedIn_.lock()) list->push_back(this);
@@ -337,11 +343,17 @@ void X11Overlay::listIn(std::weak_ptr<std::vector<X11Overlay*>> shown) {
 std::unique_ptr<Panel> X11OverlayFactory::makeOverlayPanel(Rect contentRect) {
     auto overlay = std::make_unique<X11Overlay>(clock_, icons_, qt_, connection_, contentRect, underlay_);
     overlay->listIn(made_);
+    if (palette_) overlay->setPalette(*palette_);
     return overlay;
 }
 
 void X11OverlayFactory::redrawAll() {
     for (X11Overlay* overlay : *made_) overlay->redraw();
+}
+
+void X11OverlayFactory::setPalette(const QPalette& palette) {
+    palette_ = palette;
+    for (X11Overlay* overlay : *made_) overlay->setPalette(palette);
 }
 
 void X11OverlayFactory::underlayChanged() {

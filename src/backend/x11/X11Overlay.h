@@ -9,6 +9,7 @@
 // dearly each time it changes, and icons magnified over the bar make many.
 // It switches live when a compositor starts or stops.
 
+#include <QPalette>
 #include <QRegion>
 #include <QSize>
 #include <QTimer>
@@ -49,6 +50,8 @@ public:
     xcb_window_t window() const { return window_.get(); }
     // Paints the whole frame again, if shown: the icons it was painted with are stale.
     void redraw();
+    // The bar's colours, as it paints them (see X11BarFactory::setPalette); drawn again with them.
+    void setPalette(const QPalette& palette);
     // What shows under it may have changed: drawn again, if shown, when it did.
     void underlayChanged();
     // Keeps this overlay in `shown` while it lives, for whoever redraws them all.
@@ -103,6 +106,7 @@ private:
     QRect underPlace_;  // where those lie over the window, in its pixels
     QRect under_;       // the part of the window they covered in the latest frame
     std::weak_ptr<std::vector<X11Overlay*>> listedIn_;
+    std::optional<QPalette> palette_;
 };
 
 class X11OverlayFactory : public PanelFactory {
@@ -115,6 +119,8 @@ public:
     void redrawAll();
     // Tells them all that what shows under them changed.
     void underlayChanged();
+    // Their colours from now on, those made later too.
+    void setPalette(const QPalette& palette);
 
 private:
     std::shared_ptr<std::vector<X11Overlay*>> made_ = std::make_shared<std::vector<X11Overlay*>>();
@@ -123,6 +129,7 @@ private:
     x11::Display qt_;
     x11::OwnConnection& connection_;
     Underlay underlay_;
+    std::optional<QPalette> palette_;
 };
 
 }  // namespace orrinet

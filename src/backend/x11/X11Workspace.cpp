@@ -5,6 +5,7 @@
 #include "backend/desktop/GioLauncher.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/LaunchRecords.h"
+#include "backend/desktop/WindowClassApps.h"
 #include "backend/x11/ClientWindows.h"
 #include "backend/x11/WindowTracker.h"
 #include "backend/x11/X11Support.h"
@@ -49,6 +50,9 @@ struct X11Workspace::State {
 
     std::vector<RunningApplication> running;
     std::optional<RunningApplication> frontmost;
+    // Where each window Orrinet hid stood in the stacking order then (higher is nearer the top),
+    // so that showing the application again restores the order the user had.
+    std::map<xcb_window_t, std::size_t> stackedWhenHidden;
 
     struct Observer {
         WorkspaceNotification name;
@@ -210,14 +214,28 @@ void X11Workspace::openApplication(const Path& bundleURL, const std::string& id)
         if (auto windows = s.windowsOf(bundleURL, id); !windows.empty()) {
             // A hidden application comes back whole, as it went, with its newest window in front.
             // A window the user minimised on its own, beside shown ones, stays minimised.
-            const TrackedWindow* newest = windows.back();
-            if (std::all_of(windows.begin(), windows.end(), [](const TrackedWindow* w) { return w->facts.hidden; }))
+            // Windows hidden together come back in the order they were stacked, the top one last,
+            // in front; windows hidden otherwise come first, oldest first.
+            if (std::all_of(windows.begin(), windows.end(), [](const TrackedWindow* w) { return w->facts.hidden; })) {
+                auto place = [&s](const TrackedWindow* w) -> long {
+                    auto it = s.stackedWhenHidden.find(w->id);
+                    return it == s.stackedWhenHidden.end() ? -1 : static_cast<long>(it->second);
+                };
+                std::stable_sort(windows.begin(), windows.end(),
+                                 [&place](const TrackedWindow* a, const TrackedWindow* b) { return place(a) < place(b); });
+                for (const TrackedWindow* w : windows) s.stackedWhenHidden.erase(w->id);
                 for (const TrackedWindow* w : windows)
-                    if (w != newest) s.activate(w->id);
-            s.activate(newest->id);
+                    if (w != windows.back()) s.activate(w->id);
+            }
+            s.activate(windows.back()->id);
             xcb_flush(s.connection);
             return;
         }
+    }
+    // An app known by its windows starts again with the arguments it ran with.
+    if (auto command = commandOfIdentifier(id); command && !command->arguments.empty()) {
+        s.launcher.launchCommand(command->program, command->arguments, s.recordLaunch(id, bundleURL));
+        return;
     }
     s.launcher.launchApplication(bundleURL, s.recordLaunch(id, bundleURL));
 }
@@ -238,10 +256,16 @@ std::vector<RunningApplication> X11Workspace::runningApplicationsWithBundleIdent
 void X11Workspace::hide(const RunningApplication& application) {
     State& s = *state_;
     if (!s.tracker || !application.bundleIdentifier) return;
+    const auto stacking = cardinals(s.connection, s.root, s.atoms.clientListStacking, XCB_ATOM_WINDOW);
+    std::erase_if(s.stackedWhenHidden, [&stacking](const auto& entry) {  // windows gone since
+        return std::find(stacking.begin(), stacking.end(), entry.first) == stacking.end();
+    });
     for (const auto& w : s.tracker->windows()) {
         if (w.ours || !w.app || w.app->id != *application.bundleIdentifier ||
             w.facts.pid != static_cast<std::uint32_t>(application.processIdentifier))
             continue;
+        if (auto at = std::find(stacking.begin(), stacking.end(), w.id); at != stacking.end())
+            s.stackedWhenHidden[w.id] = static_cast<std::size_t>(at - stacking.begin());
         sendToRoot(s.connection, s.root, w.id, s.atoms.changeState, {iconicState});
     }
     xcb_flush(s.connection);

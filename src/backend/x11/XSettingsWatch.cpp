@@ -20,8 +20,9 @@ void addEventMask(xcb_connection_t* c, xcb_window_t window, std::uint32_t mask) 
 
 }  // namespace
 
-XSettingsWatch::XSettingsWatch(const Display& display, std::function<void(const std::string&)> changed)
-    : display_(display), changed_(std::move(changed)) {
+XSettingsWatch::XSettingsWatch(const Display& display, std::function<void(const std::string&)> changed,
+                               std::function<void(std::optional<std::string>, std::optional<bool>)> look)
+    : display_(display), changed_(std::move(changed)), look_(std::move(look)) {
     xcb_connection_t* c = display.connection;
     if (!c) return;
     selection_ = display.atom("_XSETTINGS_S" + std::to_string(display.screen));
@@ -73,6 +74,16 @@ void XSettingsWatch::readSettings() {
                                  std::size_t(xcb_get_property_value_length(reply.get())));
     const auto settings = parseXSettings(bytes);
     if (!settings) return;
+    if (look_) {
+        std::optional<bool> dark;
+        if (auto found = settings->find("Gtk/ApplicationPreferDarkTheme"); found != settings->end())
+            if (const auto* n = std::get_if<std::int32_t>(&found->second)) dark = *n != 0;
+        auto seen = std::make_pair(xsettingString(*settings, "Net/ThemeName"), dark);
+        if (seen != lookSeen_) {
+            lookSeen_ = seen;
+            look_(seen.first, seen.second);
+        }
+    }
     auto theme = xsettingString(*settings, "Net/IconThemeName");
     if (!theme || theme->empty() || theme == theme_) return;
     theme_ = std::move(theme);
