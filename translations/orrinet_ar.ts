@@ -148,6 +148,10 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>Quit</source>
         <translation>إنهاء</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>تعذّر فتح مدير ملفات لإظهار %1.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
