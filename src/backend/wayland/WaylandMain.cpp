@@ -93,7 +93,7 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     WaylandScreens screens(connection.get());
     QtIconRasterizer rasterizer(desktop::iconCacheFolder());
     SharpIcons icons(rasterizer);
-    WaylandHotKeys hotKeys;
+    WaylandHotKeys hotKeys(posix::environmentValue("HYPRLAND_INSTANCE_SIGNATURE").has_value());
     WaylandWorkspace workspace(
         *connection, [&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); }, &installedApps, desktop::StartupAnnouncer{});
     DesktopCounterparts counterparts;
