@@ -1,6 +1,9 @@
 #include "backend/wayland/WaylandMain.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
@@ -50,11 +53,20 @@ namespace {
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     desktop::StartupVariable platform("QT_QPA_PLATFORM", "wayland");
+    // Orrinet paints with Qt's raster painter alone. Qt's Wayland plugin would load EGL for
+    // OpenGL all the same (Mesa's software driver and LLVM: 10 MB of dirty memory): no buffer
+    // integration is asked for while Qt sets it up, which it does the first time it is asked
+    // about OpenGL, here, with its warning that there is none kept quiet.
+    desktop::StartupVariable noGl("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.warning=false"));
+    (void)QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::OpenGL);
+    QLoggingCategory::setFilterRules(QString());
     // Qt gives a window with Qt::BypassWindowManagerHint no role while this is set: the bar, the
     // overlay and the edge become layer surfaces, menus popups of the bar. Qt reads it whenever it
     // shows or paints such a window, so it stays; what Orrinet launches does not inherit it.
     qputenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1");
-    return std::make_unique<QApplication>(argc, argv);
+    return app;
 }
 
 }  // namespace
