@@ -2,8 +2,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformintegration.h>
+#include <QOpenGLContext>
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
@@ -61,7 +60,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     desktop::StartupVariable noGl("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
     auto app = std::make_unique<QApplication>(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.warning=false"));
-    (void)QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::OpenGL);
+    (void)QOpenGLContext::supportsThreadedOpenGL();  // public: no tie to Qt's private ABI
     QLoggingCategory::setFilterRules(QString());
     // Qt gives a window with Qt::BypassWindowManagerHint no role while this is set: the bar, the
     // overlay and the edge become layer surfaces, menus popups of the bar. Qt reads it whenever it
