@@ -266,7 +266,7 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
     </message>
     <message>
         <source>Icon size</source>
-        <translation>Tamaño de los iconos</translation>
+        <translation>Tamaño de iconos</translation>
     </message>
     <message>
         <source>Spacing</source>
@@ -362,7 +362,7 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Restablecer valores predeterminados</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>
@@ -379,6 +379,18 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 de %2, en ejecución. Alt+Arriba y Alt+Abajo mueven la aplicación; Supr la quita.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Atajos Ctrl+Alt+1 a 9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Este escritorio no deja que ningún programa tome teclas: añada estas líneas a su configuración.</translation>
     </message>
 </context>
 <context>
@@ -427,9 +439,12 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 nuevos</translation>
+        <translation>
+            <numerusform>%1 nuevo</numerusform>
+            <numerusform>%1 nuevos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -362,7 +362,7 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>
@@ -379,6 +379,18 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 sur %2, en cours d&apos;exécution. Alt+Haut et Alt+Bas déplacent l&apos;application&#xa0;; Suppr la retire.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Raccourcis Ctrl+Alt+1 à 9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Ce bureau ne laisse aucun programme prendre de touches&#xa0;: ajoutez ces lignes à sa configuration.</translation>
     </message>
 </context>
 <context>
@@ -427,9 +439,12 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 nouveaux</translation>
+        <translation>
+            <numerusform>%1 nouveau</numerusform>
+            <numerusform>%1 nouveaux</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -380,6 +380,18 @@ Senza --x11 o --wayland, Orrinet funziona sul sistema grafico della sessione.
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 di %2, in esecuzione. Alt+Su e Alt+Giù spostano l&apos;app; Canc la rimuove.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Scorciatoie Ctrl+Alt+1–9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Questo desktop non lascia che un programma usi dei tasti: aggiungere queste righe alla sua configurazione.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>
@@ -427,9 +439,12 @@ Senza --x11 o --wayland, Orrinet funziona sul sistema grafico della sessione.
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 nuovi</translation>
+        <translation>
+            <numerusform>%1 nuovo</numerusform>
+            <numerusform>%1 nuovi</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

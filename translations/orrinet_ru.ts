@@ -362,7 +362,7 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Сбросить настройки</translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>
@@ -379,6 +379,18 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
     <message>
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 из %2, запущено. Alt+Вверх и Alt+Вниз перемещают приложение; Delete убирает его.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Горячие клавиши Ctrl+Alt+1–9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Эта среда не позволяет программам занимать клавиши: добавьте эти строки в её конфигурацию.</translation>
     </message>
 </context>
 <context>
@@ -427,9 +439,13 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>новых: %1</translation>
+        <translation>
+            <numerusform>%1 новое</numerusform>
+            <numerusform>%1 новых</numerusform>
+            <numerusform>%1 новых</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -1,8 +1,9 @@
 #pragma once
-// The whole content of the settings window as a view-model: a fixed-width column with the
-// "Appearance", "Apps" and system dock sections and a footer. It keeps no copy of the settings or
-// the catalogue: every section is built afresh from them, and `observe` tells a view when to
-// build again. The only state of its own is each command row's "Copied".
+// The whole content of the settings window as a view-model: a column of fixed width (wider only
+// where a language's texts need it) with the "Appearance", "Apps" and system dock sections and a
+// footer. It keeps no copy of the settings or the catalogue: every section is built afresh from
+// them, and `observe` tells a view when to build again. The only state of its own is each command
+// row's "Copied".
 
 #include <cstddef>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "model/DockModel.h"
 #include "model/StripSettings.h"
+#include "platform/HotKeys.h"
 #include "platform/MainQueue.h"
 #include "platform/Published.h"
 #include "platform/System.h"
@@ -35,6 +37,7 @@ struct SettingsServices {
     Application& application;
     SystemCounterparts& counterparts;
     SystemDock* systemDock;  // none: no dock is ever recognised
+    HotKeys* hotKeys;        // none: the hot keys need no lines of the user's
     LoginItem* loginItem;    // none: no "Start at login" row
     UserDefaults& defaults;
 
@@ -91,6 +94,7 @@ private:
     SettingsServices services_;
     std::optional<DockCommands> dockCommands_;
     std::vector<std::shared_ptr<CommandRow>> commandRows_;
+    bool rowsMade_ = false;
     std::vector<Subscription> rowSubscriptions_;
     Published<bool> ownStateChanged_;  // the rows or the dock commands changed
 };

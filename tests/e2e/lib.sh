@@ -76,7 +76,8 @@ prepare_environment() {
   export XDG_STATE_HOME="$E2E_ROOT/state" XDG_RUNTIME_DIR="$E2E_ROOT/runtime"
   export XDG_DATA_HOME="$E2E_ROOT/data" XDG_DATA_DIRS="$E2E_ROOT/sysdata" XDG_CONFIG_DIRS=/etc/xdg
   export GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled:
-  unset XDG_CURRENT_DESKTOP DESKTOP_STARTUP_ID
+  # A Wayland session of the machine's own is not the one under test (wl_lib.sh makes its own).
+  unset XDG_CURRENT_DESKTOP DESKTOP_STARTUP_ID WAYLAND_DISPLAY
   write_desktop_file test-xterm "XTerm" "xterm" utilities-terminal "StartupWMClass=XTerm"
   write_desktop_file test-xlogo "X Logo" "xlogo" xlogo "StartupWMClass=XLogo"
   write_desktop_file test-xclock "Clock" "xclock" xclock "StartupWMClass=XClock"
@@ -259,7 +260,16 @@ orrinet_ended() {
 
 # The settings window's title; a journey in another language sets its own.
 export SETTINGS_TITLE="Orrinet Settings"
-settings_window() { xdotool search --onlyvisible --name "^$SETTINGS_TITLE\$" 2>/dev/null | head -1; }
+# By the title as UTF-8: xdotool's name search cannot match one in a script other than Latin.
+settings_window() {
+  local w
+  for w in $(orrinet_windows); do
+    if [ "$(LC_ALL=C.UTF-8 xprop -id "$w" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$SETTINGS_TITLE\"" ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+}
 settings_shown() { [ -n "$(settings_window)" ]; }
 settings_hidden() { ! settings_shown; }
 # Whether the window manager has made the settings window the active one: keys go to it only then.

@@ -1,6 +1,7 @@
 #pragma once
 // Icon rasters for the strip on Linux: an Image's source is an icon-theme name (a .desktop file's
-// Icon key, looked up with QIcon::fromTheme) or an absolute image path (read only from a regular
+// Icon key, looked up in Qt's themes by posix/IconThemeFiles, which opens no icon, and then read
+// as an image file is) or an absolute image path (read only from a regular
 // file of at most maxSourceBytes, then decoded with QImageReader, scaled while decoding where the
 // format allows). Anything that cannot be drawn (missing, empty,
 // larger than maxSourceSide on a side, corrupt, an SVG that does not parse) gives the theme's
@@ -18,6 +19,9 @@
 
 namespace orrinet {
 
+namespace posix {
+class IconThemeFiles;
+}
 class IconDiskCache;
 
 struct QtRaster : RasterData {
@@ -46,24 +50,29 @@ public:
     // show a file's icon: menus and settings rows, whose icons are at most 20 points (drawn from
     // 64 pixels, 20 points at scale 3). Null when it cannot be drawn.
     static QIcon fileIcon(const QString& path);
+    // A theme's icon by name (a file extension taken off), read the same way; null when the
+    // themes have none. For every icon Orrinet shows by name, instead of QIcon::fromTheme.
+    static QIcon themeIcon(const QString& name);
 
     // The image behind a raster this rasterizer made, or null.
     static const QImage* imageOf(const Raster& raster);
 
-    // QIcon::hasThemeIcon, answered from the cache when it knows.
+    // Whether the themes have an icon of exactly that name, answered from the cache when it knows.
     bool hasThemeIcon(const std::string& name);
 
     // The first lookup's costs, for start-up to pay ahead in turns of their own: the themes'
-    // stamp (reading the theme folders), then Qt's index of the current theme, which is loaded
-    // only when the cache knows nothing of these themes (a warm start never loads it).
+    // stamp (reading the theme folders), then the themes' indexes, which are read only when the
+    // cache knows nothing of these themes (a warm start never reads them).
     void stampThemes();
     void loadThemeUnlessCached();
 
 private:
     QStringList themePaths() const;
+    posix::IconThemeFiles& themes();  // for Qt's current themes
     QByteArray cacheKey(const std::string& source, int pixels);
 
     std::unique_ptr<IconDiskCache> cache_;
+    std::unique_ptr<posix::IconThemeFiles> themes_;  // for the current themes, kept while they are
     QStringList stampedPaths_;  // the theme state cache_'s generation was stamped from
 };
 

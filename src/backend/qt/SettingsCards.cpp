@@ -107,12 +107,8 @@ QPixmap dot(const QColor& color, qreal dpr) {
 
 QIcon appIcon(const Image& image) {
     const QString source = qs(image.source());
-    QIcon generic = QIcon::fromTheme(QtIconRasterizer::genericIconName);
-    if (source.startsWith(QLatin1Char('/'))) {
-        QIcon file = QtIconRasterizer::fileIcon(source);
-        return file.isNull() ? generic : file;
-    }
-    return source.isEmpty() ? generic : QIcon::fromTheme(source, generic);
+    QIcon icon = source.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(source) : QtIconRasterizer::themeIcon(source);
+    return icon.isNull() ? QtIconRasterizer::themeIcon(QtIconRasterizer::genericIconName) : icon;
 }
 
 // The remove button: dimmed, red while the pointer is over it. Every row shares the two icons:
@@ -221,7 +217,6 @@ SliderRowWidget::SliderRowWidget(QWidget* parent) : QWidget(parent) {
     slider_->setFixedWidth(150);
     slider_->setRange(0, ticks);
     readout_ = plainLabel(QString(), 14, this, true);
-    readout_->setFixedWidth(42);
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     title_->setBuddy(slider_);  // read as the slider's label
     row->addWidget(title_);
@@ -340,11 +335,23 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     card->addWidget(login_);
 }
 
+int SliderRowWidget::readoutWidthFor(const SliderRow& row) const {
+    const QFontMetrics fm = readout_->fontMetrics();
+    return std::max(fm.horizontalAdvance(qs(row.format(row.range.lower))),
+                    fm.horizontalAdvance(qs(row.format(row.range.upper))));
+}
+
 void AppearanceCard::refresh(const AppearanceSection& section) {
     titleLabel()->setText(qs(section.title));
     iconSize_->refresh(section.iconSize);
     spacing_->refresh(section.spacing);
     magnification_->refresh(section.magnification);
+    // One width for every reading, the widest at either end of any slider in this language: the
+    // sliders line up, stay put as values change, and no reading is cut.
+    const int readout = std::max({42, iconSize_->readoutWidthFor(section.iconSize),
+                                  spacing_->readoutWidthFor(section.spacing),
+                                  magnification_->readoutWidthFor(section.magnification)});
+    for (SliderRowWidget* row : {iconSize_, spacing_, magnification_}) row->readout()->setFixedWidth(readout);
     writeSwitch_ = section.showDownloads.write;
     const QSignalBlocker blocker(switch_);
     switch_->setChecked(section.showDownloads.value);
@@ -439,7 +446,7 @@ void AppsListWidget::keyPressEvent(QKeyEvent* event) {
 AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
     : SettingsSectionWidget(QCoreApplication::translate("Settings", "Apps"), addButton, parent), add_(addButton) {
     add_->setObjectName(QStringLiteral("addButton"));
-    add_->setIcon(QIcon::fromTheme(QStringLiteral("list-add")));
+    add_->setIcon(QtIconRasterizer::themeIcon(QStringLiteral("list-add")));
     add_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     add_->setAutoRaise(true);
     add_->setPopupMode(QToolButton::InstantPopup);
