@@ -54,6 +54,7 @@ void StripMenus::showContextMenu(Point where) {
         menuX = hit->frame.minX();  // the clicked slot's left edge
     }
     ContextMenuState state{*dock_->apps, *dock_->running, platform_.counterparts.componentName("Finder")};
+    state.canCloseWindows = platform_.appWindows != nullptr;
     if (entry && entry->app) {
         const DockApp& app = *entry->app;
         if (platform_.appWindows && state.running.contains(app.id))

@@ -28,8 +28,8 @@ public:
     // Opens the files with this application; never runs any of them.
     virtual void openFiles(const Path& bundleURL, const std::string& bundleIdentifier, const std::vector<Path>& files) = 0;
 
-    // The content type of a file, from its name and its first bytes; "application/octet-stream"
-    // when nothing tells.
+    // The content type of a file, from its name and its kind (a folder, say) without reading it;
+    // "application/octet-stream" when nothing tells.
     virtual std::string contentTypeOfFile(const Path& file) = 0;
     // Whether files of `type` are also of `super` ("text/x-csrc" is "text/plain").
     virtual bool contentTypeIsA(const std::string& type, const std::string& super) = 0;

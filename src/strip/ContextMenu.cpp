@@ -95,7 +95,7 @@ Menu appWindowsMenu(const ContextMenuState& state, const DockApp& app) {
             menu.addItem(std::move(item));
         }
     }
-    if (running) {
+    if (running && state.canCloseWindows) {
         startPart();
         menu.addItem(appMenuItem(translate("ContextMenu", "Quit"), MenuAction::appQuit, app));
     }

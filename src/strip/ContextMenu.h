@@ -23,6 +23,8 @@ struct ContextMenuState {
     // The clicked application's windows (when it runs) and its entry's own actions.
     std::vector<AppWindow> windows = {};
     std::vector<AppEntryAction> actions = {};
+    // Whether the platform can ask an app's windows to close: "Quit" is offered only then.
+    bool canCloseWindows = false;
 };
 
 // What a window item and an action item carry.

@@ -190,6 +190,7 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     // The magnified copy wears the ring; the bar's own would show through its icon's clear corners.
     ringUnderOverlay_ = overlayMagnifiesFocus(*host);
 
+    const auto& drop = *host->dropHover();
     const auto& wanted = layout_.slots;
     std::unordered_set<std::string_view> wantedIDs;
     for (const auto& t : wanted) wantedIDs.insert(t.id);
@@ -244,10 +245,9 @@ DisplayList StatusStripView::displayList(TimePoint now) {
         }
         updateSlot(state, target.kind, icon, target.centre, changes, isNew, now);
         // While files are dragged over the strip, the slots that would not take them fade back.
-        const auto& drop = *host->dropHover();
         const bool dim = drop && !(target.kind == Kind::app && drop->accepting.contains(target.app->id));
         if (isNew) state.dim.snap(dim ? 1 : 0);
-        else follow(state.dim, dim ? 1 : 0, PressStyle::lookSpring, now);
+        else if (dim || state.dim.target() != 0) follow(state.dim, dim ? 1 : 0, PressStyle::lookSpring, now);
         if (drag && target.id == drag->id) state.centre.snap(drag->centre());
         const auto& badges = *host->badges().shown();
         const auto badge = target.kind == Kind::app ? badges.find(target.id) : badges.end();

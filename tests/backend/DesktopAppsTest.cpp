@@ -5,6 +5,7 @@
 #include "backend/desktop/DesktopApps.h"
 #include "backend/desktop/DesktopCounterparts.h"
 #include "backend/desktop/DesktopFileManager.h"
+#include "backend/desktop/WindowClassApps.h"
 #include "backend/x11/X11Workspace.h"
 
 #include <gmock/gmock.h>
@@ -73,8 +74,33 @@ TEST(InstalledApplications, IdentifiersLocateOnlyUsableInstalledApplications) {
         {"wmclass:Passwd@/etc/passwd", std::nullopt},
         {"wmclass:Gone@/nonexistent/program", std::nullopt},
         {"wmclass:Shell@/bin/sh", fs::path("/bin/sh")},
+        {"wmclass:Quoted@'/bin/sh' '-c' 'echo it'\\''s'", fs::path("/bin/sh")},
+        {"wmclass:Unclosed@'/bin/sh' '-c", std::nullopt},
+        {"wmclass:Gone@'/nonexistent/program' 'x'", std::nullopt},
     };
     for (const auto& [id, expected] : cases) EXPECT_EQ(workspace.urlForApplication(id), expected) << id;
+}
+
+// An app known by its window keeps the command it was started with in its identifier, read back
+// word for word whatever the words hold; one started without arguments keeps the plain form.
+TEST(WindowClassIdentity, TheCommandRoundTripsThroughTheIdentifier) {
+    using desktop::ProgramCommand;
+    const ProgramCommand commands[] = {
+        {"/bin/sh", {}},
+        {"/bin/sh", {"-c", "exec vim 'a file'"}},
+        {"/bin/sh", {"", "it's", "a\"b", "$HOME", "--x=y z", "\xc3\xa9"}},
+    };
+    for (const auto& command : commands) {
+        const std::string id = desktop::windowClassIdentifier("Vim@term", std::optional(command));
+        SCOPED_TRACE(id);
+        EXPECT_EQ(id.starts_with("wmclass:Vim@term@"), true);
+        EXPECT_EQ(desktop::classOfIdentifier(id), "Vim@term");
+        const auto back = desktop::commandOfIdentifier(id);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->program, command.program);
+        EXPECT_EQ(back->arguments, command.arguments);
+    }
+    EXPECT_EQ(desktop::windowClassIdentifier("Sh", std::optional(ProgramCommand{"/bin/sh", {}})), "wmclass:Sh@/bin/sh");
 }
 
 TEST(InstalledApplications, IconsAndNames) {

@@ -226,7 +226,7 @@ TEST_F(SettingsWindowWidgets, AddMenuShowsNamesLiterallyAndPinsTheChosenApp) {
     EXPECT_EQ(actions[0]->text(), QString::fromUtf8("Choose from Applications\u2026"));
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), "Open Now");
-    EXPECT_FALSE(actions[2]->isEnabled());
+    EXPECT_TRUE(actions[2]->isSeparator()) << "a heading, not a choice";
     EXPECT_EQ(actions[3]->text(), "Delta");
     EXPECT_EQ(actions[4]->text(), "Salt && Pepper");
 

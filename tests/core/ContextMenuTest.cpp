@@ -288,6 +288,24 @@ TEST(ContextMenuWindows, ChoosingAWindowAnActionOrQuitAsksTheWindowsAndTheEntry)
     EXPECT_EQ(fp.application.terminations, 0);
 }
 
+TEST(ContextMenuWindows, APlatformThatCannotListWindowsOrEntriesKeepsTheMenuAsItWas) {
+    fake::FakePlatform fp;
+    fp.workspace.install("web", appPath("web"));
+    fp.workspace.launch("web");
+    fp.defaults.values[DockModel::pinnedAppsKey] = StringList{"web"};
+    fp.appEntries.actions[appPath("web")] = {{"new-window", "New Window"}};
+    Platform platform = fp.platform();
+    platform.appWindows = nullptr;
+    platform.appEntries = nullptr;
+    auto strip = StatusStrip::create(platform, "/home/tester/Downloads");
+    fp.queue.runUntilIdle();
+    strip->settings()->setIconSize(20);
+    strip->settings()->setSpacing(4);
+    strip->menus().showContextMenu({18, 10});
+    EXPECT_EQ(lines(fp.menus.shown.back().menu),
+              then({"Show web [ctrl+opt+1]", "—", "Remove from Orrinet", "Show in Finder", "—", "Hide"}));
+}
+
 TEST(ContextMenuActions, CustomItemsRunTheirClosure) {
     StripWorld world;
     int runs = 0;

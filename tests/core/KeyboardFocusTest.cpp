@@ -131,11 +131,12 @@ TEST_F(KeyboardStrip, WhatOpensGetsTheKeyboardAndADismissedMenuGivesItBack) {
     EXPECT_EQ(focused(), std::optional<std::size_t>(1));
 
     // An item that changes only the strip keeps it; one that opens something hands it over.
-    press(NavigationKey::menu);
-    const auto& menu = world.fp.menus.shown.back().menu.items;
+    // In the newest menu shown.
     const auto find = [&](const std::string& title) {
+        const auto& menu = world.fp.menus.shown.back().menu.items;
         return std::size_t(std::find_if(menu.begin(), menu.end(), [&](const MenuItem& i) { return i.title == title; }) - menu.begin());
     };
+    press(NavigationKey::menu);
     world.fp.menus.choose(find("Move Left"));
     world.fp.queue.runUntilIdle();
     EXPECT_TRUE(button().keys);

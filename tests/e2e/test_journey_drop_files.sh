@@ -78,6 +78,10 @@ geometry_of "$(bar_window)"
 DROP_AT=$((WIDTH - 18)) drag_files "$HOME/letter.txt"
 [ "$TAKEN" = none ] || fail "the drop on the Downloads slot was answered \"$TAKEN\""
 [ -z "$(ls -A "$HOME/Downloads")" ] || fail "the Downloads folder got $(ls "$HOME/Downloads")"
+# A folder is no text: Notepad refuses it.
+mkdir -p "$HOME/Letters"
+DROP_AT=18 drag_files "$HOME/Letters"
+[ "$TAKEN" = none ] || fail "the drop of a folder on Notepad was answered \"$TAKEN\""
 [ "$(opened)" = "$HOME/letter.txt" ] || fail "a refused drop opened something: $(opened)"
 
 # A desktop entry and a script, both executable: handed to Notepad as text, neither run.

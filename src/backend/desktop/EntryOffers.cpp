@@ -39,9 +39,12 @@ std::vector<std::string> entryContentTypes(const std::filesystem::path& desktopF
 
 std::string contentTypeOfFile(const std::filesystem::path& file) {
     GObjectPtr<GFile> f(g_file_new_for_path(file.c_str()));
-    GObjectPtr<GFileInfo> info(
-        g_file_query_info(f.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
-    const char* type = info ? g_file_info_get_content_type(info.get()) : nullptr;
+    // From the name and the file's kind alone: a drag is answered on the main thread, and reading
+    // a file's first bytes could wait on a slow disk (or never end, for a pipe).
+    GObjectPtr<GFileInfo> info(g_file_query_info(f.get(), G_FILE_ATTRIBUTE_STANDARD_FAST_CONTENT_TYPE,
+                                                 G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    const char* type =
+        info ? g_file_info_get_attribute_string(info.get(), G_FILE_ATTRIBUTE_STANDARD_FAST_CONTENT_TYPE) : nullptr;
     if (type) {
         // GIO's own names are content types already on Linux; elsewhere they are made MIME types.
         GCharPtr mime(g_content_type_get_mime_type(type));

@@ -15,7 +15,7 @@ namespace orrinet::desktop {
 std::vector<AppEntryAction> entryActions(const std::filesystem::path& desktopFile);
 std::vector<std::string> entryContentTypes(const std::filesystem::path& desktopFile);
 
-// From the file's name and first bytes; a folder is "inode/directory".
+// From the file's name and kind, never its content; a folder is "inode/directory".
 std::string contentTypeOfFile(const std::filesystem::path& file);
 bool contentTypeIsA(const std::string& type, const std::string& super);
 

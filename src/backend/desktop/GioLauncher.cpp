@@ -69,13 +69,16 @@ void launchDesktopFile(const std::filesystem::path& file, const StartupAnnouncer
     launchWithUris(file, nullptr, announce, launched);
 }
 
-void startProgram(const std::filesystem::path& program, const LaunchObserver& launched) {
-    gchar* argv[] = {const_cast<gchar*>(program.c_str()), nullptr};
+void startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                  const LaunchObserver& launched) {
+    std::vector<gchar*> argv{const_cast<gchar*>(program.c_str())};
+    for (const auto& a : arguments) argv.push_back(const_cast<gchar*>(a.c_str()));
+    argv.push_back(nullptr);
     const char* home = g_get_home_dir();
     GError* error = nullptr;
     GPid pid = 0;
     // No G_SPAWN_DO_NOT_REAP_CHILD: GLib reaps the child for us.
-    const bool started = g_spawn_async(home, argv, nullptr, G_SPAWN_STDIN_FROM_DEV_NULL, nullptr, nullptr, &pid, &error);
+    const bool started = g_spawn_async(home, argv.data(), nullptr, G_SPAWN_STDIN_FROM_DEV_NULL, nullptr, nullptr, &pid, &error);
     if (!started) logLaunchFailure(program, error);
     GErrorPtr owned(error);
     if (started && pid > 0 && launched) launched(static_cast<std::uint32_t>(pid), {});
@@ -92,9 +95,18 @@ void GioLauncher::launchApplication(const std::filesystem::path& url, const Laun
     if (url.extension() == ".desktop") {
         launchDesktopFile(url, announce_, launched);
     } else if (isExecutableFile(url)) {
-        startProgram(url, launched);
+        startProgram(url, {}, launched);
     } else {
         logLaunchFailure(url, nullptr);
+    }
+}
+
+void GioLauncher::launchCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                const LaunchObserver& launched) const {
+    if (isExecutableFile(program)) {
+        startProgram(program, arguments, launched);
+    } else {
+        logLaunchFailure(program, nullptr);
     }
 }
 

@@ -32,9 +32,13 @@ public:
     explicit GioLauncher(StartupAnnouncer announce = {}) : announce_(std::move(announce)) {}
 
     // A .desktop file is launched by GIO (which parses Exec itself and execs the program); any
-    // other executable file is started directly with no arguments. Anything else does nothing.
+    // other executable file is started directly with no arguments (launchCommand gives it some).
+    // Anything else does nothing.
     // `launched` hears of the process started, before this returns.
     void launchApplication(const std::filesystem::path& url, const LaunchObserver& launched = {}) const;
+    // An executable program with these arguments, started as it is, with no shell.
+    void launchCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                       const LaunchObserver& launched = {}) const;
 
     // Starts one of a .desktop file's own actions (Actions=). `launched` as above.
     void launchAction(const std::filesystem::path& desktopFile, const std::string& action,

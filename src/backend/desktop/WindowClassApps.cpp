@@ -1,8 +1,10 @@
 #include "backend/desktop/WindowClassApps.h"
 
+#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string_view>
 
@@ -12,9 +14,22 @@ namespace orrinet::desktop {
 namespace {
 
 constexpr std::string_view prefix = "wmclass:";
-constexpr std::string_view programMark = "@/";
 
 std::string procPath(std::uint32_t pid, const char* what) { return "/proc/" + std::to_string(pid) + "/" + what; }
+
+// Where the command begins: '@' before an absolute program, bare (no arguments) or quoted.
+std::size_t commandMark(const std::string& id) {
+    const auto bare = id.find("@/", prefix.size());
+    const auto quoted = id.find("@'/", prefix.size());
+    return std::min(bare, quoted);
+}
+
+std::string quoted(const std::string& word) {
+    gchar* q = g_shell_quote(word.c_str());
+    std::string out = q;
+    g_free(q);
+    return out;
+}
 
 }  // namespace
 
@@ -24,21 +39,47 @@ std::string windowClassIdentifier(const std::string& wmClass, const std::optiona
     return id;
 }
 
+std::string windowClassIdentifier(const std::string& wmClass, const std::optional<ProgramCommand>& command) {
+    if (!command || command->arguments.empty())
+        return windowClassIdentifier(wmClass, command ? std::optional(command->program) : std::nullopt);
+    std::string id = std::string(prefix) + wmClass + "@" + quoted(command->program.string());
+    for (const auto& argument : command->arguments) id += " " + quoted(argument);
+    return id;
+}
+
 bool isWindowClassIdentifier(const std::string& id) { return id.starts_with(prefix); }
 
 std::string classOfIdentifier(const std::string& id) {
     if (!isWindowClassIdentifier(id)) return {};
-    auto at = id.find(programMark, prefix.size());
+    auto at = commandMark(id);
     return id.substr(prefix.size(), at == std::string::npos ? std::string::npos : at - prefix.size());
 }
 
-std::optional<std::filesystem::path> programOfIdentifier(const std::string& id) {
+std::optional<ProgramCommand> commandOfIdentifier(const std::string& id) {
     if (!isWindowClassIdentifier(id)) return std::nullopt;
-    auto at = id.find(programMark, prefix.size());
+    auto at = commandMark(id);
     if (at == std::string::npos) return std::nullopt;
-    std::filesystem::path program = id.substr(at + 1);
-    if (!isExecutableFile(program)) return std::nullopt;
-    return program;
+    const std::string command = id.substr(at + 1);
+    ProgramCommand found;
+    if (command.front() == '/') {
+        found.program = command;
+    } else {
+        // Parsed as a desktop entry's Exec is: nothing is ever handed to a shell.
+        gchar** argv = nullptr;
+        if (!g_shell_parse_argv(command.c_str(), nullptr, &argv, nullptr)) return std::nullopt;
+        for (gchar** a = argv; *a; ++a) {
+            if (a == argv) found.program = *a;
+            else found.arguments.emplace_back(*a);
+        }
+        g_strfreev(argv);
+    }
+    if (!isExecutableFile(found.program)) return std::nullopt;
+    return found;
+}
+
+std::optional<std::filesystem::path> programOfIdentifier(const std::string& id) {
+    if (auto command = commandOfIdentifier(id)) return command->program;
+    return std::nullopt;
 }
 
 bool isExecutableFile(const std::filesystem::path& path) {
@@ -56,6 +97,23 @@ std::optional<std::filesystem::path> processProgram(std::uint32_t pid) {
     constexpr std::string_view deleted = " (deleted)";
     if (s.ends_with(deleted)) program = s.substr(0, s.size() - deleted.size());
     return program;
+}
+
+std::optional<ProgramCommand> processCommand(std::uint32_t pid) {
+    auto program = processProgram(pid);
+    if (!program) return std::nullopt;
+    ProgramCommand command{*program, {}};
+    // Each argument ends with a NUL; the first is the program's name as it was called.
+    const std::string line = posix::readSmallFile(procPath(pid, "cmdline"), 1 << 20).contents;
+    bool first = true;
+    for (std::size_t start = 0; start < line.size();) {
+        auto end = line.find('\0', start);
+        if (end == std::string::npos) end = line.size();
+        if (!first) command.arguments.emplace_back(line, start, end - start);
+        first = false;
+        start = end + 1;
+    }
+    return command;
 }
 
 std::optional<std::uint64_t> processStartTime(std::uint32_t pid) {

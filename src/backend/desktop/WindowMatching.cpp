@@ -31,8 +31,11 @@ std::optional<AppIdentity> identifyWindow(const WindowFacts& w, const DesktopInd
     if (auto app = installed(index.byStartupWMClass(w.wmClass, w.wmInstance))) return app;
     if (auto app = installed(index.byClassName(w.wmClass))) return app;
     if (w.wmClass.empty()) return std::nullopt;
-    auto program = processProgram(w.pid);
-    return AppIdentity{windowClassIdentifier(w.wmClass, program), program, w.wmClass};
+    // Its command line too: a program started with other arguments (xterm -class Vimterm -e vim)
+    // is another application, and starts again as it was.
+    auto command = processCommand(w.pid);
+    return AppIdentity{windowClassIdentifier(w.wmClass, command),
+                       command ? std::optional(command->program) : std::nullopt, w.wmClass};
 }
 
 std::optional<AppIdentity> applicationOf(const std::string& id) {

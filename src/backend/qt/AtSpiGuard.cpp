@@ -1,6 +1,8 @@
 #include "backend/qt/AtSpiGuard.h"
 
+#include <QAccessibleValueInterface>
 #include <QDBusConnection>
+#include <QDBusMetaType>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QTimer>
@@ -101,13 +103,14 @@ bool rangeWithinText(const QList<QVariant>& arguments, const QString& path) {
 AtSpiBridgeFaults atSpiBridgeFaults(const QVersionNumber& qt) {
     const bool before68 = qt < QVersionNumber(6, 8);
     // Still so in the newest bridge read (qtbase 6.8 and later).
-    return {before68, before68, true, true, true, true};
+    return {before68, before68, true, true, true, true, before68};
 }
 
 AtSpiGuard::AtSpiGuard() : AtSpiGuard(atSpiBridgeFaults(QVersionNumber::fromString(QString::fromLatin1(qVersion())))) {}
 
 AtSpiGuard::AtSpiGuard(AtSpiBridgeFaults faults) : faults_(faults) {
     if (!faults_.any()) return;
+    qDBusRegisterMetaType<QMap<QString, QString>>();  // a{ss}, the attributes' type
     QAccessible::installActivationObserver(this);
     if (QAccessible::isActive()) accessibilityActiveChanged(true);
 }
@@ -199,6 +202,9 @@ bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnectio
         setCurrentValue(message, connection);
         return true;
     }
+    if (faults_.valueTextMissing && interface == QLatin1String("org.a11y.atspi.Accessible") &&
+        member == QLatin1String("GetAttributes") && valueAttributes(message, connection))
+        return true;
     if (faults_.rangeExtentsUnbounded && interface == QLatin1String("org.a11y.atspi.Text") &&
         member == QLatin1String("GetRangeExtents") && !rangeWithinText(message.arguments(), message.path())) {
         replyError(message, connection, QStringLiteral("Offsets beyond the text"));
@@ -226,6 +232,17 @@ void AtSpiGuard::setCurrentValue(const QDBusMessage& message, const QDBusConnect
         value->setCurrentValue(*number);
         connection.send(message.createReply());
     }
+}
+
+bool AtSpiGuard::valueAttributes(const QDBusMessage& message, const QDBusConnection& connection) {
+    QAccessibleInterface* object = accessibleAtPath(message.path());
+    if (!object || !object->valueInterface()) return false;
+    const QString text = object->text(QAccessible::Value);
+    if (text.isEmpty()) return false;
+    QMap<QString, QString> attributes;
+    attributes.insert(QStringLiteral("valuetext"), text);
+    connection.send(message.createReply(QVariant::fromValue(attributes)));
+    return true;
 }
 
 QString AtSpiGuard::introspect(const QString& path) const { return bridge_ ? bridge_->introspect(path) : QString(); }

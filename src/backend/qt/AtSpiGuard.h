@@ -7,7 +7,8 @@
 // in QVariant::toString. The guard takes the bridge's place at its object path, answers GetAll
 // itself from the same accessible interfaces the bridge reads, turns away calls whose arguments
 // do not match what the bridge declares for them, answers the one call whose reply the bridge
-// cannot send (Text.GetBoundedRanges), and hands every other call to the bridge.
+// cannot send (Text.GetBoundedRanges), tells a value's text with its unit as the "valuetext"
+// attribute, which the bridge has no way to give, and hands every other call to the bridge.
 //
 // The bridge registers itself when an assistive technology turns accessibility on, possibly
 // long after start-up: the guard moves in front of it each time accessibility becomes active.
@@ -39,9 +40,12 @@ struct AtSpiBridgeFaults {
     bool setCurrentValueCrashes = false;
     // Text.GetRangeExtents asks for every character's rectangle up to the end offset given
     bool rangeExtentsUnbounded = false;
+    // Accessible.GetAttributes answers nothing, so a screen reader speaks a value as its bare
+    // number ("0.6") rather than as its text with its unit ("60%"), its "valuetext" attribute
+    bool valueTextMissing = false;
     bool any() const {
         return getAllCrashes || tableCellsUnchecked || argumentsUnchecked || boundedRangesDropped ||
-               setCurrentValueCrashes || rangeExtentsUnbounded;
+               setCurrentValueCrashes || rangeExtentsUnbounded || valueTextMissing;
     }
 };
 AtSpiBridgeFaults atSpiBridgeFaults(const QVersionNumber& qt);
@@ -63,6 +67,8 @@ public:
 private:
     void standInFront();
     void setCurrentValue(const QDBusMessage& message, const QDBusConnection& connection);
+    // A value's text as its attribute; false where the object has no value to tell.
+    bool valueAttributes(const QDBusMessage& message, const QDBusConnection& connection);
     // The D-Bus signature each method of the bridge's interfaces takes, from its introspection.
     QString expectedSignature(const QString& path, const QString& interface, const QString& member);
 

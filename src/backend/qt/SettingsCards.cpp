@@ -169,6 +169,8 @@ QString literalToolTip(const std::string& text) {
 
 SettingsSectionWidget::SettingsSectionWidget(const QString& title, QWidget* trailing, QWidget* parent)
     : QWidget(parent) {
+    // Named as its title: a screen reader tells which section a control is in.
+    setAccessibleName(title);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(5);
@@ -305,7 +307,10 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(switch_);
-    QObject::connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
+    // Heard through an object that is no widget: Qt reads a widget that hears a switch as the
+    // thing the switch controls, and would point a screen reader at the card.
+    auto* switches = new QObject(this);
+    QObject::connect(switch_, &QCheckBox::toggled, switches, [this](bool on) {
         if (writeSwitch_) writeSwitch_(on);
     });
     login_ = new QWidget(this);
@@ -319,7 +324,7 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     loginRow->addWidget(loginLabel_);
     loginRow->addStretch(1);
     loginRow->addWidget(loginSwitch_);
-    QObject::connect(loginSwitch_, &QCheckBox::toggled, this, [this](bool on) {
+    QObject::connect(loginSwitch_, &QCheckBox::toggled, switches, [this](bool on) {
         if (writeLogin_) writeLogin_(on);
     });
     loginDivider_ = divider(this);
@@ -477,18 +482,19 @@ void AppsCard::refresh(const AppsSection& section) {
     add_->setText(literalTitle(section.addTitle));
 
     menu_->clear();
+    menu_->setAccessibleName(qs(section.addMenu.title));
     for (const auto& item : section.addMenu.items) {
         if (item.separator) {
             menu_->addSeparator();
             continue;
         }
-        QAction* action = menu_->addAction(literalTitle(item.title));
-        action->setEnabled(item.enabled && !item.header);
+        // A heading, read as one, not as a choice that cannot be made.
         if (item.header) {
-            QFont f = action->font();
-            f.setBold(true);
-            action->setFont(f);
+            menu_->addSection(literalTitle(item.title));
+            continue;
         }
+        QAction* action = menu_->addAction(literalTitle(item.title));
+        action->setEnabled(item.enabled);
         if (auto run = item.run) {
             // After the menu has closed: the chooser is a modal dialog of its own.
             QObject::connect(action, &QAction::triggered, this, [this, run] {

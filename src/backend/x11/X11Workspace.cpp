@@ -5,6 +5,7 @@
 #include "backend/desktop/GioLauncher.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/LaunchRecords.h"
+#include "backend/desktop/WindowClassApps.h"
 #include "backend/x11/ClientWindows.h"
 #include "backend/x11/WindowTracker.h"
 #include "backend/x11/X11Support.h"
@@ -232,6 +233,11 @@ void X11Workspace::openApplication(const Path& bundleURL, const std::string& id)
             xcb_flush(s.connection);
             return;
         }
+    }
+    // An app known by its windows starts again with the arguments it ran with.
+    if (auto command = commandOfIdentifier(id); command && !command->arguments.empty()) {
+        s.launcher.launchCommand(command->program, command->arguments, s.recordLaunch(id, bundleURL));
+        return;
     }
     s.launcher.launchApplication(bundleURL, s.recordLaunch(id, bundleURL));
 }
