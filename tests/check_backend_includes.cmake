@@ -20,6 +20,7 @@ endfunction()
 forbid(desktop "^[ \t]*#[ \t]*include[ \t]*[<\"](xcb/|X11/|QtWidgets|QWidget|QApplication|backend/x11/|backend/qt/)")
 forbid(qt "^[ \t]*#[ \t]*include[ \t]*[<\"](xcb/|X11/|gio/|glib|backend/x11/|backend/desktop/)")
 forbid(x11 "^[ \t]*#[ \t]*include[ \t]*<(gio/|glib)")
+forbid(wayland "^[ \t]*#[ \t]*include[ \t]*[<\"](xcb/|X11/|gio/|glib|backend/x11/)")
 
 # What each backend file brings in: "xcb", "widgets", "gio", and our own headers it includes.
 set(widgets_regex "^(QtWidgets/|Q(Widget|Application|Menu|MenuBar|Dialog|FileDialog|MessageBox|Label|Frame|ListWidget|PushButton|ToolButton|CheckBox|RadioButton|Slider|SpinBox|ComboBox|LineEdit|ScrollArea|[HVG]?[A-Za-z]*Layout|Style|MainWindow|SystemTrayIcon)$)")

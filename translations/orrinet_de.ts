@@ -62,6 +62,10 @@
         <translation>Unbekannte Option &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>Give --x11 or --wayland, not both.</source>
+        <translation>Geben Sie --x11 oder --wayland an, nicht beides.</translation>
+    </message>
+    <message>
         <source>Usage: orrinet [option]
 An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 
@@ -69,10 +73,13 @@ Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
   --quit          Quit the running Orrinet.
+  --x11           Run on X11 (under XWayland in a Wayland session).
+  --wayland       Run on the Wayland compositor.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
 --settings and --activate start Orrinet first when it is not running.
+Without --x11 or --wayland, Orrinet runs on the session&apos;s own display system.
 </source>
         <translation>Aufruf: orrinet [Option]
 Ein Symbol-Dock in der Menüleiste. Ohne Option startet es Orrinet auf diesem Bildschirm.
@@ -81,10 +88,13 @@ Optionen:
   --settings      Das Einstellungsfenster öffnen.
   --activate N    Die App auf Platz N (1 bis 9) öffnen, wie Strg+Alt+N.
   --quit          Das laufende Orrinet beenden.
+  --x11           Unter X11 laufen (in einer Wayland-Sitzung unter XWayland).
+  --wayland       Auf dem Wayland-Compositor laufen.
   -h, --help      Diese Hilfe zeigen.
   -v, --version   Die Version zeigen.
 
 --settings und --activate starten Orrinet zuerst, wenn es nicht läuft.
+Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
 </translation>
     </message>
 </context>
@@ -198,6 +208,18 @@ Optionen:
     <message>
         <source>See &quot;orrinet --help&quot;.</source>
         <translation>Siehe &quot;orrinet --help&quot;.</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor offers no layer shell, which Orrinet needs; run Orrinet in an X11 session, or with --x11.</source>
+        <translation>Dieser Wayland-Compositor bietet keine Layer-Shell, die Orrinet braucht; starten Sie Orrinet in einer X11-Sitzung oder mit --x11.</translation>
+    </message>
+    <message>
+        <source>Orrinet does not run in GNOME&apos;s Wayland session; it runs in the &quot;GNOME on Xorg&quot; session, which the login screen offers.</source>
+        <translation>Orrinet läuft nicht in der Wayland-Sitzung von GNOME, sondern in der Sitzung „GNOME on Xorg“, die der Anmeldebildschirm anbietet.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
+        <translation>Es gibt keinen Wayland-Compositor, auf dem Orrinet laufen könnte: WAYLAND_DISPLAY ist nicht gesetzt.</translation>
     </message>
     <message>
         <source>There is no app in slot %1.</source>

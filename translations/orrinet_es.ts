@@ -62,6 +62,10 @@
         <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
+        <source>Give --x11 or --wayland, not both.</source>
+        <translation>Indique --x11 o --wayland, no ambos.</translation>
+    </message>
+    <message>
         <source>Usage: orrinet [option]
 An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 
@@ -69,10 +73,13 @@ Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
   --quit          Quit the running Orrinet.
+  --x11           Run on X11 (under XWayland in a Wayland session).
+  --wayland       Run on the Wayland compositor.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
 --settings and --activate start Orrinet first when it is not running.
+Without --x11 or --wayland, Orrinet runs on the session&apos;s own display system.
 </source>
         <translation>Uso: orrinet [opción]
 Un dock de iconos en la barra de menús. Sin opciones, inicia Orrinet en esta pantalla.
@@ -81,10 +88,13 @@ Opciones:
   --settings      Abrir la ventana de configuración.
   --activate N    Abrir la aplicación de la posición N (1 a 9), como hace Ctrl+Alt+N.
   --quit          Salir del Orrinet en ejecución.
+  --x11           Ejecutar en X11 (con XWayland en una sesión Wayland).
+  --wayland       Ejecutar en el compositor Wayland.
   -h, --help      Mostrar esta ayuda.
   -v, --version   Mostrar la versión.
 
 --settings y --activate inician primero Orrinet si no se está ejecutando.
+Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
 </translation>
     </message>
 </context>
@@ -210,6 +220,18 @@ Opciones:
     <message>
         <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
         <translation>No se puede abrir la pantalla X &quot;%1&quot;; Orrinet la necesita para mostrar su barra.</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor offers no layer shell, which Orrinet needs; run Orrinet in an X11 session, or with --x11.</source>
+        <translation>Este compositor Wayland no ofrece layer shell, que Orrinet necesita; ejecute Orrinet en una sesión X11 o con --x11.</translation>
+    </message>
+    <message>
+        <source>Orrinet does not run in GNOME&apos;s Wayland session; it runs in the &quot;GNOME on Xorg&quot; session, which the login screen offers.</source>
+        <translation>Orrinet no funciona en la sesión Wayland de GNOME; funciona en la sesión «GNOME on Xorg», que ofrece la pantalla de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
+        <translation>No hay ningún compositor Wayland en el que ejecutarse: WAYLAND_DISPLAY no está definido.</translation>
     </message>
 </context>
 <context>

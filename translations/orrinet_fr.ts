@@ -62,6 +62,10 @@
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
+        <source>Give --x11 or --wayland, not both.</source>
+        <translation>Indiquez --x11 ou --wayland, pas les deux.</translation>
+    </message>
+    <message>
         <source>Usage: orrinet [option]
 An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 
@@ -69,10 +73,13 @@ Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
   --quit          Quit the running Orrinet.
+  --x11           Run on X11 (under XWayland in a Wayland session).
+  --wayland       Run on the Wayland compositor.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
 --settings and --activate start Orrinet first when it is not running.
+Without --x11 or --wayland, Orrinet runs on the session&apos;s own display system.
 </source>
         <translation>Utilisation&#xa0;: orrinet [option]
 Un dock d&apos;icônes dans la barre de menus. Sans option, lance Orrinet sur cet écran.
@@ -81,10 +88,13 @@ Options&#xa0;:
   --settings      Ouvrir la fenêtre des paramètres.
   --activate N    Ouvrir l&apos;application de l&apos;emplacement N (1 à 9), comme Ctrl+Alt+N.
   --quit          Quitter l&apos;Orrinet en cours d&apos;exécution.
+  --x11           Fonctionner sous X11 (avec XWayland dans une session Wayland).
+  --wayland       Fonctionner sur le compositeur Wayland.
   -h, --help      Afficher cette aide.
   -v, --version   Afficher la version.
 
 --settings et --activate lancent d&apos;abord Orrinet s&apos;il n&apos;est pas en cours d&apos;exécution.
+Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de la session.
 </translation>
     </message>
 </context>
@@ -210,6 +220,18 @@ Options&#xa0;:
     <message>
         <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
         <translation>Impossible d&apos;ouvrir l&apos;écran X «&#xa0;%1&#xa0;»&#xa0;; Orrinet en a besoin pour afficher sa barre.</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor offers no layer shell, which Orrinet needs; run Orrinet in an X11 session, or with --x11.</source>
+        <translation>Ce compositeur Wayland n&apos;offre pas de layer shell, dont Orrinet a besoin ; lancez Orrinet dans une session X11, ou avec --x11.</translation>
+    </message>
+    <message>
+        <source>Orrinet does not run in GNOME&apos;s Wayland session; it runs in the &quot;GNOME on Xorg&quot; session, which the login screen offers.</source>
+        <translation>Orrinet ne fonctionne pas dans la session Wayland de GNOME ; il fonctionne dans la session «&#xa0;GNOME on Xorg&#xa0;», que propose l&apos;écran de connexion.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
+        <translation>Aucun compositeur Wayland sur lequel fonctionner : WAYLAND_DISPLAY n&apos;est pas défini.</translation>
     </message>
 </context>
 <context>

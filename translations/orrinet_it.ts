@@ -62,6 +62,10 @@
         <translation>Opzione sconosciuta «%1».</translation>
     </message>
     <message>
+        <source>Give --x11 or --wayland, not both.</source>
+        <translation>Indicare --x11 o --wayland, non entrambi.</translation>
+    </message>
+    <message>
         <source>Usage: orrinet [option]
 An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 
@@ -69,10 +73,13 @@ Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
   --quit          Quit the running Orrinet.
+  --x11           Run on X11 (under XWayland in a Wayland session).
+  --wayland       Run on the Wayland compositor.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
 --settings and --activate start Orrinet first when it is not running.
+Without --x11 or --wayland, Orrinet runs on the session&apos;s own display system.
 </source>
         <translation>Uso: orrinet [opzione]
 Un dock di icone nella barra dei menu. Senza opzioni, avvia Orrinet su questo schermo.
@@ -81,10 +88,13 @@ Opzioni:
   --settings      Apre la finestra delle impostazioni.
   --activate N    Apre l&apos;app nella posizione N (da 1 a 9), come Ctrl+Alt+N.
   --quit          Chiude l&apos;Orrinet in esecuzione.
+  --x11           Funziona su X11 (con XWayland in una sessione Wayland).
+  --wayland       Funziona sul compositor Wayland.
   -h, --help      Mostra questo aiuto.
   -v, --version   Mostra la versione.
 
 --settings e --activate avviano prima Orrinet se non è in esecuzione.
+Senza --x11 o --wayland, Orrinet funziona sul sistema grafico della sessione.
 </translation>
     </message>
 </context>
@@ -210,6 +220,18 @@ Opzioni:
     <message>
         <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
         <translation>Impossibile aprire il display X &quot;%1&quot;; Orrinet ne ha bisogno per mostrare la sua barra.</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor offers no layer shell, which Orrinet needs; run Orrinet in an X11 session, or with --x11.</source>
+        <translation>Questo compositor Wayland non offre il layer shell, di cui Orrinet ha bisogno; avviare Orrinet in una sessione X11 o con --x11.</translation>
+    </message>
+    <message>
+        <source>Orrinet does not run in GNOME&apos;s Wayland session; it runs in the &quot;GNOME on Xorg&quot; session, which the login screen offers.</source>
+        <translation>Orrinet non funziona nella sessione Wayland di GNOME; funziona nella sessione «GNOME on Xorg», offerta dalla schermata di accesso.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
+        <translation>Non c&apos;è alcun compositor Wayland su cui funzionare: WAYLAND_DISPLAY non è impostato.</translation>
     </message>
 </context>
 <context>

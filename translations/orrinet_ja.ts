@@ -62,6 +62,10 @@
         <translation>不明なオプション「%1」です。</translation>
     </message>
     <message>
+        <source>Give --x11 or --wayland, not both.</source>
+        <translation>--x11 と --wayland はどちらか一方だけを指定してください。</translation>
+    </message>
+    <message>
         <source>Usage: orrinet [option]
 An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 
@@ -69,10 +73,13 @@ Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
   --quit          Quit the running Orrinet.
+  --x11           Run on X11 (under XWayland in a Wayland session).
+  --wayland       Run on the Wayland compositor.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
 --settings and --activate start Orrinet first when it is not running.
+Without --x11 or --wayland, Orrinet runs on the session&apos;s own display system.
 </source>
         <translation>使い方: orrinet [オプション]
 メニューバーに置くアイコンドックです。オプションなしで実行すると、このディスプレイで Orrinet を起動します。
@@ -81,10 +88,13 @@ Options:
   --settings      設定ウィンドウを開きます。
   --activate N    位置 N (1〜9) のアプリを開きます (Ctrl+Alt+N と同じ)。
   --quit          実行中の Orrinet を終了します。
+  --x11           X11 で実行します (Wayland セッションでは XWayland 上)。
+  --wayland       Wayland コンポジターで実行します。
   -h, --help      このヘルプを表示します。
   -v, --version   バージョンを表示します。
 
 --settings と --activate は、Orrinet が実行されていなければ先に起動します。
+--x11 も --wayland も指定しない場合、Orrinet はセッションの表示システムで実行されます。
 </translation>
     </message>
 </context>
@@ -210,6 +220,18 @@ Options:
     <message>
         <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
         <translation>X ディスプレイ &quot;%1&quot; を開けません。Orrinet がバーを表示するにはこのディスプレイが必要です。</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor offers no layer shell, which Orrinet needs; run Orrinet in an X11 session, or with --x11.</source>
+        <translation>この Wayland コンポジターは Orrinet に必要な layer shell を提供していません。X11 セッションで、または --x11 を付けて Orrinet を実行してください。</translation>
+    </message>
+    <message>
+        <source>Orrinet does not run in GNOME&apos;s Wayland session; it runs in the &quot;GNOME on Xorg&quot; session, which the login screen offers.</source>
+        <translation>Orrinet は GNOME の Wayland セッションでは動作しません。ログイン画面で選べる「GNOME on Xorg」セッションで動作します。</translation>
+    </message>
+    <message>
+        <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
+        <translation>実行先の Wayland コンポジターがありません: WAYLAND_DISPLAY が設定されていません。</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,10 @@
         <translation>Opção desconhecida &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>Give --x11 or --wayland, not both.</source>
+        <translation>Informe --x11 ou --wayland, não os dois.</translation>
+    </message>
+    <message>
         <source>Usage: orrinet [option]
 An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 
@@ -69,10 +73,13 @@ Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
   --quit          Quit the running Orrinet.
+  --x11           Run on X11 (under XWayland in a Wayland session).
+  --wayland       Run on the Wayland compositor.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
 --settings and --activate start Orrinet first when it is not running.
+Without --x11 or --wayland, Orrinet runs on the session&apos;s own display system.
 </source>
         <translation>Uso: orrinet [opção]
 Um dock de ícones na barra de menus. Sem opção, inicia o Orrinet nesta tela.
@@ -81,10 +88,13 @@ Opções:
   --settings      Abre a janela de configurações.
   --activate N    Abre o aplicativo da posição N (1 a 9), como Ctrl+Alt+N.
   --quit          Encerra o Orrinet em execução.
+  --x11           Executa no X11 (sob o XWayland numa sessão Wayland).
+  --wayland       Executa no compositor Wayland.
   -h, --help      Mostra esta ajuda.
   -v, --version   Mostra a versão.
 
 --settings e --activate iniciam o Orrinet antes, caso ele não esteja em execução.
+Sem --x11 nem --wayland, o Orrinet é executado no sistema gráfico da sessão.
 </translation>
     </message>
 </context>
@@ -210,6 +220,18 @@ Opções:
     <message>
         <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
         <translation>Não é possível abrir a tela X &quot;%1&quot;; o Orrinet precisa dela para mostrar sua barra.</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor offers no layer shell, which Orrinet needs; run Orrinet in an X11 session, or with --x11.</source>
+        <translation>Este compositor Wayland não oferece layer shell, de que o Orrinet precisa; execute o Orrinet numa sessão X11 ou com --x11.</translation>
+    </message>
+    <message>
+        <source>Orrinet does not run in GNOME&apos;s Wayland session; it runs in the &quot;GNOME on Xorg&quot; session, which the login screen offers.</source>
+        <translation>O Orrinet não funciona na sessão Wayland do GNOME; ele funciona na sessão “GNOME on Xorg”, oferecida pela tela de login.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
+        <translation>Não há compositor Wayland em que executar: WAYLAND_DISPLAY não está definido.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,10 @@
         <translation>Неизвестный параметр «%1».</translation>
     </message>
     <message>
+        <source>Give --x11 or --wayland, not both.</source>
+        <translation>Укажите --x11 или --wayland, но не оба.</translation>
+    </message>
+    <message>
         <source>Usage: orrinet [option]
 An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 
@@ -69,10 +73,13 @@ Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
   --quit          Quit the running Orrinet.
+  --x11           Run on X11 (under XWayland in a Wayland session).
+  --wayland       Run on the Wayland compositor.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
 --settings and --activate start Orrinet first when it is not running.
+Without --x11 or --wayland, Orrinet runs on the session&apos;s own display system.
 </source>
         <translation>Использование: orrinet [параметр]
 Док со значками в строке меню. Без параметров запускает Orrinet на этом дисплее.
@@ -81,10 +88,13 @@ Options:
   --settings      Открыть окно настроек.
   --activate N    Открыть приложение на месте N (от 1 до 9), как Ctrl+Alt+N.
   --quit          Завершить запущенный Orrinet.
+  --x11           Работать в X11 (через XWayland в сеансе Wayland).
+  --wayland       Работать в композиторе Wayland.
   -h, --help      Показать эту справку.
   -v, --version   Показать версию.
 
 --settings и --activate сначала запускают Orrinet, если он не запущен.
+Без --x11 и --wayland Orrinet работает в графической системе сеанса.
 </translation>
     </message>
 </context>
@@ -210,6 +220,18 @@ Options:
     <message>
         <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
         <translation>Не удаётся открыть X-дисплей &quot;%1&quot;; Orrinet нужен этот дисплей, чтобы показать свою панель.</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor offers no layer shell, which Orrinet needs; run Orrinet in an X11 session, or with --x11.</source>
+        <translation>Этот композитор Wayland не предоставляет layer shell, необходимый Orrinet; запустите Orrinet в сеансе X11 или с --x11.</translation>
+    </message>
+    <message>
+        <source>Orrinet does not run in GNOME&apos;s Wayland session; it runs in the &quot;GNOME on Xorg&quot; session, which the login screen offers.</source>
+        <translation>Orrinet не работает в сеансе Wayland среды GNOME; он работает в сеансе «GNOME on Xorg», который предлагает экран входа.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
+        <translation>Нет композитора Wayland для запуска: WAYLAND_DISPLAY не задана.</translation>
     </message>
 </context>
 <context>

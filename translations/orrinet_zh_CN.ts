@@ -62,6 +62,10 @@
         <translation>未知选项“%1”。</translation>
     </message>
     <message>
+        <source>Give --x11 or --wayland, not both.</source>
+        <translation>请指定 --x11 或 --wayland，不要同时指定。</translation>
+    </message>
+    <message>
         <source>Usage: orrinet [option]
 An icon dock in the menu bar. Without an option, starts Orrinet on this display.
 
@@ -69,10 +73,13 @@ Options:
   --settings      Open the settings window.
   --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.
   --quit          Quit the running Orrinet.
+  --x11           Run on X11 (under XWayland in a Wayland session).
+  --wayland       Run on the Wayland compositor.
   -h, --help      Show this help.
   -v, --version   Show the version.
 
 --settings and --activate start Orrinet first when it is not running.
+Without --x11 or --wayland, Orrinet runs on the session&apos;s own display system.
 </source>
         <translation>用法：orrinet [选项]
 位于菜单栏中的图标程序坞。不带选项时，在此显示器上启动 Orrinet。
@@ -81,10 +88,13 @@ Options:
   --settings      打开设置窗口。
   --activate N    打开第 N 个位置（1 到 9）的应用，与 Ctrl+Alt+N 相同。
   --quit          退出正在运行的 Orrinet。
+  --x11           在 X11 上运行（在 Wayland 会话中通过 XWayland）。
+  --wayland       在 Wayland 合成器上运行。
   -h, --help      显示此帮助。
   -v, --version   显示版本。
 
 如果 Orrinet 尚未运行，--settings 和 --activate 会先启动它。
+未指定 --x11 或 --wayland 时，Orrinet 在会话自身的显示系统上运行。
 </translation>
     </message>
 </context>
@@ -210,6 +220,18 @@ Options:
     <message>
         <source>Cannot open the X display &quot;%1&quot;; Orrinet needs one to show its bar.</source>
         <translation>无法打开 X 显示 &quot;%1&quot;；Orrinet 需要它来显示它的图标栏。</translation>
+    </message>
+    <message>
+        <source>This Wayland compositor offers no layer shell, which Orrinet needs; run Orrinet in an X11 session, or with --x11.</source>
+        <translation>此 Wayland 合成器不提供 Orrinet 所需的 layer shell；请在 X11 会话中或使用 --x11 运行 Orrinet。</translation>
+    </message>
+    <message>
+        <source>Orrinet does not run in GNOME&apos;s Wayland session; it runs in the &quot;GNOME on Xorg&quot; session, which the login screen offers.</source>
+        <translation>Orrinet 不能在 GNOME 的 Wayland 会话中运行；它可在登录界面提供的“GNOME on Xorg”会话中运行。</translation>
+    </message>
+    <message>
+        <source>There is no Wayland compositor to run on: WAYLAND_DISPLAY is not set.</source>
+        <translation>没有可运行的 Wayland 合成器：未设置 WAYLAND_DISPLAY。</translation>
     </message>
 </context>
 <context>

@@ -47,9 +47,10 @@ StatusStripView::StatusStripView(std::weak_ptr<const StripHost> host, std::share
         if (floating_) {
             subscriptions_.push_back(owner->hover().mouseX().subscribe(changed));
         } else {
-            subscriptions_.push_back(owner->hover().mouseX().subscribe([this](const auto&) {
+            // Judged by the position handed over: the hover still holds the one it leaves.
+            subscriptions_.push_back(owner->hover().mouseX().subscribe([this](const std::optional<double>& x) {
                 auto strip = host_.lock();
-                if (strip && overlayMagnifiesFocus(*strip) != ringUnderOverlay_) invalidate();
+                if (strip && overlayMagnifiesFocus(*strip, x) != ringUnderOverlay_) invalidate();
             }));
         }
         subscriptions_.push_back(owner->hover().barHeightOnScreen().subscribe(changed));
@@ -76,12 +77,12 @@ void StatusStripView::invalidate() const {
     if (invalidate_) invalidate_();
 }
 
-bool StatusStripView::overlayMagnifiesFocus(const StripHost& host) const {
+bool StatusStripView::overlayMagnifiesFocus(const StripHost& host, std::optional<double> mouseX) const {
     const auto& focus = *host.keyboardFocus();
     if (floating_ || !focus || *focus >= layout_.slots.size()) return false;
     const Slot& slot = layout_.slots[*focus];
     if (slot.kind == Kind::add) return false;
-    const StatusIcon magnified{.scale = iconScale(slot.centre, *host.hover().mouseX(), *settings_->magnification(),
+    const StatusIcon magnified{.scale = iconScale(slot.centre, mouseX, *settings_->magnification(),
                                                   layout_.metrics.iconSize, layout_.metrics.spacing, true)};
     return magnified.magnified();
 }
@@ -188,7 +189,7 @@ DisplayList StatusStripView::displayList(TimePoint now) {
     lastIDs_ = std::move(ids);
     lastMouseX_ = mouseX;
     // The magnified copy wears the ring; the bar's own would show through its icon's clear corners.
-    ringUnderOverlay_ = overlayMagnifiesFocus(*host);
+    ringUnderOverlay_ = overlayMagnifiesFocus(*host, mouseX);
 
     const auto& drop = *host->dropHover();
     const auto& wanted = layout_.slots;

@@ -81,8 +81,9 @@ private:
     // Puts a cover first in `list` under each slot it shows: the overlay's copy only.
     void addCovers(DisplayList& list, double originX, double g, double bar, TimePoint now) const;
     void invalidate() const;
-    // Whether the overlay shows the keyboard-focused slot magnified; false in the overlay.
-    bool overlayMagnifiesFocus(const StripHost& host) const;
+    // Whether the overlay shows the keyboard-focused slot magnified with the pointer at `mouseX`;
+    // false in the overlay.
+    bool overlayMagnifiesFocus(const StripHost& host, std::optional<double> mouseX) const;
 
     std::weak_ptr<const StripHost> host_;
     std::shared_ptr<DockModel> dock_;

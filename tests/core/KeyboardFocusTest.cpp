@@ -109,6 +109,22 @@ TEST_F(KeyboardStrip, TheHotKeyTakesTheKeyboardAndTheMagnificationFollowsTheFocu
     EXPECT_EQ(drawnFocused(), Rings{});
 }
 
+// The bar draws the ring only while the overlay does not magnify the focused slot: when a pointer
+// move changes that, the bar must repaint, judged by where the pointer has gone.
+TEST_F(KeyboardStrip, TheBarRepaintsWhenAPointerMoveTakesTheRingFromTheOverlay) {
+    int repaints = 0;
+    button().content->setInvalidate([&] { ++repaints; });
+    world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
+    EXPECT_EQ(drawnFocused(), (Rings{{}, {"a"}}));  // painted: the magnified copy wears it
+
+    const SlotLayout layout = world.strip->layout();
+    const double farEnd = layout.slots.back().centre;
+    repaints = 0;
+    button().events->handle(PointerEvent{PointerEvent::Kind::moved, {farEnd, layout.metrics.barHeight / 2}});
+    EXPECT_GT(repaints, 0) << "the ring comes back to the bar";
+    EXPECT_EQ(drawnFocused().bar, std::vector<std::string>{"a"});
+}
+
 TEST_F(KeyboardStrip, WhatOpensGetsTheKeyboardAndADismissedMenuGivesItBack) {
     world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
     press(NavigationKey::right);
@@ -158,6 +174,36 @@ TEST_F(KeyboardStrip, WhatOpensGetsTheKeyboardAndADismissedMenuGivesItBack) {
     EXPECT_EQ(world.fp.workspace.openedURLs.size(), 1u);
     EXPECT_FALSE(button().keys) << "the folder's window gets the keyboard";
     EXPECT_EQ(focused(), std::nullopt);
+}
+
+// Through "More Apps" the Downloads menu is a menu chosen from a menu: the keyboard stays lent
+// from the first one's opening until what the second opened has it.
+TEST(KeyboardFocus, TheDownloadsMenuFromMoreAppsKeepsTheKeyboardUntilAFileOpens) {
+    std::vector<std::string> pinned;
+    for (char c = 'a'; c <= 'l'; ++c) pinned.push_back(std::string(1, c));
+    test::StripWorld world({pinned, {}});
+    auto& button = world.fp.statusBar.last->fakeButton;
+    world.fp.statusBar.last->setRoom(200);
+    world.fp.queue.runUntilIdle();
+    ASSERT_EQ(world.strip->layout().slots.back().kind, Slot::Kind::overflow);
+
+    world.fp.hotKeys.press({hotKeySignature, focusHotKeyID});
+    button.keys(NavigationKey::end);
+    button.keys(NavigationKey::activate);
+    ASSERT_EQ(world.fp.menus.shown.size(), 1u);
+    EXPECT_FALSE(button.keys);
+    const auto& items = world.fp.menus.shown[0].menu.items;
+    const auto downloads = std::find_if(items.begin(), items.end(), [](const MenuItem& i) { return i.title == "Downloads"; });
+    ASSERT_NE(downloads, items.end());
+    world.fp.menus.choose(std::size_t(downloads - items.begin()));
+    world.fp.queue.runUntilIdle();
+    ASSERT_EQ(world.fp.menus.shown.size(), 2u) << "the Downloads menu, once its folder is listed";
+    EXPECT_FALSE(button.keys) << "not taken back between the two menus";
+    world.fp.menus.choose(world.fp.menus.shown.back().menu.items.size() - 1);  // the folder itself
+    world.fp.queue.runUntilIdle();
+    EXPECT_EQ(world.fp.workspace.openedURLs.size(), 1u);
+    EXPECT_FALSE(button.keys) << "the folder's window gets the keyboard";
+    EXPECT_EQ(*world.strip->keyboardFocus(), std::nullopt);
 }
 
 TEST(KeyboardFocus, ALetterMovesToTheNextNameStartingWithIt) {

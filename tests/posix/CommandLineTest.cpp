@@ -27,6 +27,8 @@ TEST(CommandLine, EachOptionAndEachMistake) {
         {{"--bogus"}, Request::start, 0, "Unknown option \"--bogus\""},
         {{"settings"}, Request::start, 0, "Unknown option"},
         {{"--quit", "--settings"}, Request::start, 0, "one option at a time"},
+        {{"--x11", "--wayland"}, Request::start, 0, "not both"},
+        {{"--wayland", "--settings"}, Request::settings, 0, nullptr},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.arguments);
@@ -41,6 +43,16 @@ TEST(CommandLine, EachOptionAndEachMistake) {
             EXPECT_EQ(std::get<CommandLine>(parsed).slot, c.slot) << what;
         }
     }
+}
+
+TEST(CommandLine, DisplaySystemGoesWithAnyRequest) {
+    auto display = [](std::vector<std::string> arguments) {
+        return std::get<CommandLine>(parseCommandLine(arguments)).display;
+    };
+    EXPECT_EQ(display({}), DisplayChoice::session);
+    EXPECT_EQ(display({"--x11"}), DisplayChoice::x11);
+    EXPECT_EQ(display({"--activate", "2", "--wayland"}), DisplayChoice::wayland);
+    EXPECT_EQ(std::get<CommandLine>(parseCommandLine({"--activate", "2", "--wayland"})).slot, 2u);
 }
 
 }  // namespace

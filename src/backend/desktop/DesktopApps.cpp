@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "backend/posix/ApplicationFiles.h"
 #include "backend/posix/SafeFiles.h"
 
 namespace orrinet::desktop {
@@ -32,13 +33,35 @@ std::string desktopId(GAppInfo* info) {
 }
 
 GObjectPtr<GDesktopAppInfo> desktopEntryAt(const std::filesystem::path& file) {
-    if (!posix::isSmallRegularFile(file, maxDesktopFileSize)) return nullptr;
-    return GObjectPtr<GDesktopAppInfo>(g_desktop_app_info_new_from_filename(file.c_str()));
+    const posix::ReadResult read = posix::readSmallFile(file, maxDesktopFileSize);
+    if (read.status != posix::ReadStatus::ok) return nullptr;
+    std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> keys(g_key_file_new(), &g_key_file_unref);
+    if (!g_key_file_load_from_data(keys.get(), read.contents.data(), read.contents.size(), G_KEY_FILE_KEEP_TRANSLATIONS,
+                                   nullptr))
+        return nullptr;
+    return GObjectPtr<GDesktopAppInfo>(g_desktop_app_info_new_from_keyfile(keys.get()));
+}
+
+std::vector<InstalledEntry> installedEntries() {
+    std::vector<InstalledEntry> entries;
+    for (auto& [id, file] : posix::applicationFiles(posix::applicationFolders())) {
+        auto app = desktopEntryAt(file);
+        if (!app) continue;
+        entries.push_back({id.substr(0, id.size() - suffix.size()), std::move(file), std::move(app)});
+    }
+    // GIO's folder monitors, which its "changed" signal comes from, are set up again only when it
+    // next looks an application up: an ID no folder can hold looks nothing up and reads no file.
+    GObjectPtr<GDesktopAppInfo> none(g_desktop_app_info_new("/.desktop"));
+    return entries;
 }
 
 GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id) {
     if (id.empty() || id.find('/') != std::string::npos || !g_utf8_validate(id.c_str(), -1, nullptr)) return nullptr;
-    GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new((id + std::string(suffix)).c_str()));
+    const std::string fileId = id + std::string(suffix);
+    // GIO finds the same file, the first of the ID in the same folders, and would open it blocking.
+    const auto file = posix::applicationFile(fileId, posix::applicationFolders());
+    if (!file || !posix::isSmallRegularFile(*file, maxDesktopFileSize)) return nullptr;
+    GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(fileId.c_str()));
     if (app && !isUsable(app.get())) return nullptr;
     return app;
 }
@@ -101,24 +124,18 @@ void DesktopIndex::onRead(GObject*, GAsyncResult* result, gpointer self) {
 }
 
 DesktopIndex::Entries DesktopIndex::readEntries() {
-    // Listing all applications also re-arms GIO's "changed" signal.
     std::vector<std::pair<bool, Entry>> found;
-    GList* all = g_app_info_get_all();
-    for (GList* l = all; l; l = l->next) {
-        auto* info = G_APP_INFO(l->data);
-        if (!G_IS_DESKTOP_APP_INFO(info)) continue;
-        auto* desktop = G_DESKTOP_APP_INFO(info);
+    for (auto& installed : installedEntries()) {
+        auto* desktop = installed.app.get();
         if (!isUsable(desktop)) continue;
         Entry e;
-        e.id = desktopId(info);
-        if (e.id.empty()) continue;
+        e.id = std::move(installed.id);
         e.foldedId = fold(e.id);
         auto dot = e.foldedId.rfind('.');
         e.foldedLastPart = dot == std::string::npos ? std::string() : e.foldedId.substr(dot + 1);
         e.startupWMClass = text(g_desktop_app_info_get_startup_wm_class(desktop));
         found.emplace_back(!g_desktop_app_info_get_nodisplay(desktop), std::move(e));
     }
-    g_list_free_full(all, g_object_unref);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first : a.second.id < b.second.id;
     });

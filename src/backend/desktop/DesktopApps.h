@@ -21,11 +21,23 @@ std::string desktopId(GAppInfo* info);
 // Hidden entries, and entries with no command to run, count as not installed. NoDisplay
 // entries are installed applications.
 bool isUsable(GDesktopAppInfo* app);
-// The application a .desktop file describes, or null. Only a regular file of at most
-// maxDesktopFileSize bytes is handed to GIO, whose blocking read would hang on a pipe.
+// The application a .desktop file describes, or null. The file is read here, without a blocking
+// open and only when it is a regular file of at most maxDesktopFileSize bytes, and GIO is handed
+// the bytes: its own read would hang on a pipe, inside its lock. Such an entry has neither an ID
+// nor a file name of GIO's.
 inline constexpr std::size_t maxDesktopFileSize = 1 << 20;
 GObjectPtr<GDesktopAppInfo> desktopEntryAt(const std::filesystem::path& file);
+
+// Every installed application, usable or not, each read as desktopEntryAt reads it: entries that
+// cannot be read are left out. For the lists GIO's g_app_info_get_all would give.
+struct InstalledEntry {
+    std::string id;  // without ".desktop"
+    std::filesystem::path file;
+    GObjectPtr<GDesktopAppInfo> app;
+};
+std::vector<InstalledEntry> installedEntries();
 // The installed application with this identity, or null: unknown, unreadable or not usable.
+// GIO reads it, with its ID and file name, once its file is known to be a small regular file.
 GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id);
 std::optional<std::filesystem::path> installedAppPath(const std::string& id);
 // The identity of an installed application from the path of its .desktop file.

@@ -53,26 +53,22 @@ GObjectPtr<GAppInfo> appForRole(const std::string& id) {
 
 GObjectPtr<GAppInfo> terminalApp() {
     std::string program = programName("x-terminal-emulator");
-    std::vector<GObjectPtr<GAppInfo>> terminals;
-    GObjectPtr<GAppInfo> byProgram;
-    GList* all = g_app_info_get_all();
-    for (GList* l = all; l; l = l->next) {
-        auto* info = G_APP_INFO(l->data);
-        if (!G_IS_DESKTOP_APP_INFO(info) || desktopId(info).empty()) continue;
+    std::vector<std::string> terminals;
+    std::string byProgram;
+    for (const auto& entry : installedEntries()) {
+        auto* info = G_APP_INFO(entry.app.get());
         const char* executable = g_app_info_get_executable(info);
-        if (!byProgram && !program.empty() && executable && programName(executable) == program)
-            byProgram.reset(G_APP_INFO(g_object_ref(info)));
-        const char* categories = g_desktop_app_info_get_categories(G_DESKTOP_APP_INFO(info));
+        if (byProgram.empty() && !program.empty() && executable && programName(executable) == program)
+            byProgram = entry.id;
+        const char* categories = g_desktop_app_info_get_categories(entry.app.get());
         std::string_view c = categories ? categories : "";
-        if (c.find("TerminalEmulator") != std::string_view::npos) terminals.emplace_back(G_APP_INFO(g_object_ref(info)));
+        if (c.find("TerminalEmulator") != std::string_view::npos) terminals.push_back(entry.id);
     }
-    g_list_free_full(all, g_object_unref);
-    if (byProgram) return byProgram;
-    if (terminals.empty()) return nullptr;
-    auto best = std::min_element(terminals.begin(), terminals.end(), [](const auto& a, const auto& b) {
-        return desktopId(a.get()) < desktopId(b.get());
-    });
-    return std::move(*best);
+    if (byProgram.empty() && terminals.empty()) return nullptr;
+    // GIO's own entry, with its ID and file name, for launching.
+    const std::string id = byProgram.empty() ? *std::min_element(terminals.begin(), terminals.end()) : byProgram;
+    auto app = installedApp(id);
+    return app ? GObjectPtr<GAppInfo>(G_APP_INFO(app.release())) : nullptr;
 }
 
 }  // namespace orrinet::desktop

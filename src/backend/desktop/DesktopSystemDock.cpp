@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "backend/desktop/DesktopApps.h"
 #include "backend/desktop/GioPtr.h"
 
 namespace orrinet {
@@ -62,15 +63,10 @@ GPtr<GAppInfo> terminalAppInfo(const std::string& program) {
     if (program.empty()) return nullptr;
     // The desktop entry of that program gives its name and a proper launch.
     const std::string base = Path(program).filename().string();
-    GList* all = g_app_info_get_all();
-    GAppInfo* match = nullptr;
-    for (GList* l = all; l; l = l->next) {
-        auto* info = G_APP_INFO(l->data);
-        const char* exe = g_app_info_get_executable(info);
-        if (!match && exe && Path(exe).filename().string() == base) match = G_APP_INFO(g_object_ref(info));
+    for (auto& entry : desktop::installedEntries()) {
+        const char* exe = g_app_info_get_executable(G_APP_INFO(entry.app.get()));
+        if (exe && Path(exe).filename().string() == base) return GPtr<GAppInfo>(G_APP_INFO(entry.app.release()));
     }
-    g_list_free_full(all, g_object_unref);
-    if (match) return GPtr<GAppInfo>(match);
     // No shell: GIO splits the command line and runs the program itself.
     return GPtr<GAppInfo>(g_app_info_create_from_commandline(program.c_str(), base.c_str(), G_APP_INFO_CREATE_NONE,
                                                              nullptr));

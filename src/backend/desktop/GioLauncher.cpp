@@ -20,6 +20,8 @@ GObjectPtr<GAppLaunchContext> launchContext(const StartupAnnouncer& announce) {
     GObjectPtr<GAppLaunchContext> context = startupLaunchContext(announce);
     // Our own start-up notification id must not leak into what we start.
     g_app_launch_context_unsetenv(context.get(), "DESKTOP_STARTUP_ID");
+    // Nor the variable that has Qt give Orrinet's layer surfaces on Wayland no role of its own.
+    g_app_launch_context_unsetenv(context.get(), "QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT");
     return context;
 }
 

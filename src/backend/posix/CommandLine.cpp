@@ -16,6 +16,7 @@ std::optional<std::uint32_t> slotNumber(const std::string& text) {
 
 std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<std::string>& arguments) {
     std::optional<CommandLine> chosen;
+    std::optional<DisplayChoice> display;
     auto choose = [&chosen](CommandLine line) -> std::optional<CommandLineError> {
         if (chosen) return CommandLineError{CommandLineError::Kind::oneAtATime, {}};
         chosen = line;
@@ -24,6 +25,11 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         std::optional<CommandLineError> error;
+        if (arg == "--x11" || arg == "--wayland") {
+            if (display) return CommandLineError{CommandLineError::Kind::oneDisplaySystem, {}};
+            display = arg == "--x11" ? DisplayChoice::x11 : DisplayChoice::wayland;
+            continue;
+        }
         if (arg == "-h" || arg == "--help") {
             error = choose({Request::help});
         } else if (arg == "-v" || arg == "--version") {
@@ -48,12 +54,15 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
         }
         if (error) return *error;
     }
-    return chosen.value_or(CommandLine{});
+    CommandLine line = chosen.value_or(CommandLine{});
+    line.display = display.value_or(DisplayChoice::session);
+    return line;
 }
 
 std::string CommandLineError::message() const {
     switch (kind) {
         case Kind::oneAtATime: return translate("CommandLine", "Give one option at a time.");
+        case Kind::oneDisplaySystem: return translate("CommandLine", "Give --x11 or --wayland, not both.");
         case Kind::activateWithoutSlot: return translate("CommandLine", "--activate needs a slot number from 1 to 9.");
         case Kind::activateBadSlot:
             return formatText(translate("CommandLine", "--activate takes a slot number from 1 to 9, not \"%1\"."), {value});
@@ -72,10 +81,13 @@ std::string usageText() {
                      "  --settings      Open the settings window.\n"
                      "  --activate N    Open the app in slot N (1 to 9), as Ctrl+Alt+N does.\n"
                      "  --quit          Quit the running Orrinet.\n"
+                     "  --x11           Run on X11 (under XWayland in a Wayland session).\n"
+                     "  --wayland       Run on the Wayland compositor.\n"
                      "  -h, --help      Show this help.\n"
                      "  -v, --version   Show the version.\n"
                      "\n"
-                     "--settings and --activate start Orrinet first when it is not running.\n");
+                     "--settings and --activate start Orrinet first when it is not running.\n"
+                     "Without --x11 or --wayland, Orrinet runs on the session's own display system.\n");
 }
 
 }  // namespace orrinet::posix

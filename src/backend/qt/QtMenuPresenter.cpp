@@ -130,15 +130,19 @@ void QtMenuPresenter::show(const Menu& menu, MenuPlacement placement, MenuChosen
     new MenuChoice(*qmenu, std::move(actions), std::move(onChosen));
 
     QPoint at;
+    QWidget* button = statusButton_ ? statusButton_() : nullptr;
+    QPointF inBar;
     if (placement.relative == MenuPlacement::Relative::statusButton) {
-        QWidget* button = statusButton_ ? statusButton_() : nullptr;
-        QPointF local(placement.location.x, placement.location.y);
-        at = button ? button->mapToGlobal(local).toPoint() : x11::fromCore(placement.location).toPoint();
+        inBar = QPointF(placement.location.x, placement.location.y);
+        at = button ? button->mapToGlobal(inBar).toPoint() : x11::fromCore(placement.location).toPoint();
     } else {
         at = x11::fromCore(placement.location).toPoint();
+        if (button) inBar = QPointF(at - button->geometry().topLeft());
     }
     open_ = qmenu;
+    if (role_.prepare) role_.prepare(*qmenu);
     qmenu->popup(at);
+    if (role_.shown) role_.shown(*qmenu, inBar);
 }
 
 }  // namespace orrinet

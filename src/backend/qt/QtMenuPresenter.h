@@ -6,6 +6,7 @@
 // through assistive technology is chosen and closes the menu as a click does.
 
 #include <QMenu>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -16,10 +17,19 @@ class QWidget;
 
 namespace orrinet {
 
+// Where a display system places popups itself (Wayland): told of each menu before it shows, to
+// set its window's flags, and right after, with where it goes in the bar's own points, to give
+// its surface the popup role before Qt paints it.
+struct MenuRole {
+    std::function<void(QMenu&)> prepare;
+    std::function<void(QMenu&, QPointF inBar)> shown;
+};
+
 class QtMenuPresenter : public MenuPresenter {
 public:
     // `statusButton` answers the bar's window, for menus placed relative to the status button.
-    explicit QtMenuPresenter(std::function<QWidget*()> statusButton) : statusButton_(std::move(statusButton)) {}
+    explicit QtMenuPresenter(std::function<QWidget*()> statusButton, MenuRole role = {})
+        : statusButton_(std::move(statusButton)), role_(std::move(role)) {}
     ~QtMenuPresenter() override;
     void show(const Menu& menu, MenuPlacement placement, MenuChosen onChosen) override;
 
@@ -30,6 +40,7 @@ public:
 
 private:
     std::function<QWidget*()> statusButton_;
+    MenuRole role_;
     QPointer<QMenu> open_;
 };
 

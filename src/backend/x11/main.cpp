@@ -22,6 +22,7 @@
 #include "backend/desktop/DesktopLoginItem.h"
 #include "backend/desktop/DesktopSystemDock.h"
 #include "backend/desktop/InstalledApps.h"
+#include "backend/desktop/ProgramStart.h"
 #include "backend/desktop/LauncherEntryWatch.h"
 #include "backend/desktop/SessionBusApplication.h"
 #include "backend/desktop/ShownApplications.h"
@@ -30,6 +31,7 @@
 #include "backend/posix/AutostartEntry.h"
 #include "backend/posix/BrokenPipes.h"
 #include "backend/posix/CommandLine.h"
+#include "backend/posix/DisplaySystem.h"
 #include "backend/posix/InstanceLock.h"
 #include "backend/posix/JsonDefaults.h"
 #include "backend/posix/PosixFileManager.h"
@@ -62,6 +64,8 @@
 #include "backend/x11/X11Support.h"
 #include "backend/x11/X11Workspace.h"
 #include "backend/x11/XlibBreaks.h"
+#include "backend/wayland/LayerShellProbe.h"
+#include "backend/wayland/WaylandMain.h"
 #include "strip/HotKeyTable.h"
 #include "strip/SharpIcons.h"
 
@@ -69,90 +73,13 @@ using namespace orrinet;
 
 namespace {
 
-// A variable for Qt's own start-up: the applications Orrinet launches see the user's value.
-class StartupVariable {
-public:
-    StartupVariable(const char* name, const char* value)
-        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~StartupVariable() {
-        if (wasSet_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    StartupVariable(const StartupVariable&) = delete;
-    StartupVariable& operator=(const StartupVariable&) = delete;
-
-private:
-    const char* name_;
-    bool wasSet_;
-    QByteArray old_;
-};
-
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     // Orrinet speaks X11 itself; in a Wayland session it runs through XWayland.
-    StartupVariable platform("QT_QPA_PLATFORM", "xcb");
+    desktop::StartupVariable platform("QT_QPA_PLATFORM", "xcb");
     // Our windows are small: copying a frame to the server costs less than the round trip that
     // shared memory needs before each frame.
-    StartupVariable noSharedMemory("QT_XCB_NO_MITSHM", "1");
+    desktop::StartupVariable noSharedMemory("QT_XCB_NO_MITSHM", "1");
     return std::make_unique<QApplication>(argc, argv);
-}
-
-// Where icon rasters are kept between runs ($XDG_CACHE_HOME/orrinet/icons).
-std::optional<std::filesystem::path> iconCacheFolder() {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty()) return std::nullopt;
-    return std::filesystem::path(cache.toStdString()) / "orrinet" / "icons";
-}
-
-// A line for the terminal, "orrinet: " and a translated sentence.
-void tell(const char* sentence) {
-    std::cerr << "orrinet: " << QCoreApplication::translate("Orrinet", sentence).toStdString() << "\n";
-}
-
-// The user's autostart entry, hiding any of the system's, and the command it starts.
-posix::AutostartFile autostartFile(const std::filesystem::path& configHome) {
-    const std::filesystem::path name = "autostart/orrinet.desktop";
-    std::vector<std::filesystem::path> systemFiles;
-    for (const auto& folder : posix::xdgConfigDirs(posix::environmentValue("XDG_CONFIG_DIRS")))
-        systemFiles.push_back(folder / name);
-    const auto program = posix::runningProgram();
-    std::string command = program ? posix::execCommand(*program, "orrinet", posix::environmentValue("PATH").value_or(""))
-                                  : std::string("orrinet");
-    return posix::AutostartFile(configHome / name, std::move(systemFiles), std::move(command));
-}
-
-// Each step on a turn of the event loop of its own, in order.
-void inTurns(MainQueue& queue, std::vector<MainQueue::Task> steps, std::size_t next = 0) {
-    if (next >= steps.size()) return;
-    queue.post([&queue, steps = std::move(steps), next]() mutable {
-        steps[next]();
-        inTurns(queue, std::move(steps), next + 1);
-    });
-}
-
-// "There is no app in slot N.", for the terminal.
-void tellNoSuchSlot(std::uint32_t slot) {
-    std::cerr << "orrinet: "
-              << QCoreApplication::translate("Orrinet", "There is no app in slot %1.").arg(slot).toStdString() << "\n";
-}
-
-// What a later start asked of this instance, or what this one was started to do; false when it
-// names a slot without an app.
-bool perform(const posix::CommandLine& request, StatusStrip& strip, Application& application) {
-    switch (request.request) {
-        case posix::Request::settings: strip.openSettings(); break;
-        case posix::Request::quit: application.terminate(); break;
-        case posix::Request::activate:
-            // Only the digits: id 10 is the hot key that hands the strip the keyboard.
-            return request.slot >= 1 && request.slot <= hotKeyCodes.size() &&
-                   strip.openPinnedApp(static_cast<long>(request.slot) - 1);
-        default: break;
-    }
-    return true;
 }
 
 // For Sync, which answers once the X server has sent every event it had for either connection,
@@ -198,22 +125,22 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The catalogues alone, for a line on the way out.
+    auto sayAndEnd = [&argc, argv](const char* sentence, int status) {
+        QCoreApplication texts(argc, argv);
+        installTranslations(texts);
+        desktop::tell(sentence);
+        return status;
+    };
     // A request goes to the Orrinet that runs, wherever it runs: no display is needed for that.
     if (command.request != posix::Request::start) {
         const auto reached = desktop::passToRunning(command);
-        // The catalogues alone, for a line on the way out.
-        auto sayAndEnd = [&argc, argv](const char* sentence, int status) {
-            QCoreApplication texts(argc, argv);
-            installTranslations(texts);
-            tell(sentence);
-            return status;
-        };
         switch (reached) {
             case desktop::Reach::delivered: return 0;
             case desktop::Reach::noSuchSlot: {
                 QCoreApplication texts(argc, argv);
                 installTranslations(texts);
-                tellNoSuchSlot(command.slot);
+                desktop::tellNoSuchSlot(command.slot);
                 return 2;
             }
             // Nothing to quit is no failure: what was asked for, no Orrinet running, holds.
@@ -231,6 +158,30 @@ int main(int argc, char** argv) {
                 return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached."), 1);
         }
     }
+    // The session's display system, unless the command line asked for another.
+    const posix::SessionFacts session{
+        .waylandDisplay = posix::environmentValue("WAYLAND_DISPLAY").has_value(),
+        .layerShell = posix::environmentValue("WAYLAND_DISPLAY") && wayland::compositorOffersLayerShell(),
+        .gnome = posix::environmentValue("XDG_CURRENT_DESKTOP").value_or("").find("GNOME") != std::string::npos,
+        .xDisplay = posix::environmentValue("DISPLAY").has_value(),
+    };
+    switch (posix::chooseDisplaySystem(command.display, session)) {
+        case posix::DisplaySystem::x11: break;
+        case posix::DisplaySystem::wayland: return wayland::runOnWayland(argc, argv, command);
+        case posix::DisplaySystem::gnomeWayland:
+            return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet", "Orrinet does not run in GNOME's Wayland session; it runs in the "
+                                                          "\"GNOME on Xorg\" session, which the login screen offers."),
+                             1);
+        case posix::DisplaySystem::noLayerShell:
+            return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet", "This Wayland compositor offers no layer shell, which Orrinet "
+                                                          "needs; run Orrinet in an X11 session, or with --x11."),
+                             1);
+        case posix::DisplaySystem::noCompositor:
+            return sayAndEnd(QT_TRANSLATE_NOOP("Orrinet", "There is no Wayland compositor to run on: WAYLAND_DISPLAY is "
+                                                          "not set."),
+                             1);
+    }
+
     // Without a display there is nothing to show the bar on: one line and a failure, before the
     // bus name is taken.
     if (!displayReachable()) {
@@ -263,39 +214,9 @@ int main(int argc, char** argv) {
     installApplicationAccessibility();
     AtSpiGuard accessibility;  // before anything an assistive technology can ask about
 
-    // A second start leaves the first one and its state alone, and passes on what it was asked. Two
-    // at once: the bus gives the name to one, and the other hands its request to that one.
+    // A second start leaves the first one and its state alone, and passes on what it was asked.
     std::optional<posix::InstanceLock> withoutBus;
-    switch (instance.outcome()) {
-        case desktop::SessionBusApplication::Outcome::owned: break;
-        case desktop::SessionBusApplication::Outcome::noBus:
-            if (const auto runtime = posix::environmentValue("XDG_RUNTIME_DIR")) {
-                withoutBus.emplace(std::filesystem::path(*runtime) / "orrinet.lock");
-                if (!withoutBus->taken()) {
-                    tell(QT_TRANSLATE_NOOP("Orrinet",
-                                           "Orrinet is already running; without a session bus nothing reaches it."));
-                    return command.request == posix::Request::start ? 0 : 1;
-                }
-            }
-            std::cerr << "orrinet: "
-                      << QCoreApplication::translate(
-                             "Orrinet", "No D-Bus session bus (%1): Orrinet runs, and a later start cannot reach it.")
-                             .arg(QString::fromStdString(instance.failure()))
-                             .toStdString()
-                      << "\n";
-            break;
-        case desktop::SessionBusApplication::Outcome::taken:
-            if (command.request == posix::Request::start) {
-                tell(QT_TRANSLATE_NOOP("Orrinet",
-                                       "Orrinet is already running; \"orrinet --settings\" opens its settings."));
-                return 0;
-            }
-            switch (desktop::passToRunning(command)) {
-                case desktop::Reach::delivered: return 0;
-                case desktop::Reach::noSuchSlot: tellNoSuchSlot(command.slot); return 2;
-                default: tell(QT_TRANSLATE_NOOP("Orrinet", "The running Orrinet could not be reached.")); return 1;
-            }
-    }
+    if (const auto ended = desktop::settleInstance(instance, command, withoutBus)) return *ended;
 
     posix::PosixUserDatabase users;
     const auto configHome = posix::xdgConfigHome(posix::environmentValue("XDG_CONFIG_HOME"),
@@ -303,12 +224,12 @@ int main(int argc, char** argv) {
     QtMainQueue queue;
     // The store's writer tells through the queue, which takes tasks from any thread.
     posix::JsonDefaults defaults(configHome / "orrinet", [&queue](std::function<void()> task) { queue.post(std::move(task)); });
-    DesktopLoginItem loginItem(autostartFile(configHome));
+    DesktopLoginItem loginItem(desktop::autostartFile(configHome));
     // Qt's connection, passed to every service that uses it, and the one table of atoms.
     x11::AtomTable atoms;
     const x11::Display display = x11::qtDisplay(atoms);
     X11Screens screens(display);
-    QtIconRasterizer rasterizer(iconCacheFolder());
+    QtIconRasterizer rasterizer(desktop::iconCacheFolder());
     SharpIcons icons(rasterizer);
     X11HotKeys hotKeys(display);
     x11::InputTime inputTime(display);  // after the hot keys, which keep their presses from Qt
@@ -333,7 +254,7 @@ int main(int argc, char** argv) {
             return broken(qt) || broken(own);
         },
         [] {
-            tell(QT_TRANSLATE_NOOP("Orrinet", "The connection to the X server broke; Orrinet quits."));
+            desktop::tell(QT_TRANSLATE_NOOP("Orrinet", "The connection to the X server broke; Orrinet quits."));
             QCoreApplication::exit(1);
         });
     X11EventMonitor events(queue, ownConnection);
@@ -386,7 +307,7 @@ int main(int argc, char** argv) {
     // turn holds the loop much longer than a frame: the icon themes' stamp, the menu bar's height
     // with the panels' reservations the bar sits below (a request for each client), the bar, and
     // Qt's index of the icon theme. The strip then finds them done.
-    inTurns(queue, {
+    desktop::inTurns(queue, {
         [&rasterizer] { rasterizer.stampThemes(); },
         [&screens] { (void)screens.menuBarHeight(); },
         [&statusBar] { statusBar.prepareItem(); },
@@ -394,9 +315,9 @@ int main(int argc, char** argv) {
         [&delegate, &command, &instance, &application, &queue, &display, &ownConnection, &defaults] {
             delegate.applicationDidFinishLaunching();
             // What this start was asked, then what later starts asked meanwhile, in order.
-            if (!perform(command, *delegate.strip(), application)) tellNoSuchSlot(command.slot);
+            if (!desktop::perform(command, *delegate.strip(), application)) desktop::tellNoSuchSlot(command.slot);
             instance.onRequest([&delegate, &application](const posix::CommandLine& asked) {
-                return perform(asked, *delegate.strip(), application);
+                return desktop::perform(asked, *delegate.strip(), application);
             });
             instance.onSync([&queue, &display, &ownConnection, &defaults](std::function<void()> answer) {
                 sync(display.connection);

@@ -1,0 +1,204 @@
+#include "backend/wayland/WaylandWorkspace.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "backend/desktop/AppIcons.h"
+#include "backend/desktop/GioLauncher.h"
+#include "backend/desktop/InstalledApps.h"
+#include "backend/wayland/ToplevelList.h"
+
+namespace orrinet {
+
+using namespace desktop;
+
+struct WaylandWorkspace::State {
+    std::unique_ptr<InstalledApps> apps;
+    std::unique_ptr<wayland::ToplevelList> toplevels;
+    GioLauncher launcher;
+    ThemeHas themeHas;
+    std::map<std::string, std::optional<AppIdentity>> identities;  // by app id, matched once
+    std::vector<RunningApplication> running;
+    std::optional<RunningApplication> frontmost;
+
+    struct Observer {
+        WorkspaceNotification name;
+        std::function<void()> handler;
+    };
+    std::shared_ptr<std::map<int, Observer>> observers = std::make_shared<std::map<int, Observer>>();
+    int nextObserver = 0;
+
+    const std::optional<AppIdentity>& identityOf(const std::string& appId);
+    bool ours(const wayland::Toplevel& window) const;
+    std::vector<RunningApplication> snapshot();
+    std::vector<const wayland::Toplevel*> windowsOf(const Path& url, const std::string& id);
+    void update();
+    void fire(WorkspaceNotification name) const;
+};
+
+// An app id is what X11 calls a window's class, and GTK its application id: matched as those are.
+const std::optional<AppIdentity>& WaylandWorkspace::State::identityOf(const std::string& appId) {
+    auto it = identities.find(appId);
+    if (it != identities.end()) return it->second;
+    WindowFacts facts;
+    facts.wmClass = appId;
+    facts.wmInstance = appId;
+    facts.gtkApplicationId = appId;
+    return identities.emplace(appId, appId.empty() ? std::nullopt : apps->identify(facts)).first->second;
+}
+
+bool WaylandWorkspace::State::ours(const wayland::Toplevel& window) const {
+    return window.appId == QGuiApplication::desktopFileName().toStdString() || window.appId == "orrinet" ||
+           window.appId == "org.orrinet.Orrinet";
+}
+
+// One entry per application, in the order of each one's first window. No pid is known: every
+// application counts as one process.
+std::vector<RunningApplication> WaylandWorkspace::State::snapshot() {
+    std::vector<RunningApplication> found;
+    if (!toplevels) return found;
+    for (const auto& w : toplevels->windows()) {
+        if (!w.known) continue;
+        const auto& app = identityOf(w.appId);
+        if (!app) continue;
+        const int policy = ours(w) ? 1 : 0;
+        auto same = std::find_if(found.begin(), found.end(), [&](const RunningApplication& a) { return a.bundleIdentifier == app->id; });
+        if (same != found.end()) {
+            same->activationPolicy = std::min(same->activationPolicy, policy);
+            continue;
+        }
+        RunningApplication one;
+        one.bundleIdentifier = app->id;
+        one.activationPolicy = policy;
+        one.bundleURL = app->url;
+        one.localizedName = app->name;
+        found.push_back(std::move(one));
+    }
+    return found;
+}
+
+std::vector<const wayland::Toplevel*> WaylandWorkspace::State::windowsOf(const Path& url, const std::string& id) {
+    std::vector<const wayland::Toplevel*> found;
+    if (!toplevels) return found;
+    for (const auto& w : toplevels->windows()) {
+        if (!w.known || ours(w)) continue;
+        const auto& app = identityOf(w.appId);
+        if (app && (app->id == id || (url.extension() == ".desktop" && app->url == url))) found.push_back(&w);
+    }
+    return found;
+}
+
+void WaylandWorkspace::State::fire(WorkspaceNotification name) const {
+    std::vector<std::function<void()>> handlers;
+    for (const auto& [key, o] : *observers)
+        if (o.name == name) handlers.push_back(o.handler);
+    for (const auto& h : handlers) h();
+}
+
+void WaylandWorkspace::State::update() {
+    auto current = snapshot();
+    std::optional<RunningApplication> front;
+    if (toplevels)
+        for (const auto& w : toplevels->windows())
+            if (w.known && w.activated)
+                if (const auto& app = identityOf(w.appId))
+                    for (const auto& a : current)
+                        if (a.bundleIdentifier == app->id) front = a;
+    const bool appsChanged = current != running;
+    const bool frontChanged = front != frontmost;
+    std::set<std::string> before, after;
+    for (const auto& a : running) before.insert(*a.bundleIdentifier);
+    for (const auto& a : current) after.insert(*a.bundleIdentifier);
+    running = std::move(current);
+    frontmost = std::move(front);
+    if (appsChanged) {
+        std::vector<std::string> launched, terminated;
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(launched));
+        std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(terminated));
+        for (std::size_t i = 0; i < launched.size(); ++i) fire(WorkspaceNotification::didLaunchApplication);
+        for (std::size_t i = 0; i < terminated.size(); ++i) fire(WorkspaceNotification::didTerminateApplication);
+        if (launched.empty() && terminated.empty()) fire(WorkspaceNotification::didLaunchApplication);
+    }
+    if (frontChanged) fire(WorkspaceNotification::didActivateApplication);
+}
+
+WaylandWorkspace::WaylandWorkspace(wayland::Connection& connection, ThemeHas themeHas, EntriesReadAhead* ahead,
+                                   const StartupAnnouncer& announce)
+    : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.themeHas = std::move(themeHas);
+    s.launcher = GioLauncher(announce);
+    s.apps = std::make_unique<InstalledApps>(
+        [&s] {
+            s.identities.clear();
+            s.update();
+            s.fire(WorkspaceNotification::didChangeInstalledApplications);
+        },
+        ahead);
+    s.toplevels = std::make_unique<wayland::ToplevelList>(connection, [&s] { s.update(); });
+    s.running = s.snapshot();
+    s.update();
+}
+
+WaylandWorkspace::~WaylandWorkspace() = default;
+
+std::optional<Path> WaylandWorkspace::urlForApplication(const std::string& id) { return state_->apps->urlFor(id); }
+
+Image WaylandWorkspace::iconForFile(const Path& path) {
+    std::vector<std::string> classes;
+    if (state_->toplevels)
+        for (const auto& w : state_->toplevels->windows())
+            if (const auto& app = state_->identityOf(w.appId); app && app->url == path && !w.appId.empty())
+                classes.push_back(w.appId);
+    return Image(iconSourceForFile(path, classes, state_->themeHas));
+}
+
+std::vector<RunningApplication> WaylandWorkspace::runningApplications() { return state_->running; }
+
+std::optional<RunningApplication> WaylandWorkspace::frontmostApplication() { return state_->frontmost; }
+
+Subscription WaylandWorkspace::addObserver(WorkspaceNotification name, std::function<void()> handler) {
+    const int key = state_->nextObserver++;
+    state_->observers->emplace(key, State::Observer{name, std::move(handler)});
+    std::weak_ptr<std::map<int, State::Observer>> observers = state_->observers;
+    return Subscription([observers, key] {
+        if (auto o = observers.lock()) o->erase(key);
+    });
+}
+
+// A running application comes forward: when it was hidden, all of its windows, the newest last.
+void WaylandWorkspace::openApplication(const Path& bundleURL, const std::string& id) {
+    State& s = *state_;
+    if (auto windows = s.windowsOf(bundleURL, id); !windows.empty()) {
+        const wayland::Toplevel* newest = windows.back();
+        if (std::all_of(windows.begin(), windows.end(), [](const wayland::Toplevel* w) { return w->minimized; }))
+            for (const wayland::Toplevel* w : windows)
+                if (w != newest) s.toplevels->activate(*w);
+        s.toplevels->activate(*newest);
+        return;
+    }
+    s.launcher.launchApplication(bundleURL, [](std::uint32_t, const std::string&) {});
+}
+
+void WaylandWorkspace::activateFileViewerSelecting(const std::vector<Path>& urls) { state_->launcher.showInFileManager(urls); }
+
+void WaylandWorkspace::openURL(const Path& url) { state_->launcher.openWithDefaultApplication(url); }
+
+std::vector<RunningApplication> WaylandWorkspace::runningApplicationsWithBundleIdentifier(const std::string& id) {
+    std::vector<RunningApplication> found;
+    for (const auto& a : state_->running)
+        if (a.bundleIdentifier == id) found.push_back(a);
+    return found;
+}
+
+void WaylandWorkspace::hide(const RunningApplication& application) {
+    State& s = *state_;
+    if (!s.toplevels || !application.bundleIdentifier) return;
+    for (const wayland::Toplevel* w : s.windowsOf(application.bundleURL.value_or(Path()), *application.bundleIdentifier))
+        s.toplevels->minimize(*w);
+}
+
+}  // namespace orrinet
