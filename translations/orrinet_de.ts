@@ -148,6 +148,10 @@ Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>Kein Dateimanager ließ sich öffnen, um %1 zu zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -148,6 +148,10 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>No se pudo abrir ningún gestor de archivos para mostrar %1.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -148,6 +148,10 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu être ouvert pour afficher %1.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

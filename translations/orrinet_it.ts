@@ -148,6 +148,10 @@ Senza --x11 o --wayland, Orrinet funziona sul sistema grafico della sessione.
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>Non è stato possibile aprire un file manager per mostrare %1.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

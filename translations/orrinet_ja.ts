@@ -148,6 +148,10 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>Quit</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>%1 を表示するファイルマネージャーを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -148,6 +148,10 @@ Sem --x11 nem --wayland, o Orrinet é executado no sistema gráfico da sessão.
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>Não foi possível abrir um gerenciador de arquivos para mostrar %1.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -148,6 +148,10 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show %1.</source>
+        <translation>无法打开文件管理器来显示 %1。</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "platform/Translate.h"
 #include "strip/ContextMenu.h"
 #include "strip/DownloadsMenu.h"
 #include "strip/OverflowMenu.h"
@@ -117,6 +118,14 @@ void StripMenus::moveApp(const DockApp& app, int step) {
     dock_->move({*index}, static_cast<std::size_t>(step < 0 ? to : to + 1));
 }
 
+void StripMenus::revealApp(const DockApp& app) {
+    // Told in a window of its own: the menu that asked has closed, and nothing else would show it.
+    Alerts* alerts = platform_.alerts;
+    platform_.workspace.activateFileViewerSelecting({app.url}, [alerts, name = app.name] {
+        if (alerts) alerts->show(formatText(translate("ContextMenu", "No file manager could be opened to show %1."), {name}));
+    });
+}
+
 void StripMenus::hideApp(const DockApp& app) {
     auto& workspace = platform_.workspace;
     for (const auto& instance : workspace.runningApplicationsWithBundleIdentifier(app.id)) workspace.hide(instance);
@@ -157,7 +166,7 @@ void StripMenus::perform(const MenuItem& item) {
         if (app) moveApp(*app, +1);
         break;
     case MenuAction::appReveal:
-        if (app) platform_.workspace.activateFileViewerSelecting({app->url});
+        if (app) revealApp(*app);
         break;
     case MenuAction::appHide:
         if (app) hideApp(*app);

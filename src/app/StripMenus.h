@@ -44,6 +44,7 @@ public:
 private:
     void show(Menu menu, MenuPlacement placement);
     void moveApp(const DockApp& app, int step);
+    void revealApp(const DockApp& app);
     void hideApp(const DockApp& app);
     void quitApp(const DockApp& app);
     void openURL(const MenuItem& sender);

@@ -72,7 +72,14 @@ void StatusStrip::hostFlatStrip(StatusButton& button) {
     auto view = std::make_shared<StatusStripView>(weak, dock_, settings_, false);
     auto bridge = std::make_shared<HoverBridge>();
     bridge->onMove = [weak](double x) {
-        if (auto s = weak.lock()) s->hover_.pointerMoved(x);
+        auto s = weak.lock();
+        if (!s) return;
+        // A slot dragged off the strip no longer magnifies what it left; brought back, it does.
+        const auto& drag = *s->drag_.current();
+        if (drag && dropFor(*drag, *s->dock_->apps, s->currentSlots().metrics).kind == DragDrop::Kind::unpin)
+            s->hover_.pointerLeft({x, drag->pointer.y});
+        else
+            s->hover_.pointerMoved(x);
     };
     bridge->onHover = [weak](bool inside, Point location) {
         if (inside) return;

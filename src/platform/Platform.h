@@ -16,6 +16,7 @@
 #include "platform/SystemDock.h"
 #include "platform/System.h"
 #include "platform/UserDefaults.h"
+#include "platform/Alerts.h"
 #include "platform/Worker.h"
 #include "platform/Workspace.h"
 
@@ -53,6 +54,8 @@ struct Platform {
     AppEntries* appEntries = nullptr;
     // What apps ask to show on their icons; none where the platform has no such thing.
     LauncherEntries* launcherEntries = nullptr;
+    // Messages in a window of their own; none where the platform shows none.
+    Alerts* alerts = nullptr;
 };
 
 }  // namespace orrinet

@@ -53,7 +53,8 @@ public:
     // hidden); returns at once, reports nothing. What this launches runs as the application
     // `bundleIdentifier`, whatever its windows say of themselves.
     virtual void openApplication(const Path& bundleURL, const std::string& bundleIdentifier) = 0;
-    virtual void activateFileViewerSelecting(const std::vector<Path>& urls) = 0;
+    // Shows the items in the desktop's file manager; `failed` runs, later, if none could.
+    virtual void activateFileViewerSelecting(const std::vector<Path>& urls, std::function<void()> failed) = 0;
     // Opens a file or folder in its default application; never runs it as a program.
     virtual void openURL(const Path& url) = 0;
     virtual std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(const std::string& bundleIdentifier) = 0;

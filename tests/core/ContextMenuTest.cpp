@@ -213,6 +213,10 @@ TEST(ContextMenuActions, OpenRevealHideAndQuitAskTheSystem) {
 
     choose(world, 42, "Show in Finder");
     EXPECT_EQ(fp.workspace.revealed, std::vector<std::vector<Path>>{{appPath("web")}});
+    EXPECT_TRUE(fp.alerts.shown.empty());
+    // No file manager could show it: the user is told, in a window of its own.
+    fp.workspace.revealFailed();
+    EXPECT_EQ(fp.alerts.shown, std::vector<std::string>{"No file manager could be opened to show web."});
 
     choose(world, 42, "Hide");
     ASSERT_EQ(fp.workspace.hidden.size(), 2u);

@@ -128,8 +128,19 @@ TEST(SlotDragging, DraggedWellBelowUnpinsAndARunningAppStaysAsARunningSlot) {
     EXPECT_EQ(world.stored(), (StringList{"files", "mail"}));
     EXPECT_EQ(world.runningIDs(), (std::vector<std::string>{"web", "chat"}));
 
-    // Brought back up before the release, it stays.
-    world.drag({42, 12}, {{42, 90}, {44, 12}});  // mail, now second
+    // Brought back up before the release, it stays. While it is off, nothing magnifies.
+    const auto hover = [&](Point at) {
+        PointerEvent e;
+        e.kind = K::moved;
+        e.location = at;
+        world.fp.statusBar.last->fakeButton.events->handle(e);
+        return *world.strip->hover().mouseX();
+    };
+    world.send(K::leftDown, {42, 12});  // mail, now second
+    EXPECT_EQ(hover({42, 40}), 42);
+    EXPECT_EQ(hover({42, 90}), std::nullopt);
+    EXPECT_EQ(hover({44, 12}), 44);
+    world.send(K::leftUp, {44, 12});
     EXPECT_EQ(world.pinnedIDs(), (std::vector<std::string>{"files", "mail"}));
 }
 

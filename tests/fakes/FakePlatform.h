@@ -85,7 +85,11 @@ public:
         return observers.add(name, std::move(handler));
     }
     void openApplication(const Path& url, const std::string&) override { opened.push_back(url); }
-    void activateFileViewerSelecting(const std::vector<Path>& urls) override { revealed.push_back(urls); }
+    std::function<void()> revealFailed;  // the last reveal's, to say that no file manager could
+    void activateFileViewerSelecting(const std::vector<Path>& urls, std::function<void()> failed) override {
+        revealed.push_back(urls);
+        revealFailed = std::move(failed);
+    }
     void openURL(const Path& url) override { openedURLs.push_back(url); }
     std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(const std::string& id) override {
         std::vector<RunningApplication> out;
@@ -118,6 +122,12 @@ public:
         if (it == folders.end()) return std::nullopt;
         return it->second;
     }
+};
+
+class FakeAlerts : public Alerts {
+public:
+    std::vector<std::string> shown;
+    void show(const std::string& message) override { shown.push_back(message); }
 };
 
 class FakeUserDefaults : public UserDefaults {
@@ -585,12 +595,13 @@ struct FakePlatform {
     FakeAppWindows appWindows;
     FakeAppEntries appEntries;
     FakeLauncherEntries launcherEntries;
+    FakeAlerts alerts;
 
     Platform platform() {
         return Platform{queue,     queue,  workspace,   counterparts, files,           defaults,   statusBar,
                         panels,    menus,  events,      hotKeys,      screens,         pasteboard, openPanel,
                         bundle,    application, users,  settingsWindows, queue,      &systemDock, &loginItem,
-                        &appWindows, &appEntries, &launcherEntries};
+                        &appWindows, &appEntries, &launcherEntries, &alerts};
     }
     DockModel::Services modelServices() { return {workspace, counterparts, defaults, queue, files}; }
 };

@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QTimer>
 #include <QStringList>
 
 namespace orrinet::desktop {
@@ -86,9 +87,21 @@ void startProgram(const std::filesystem::path& program, const std::vector<std::s
     if (started && pid > 0 && launched) launched(static_cast<std::uint32_t>(pid), {});
 }
 
-void openParentFolder(const std::vector<std::filesystem::path>& paths, const StartupAnnouncer& announce) {
+bool openDefault(const std::filesystem::path& path, const StartupAnnouncer& announce) {
+    std::string uri = uriFor(path);
+    if (uri.empty()) return false;
+    auto context = launchContext(announce);
+    GError* error = nullptr;
+    const bool opened = g_app_info_launch_default_for_uri(uri.c_str(), context.get(), &error);
+    if (!opened) logLaunchFailure(path, error);
+    GErrorPtr owned(error);
+    return opened;
+}
+
+void openParentFolder(const std::vector<std::filesystem::path>& paths, const StartupAnnouncer& announce,
+                      const std::function<void()>& failed) {
     if (paths.empty()) return;
-    GioLauncher(announce).openWithDefaultApplication(paths.front().parent_path());
+    if (!openDefault(paths.front().parent_path(), announce) && failed) failed();
 }
 
 }  // namespace
@@ -159,19 +172,15 @@ void GioLauncher::openWithDefaultApplication(const std::filesystem::path& path) 
         showInFileManager({path});
         return;
     }
-    std::string uri = uriFor(path);
-    if (uri.empty()) return;
-    auto context = launchContext(announce_);
-    GError* error = nullptr;
-    if (!g_app_info_launch_default_for_uri(uri.c_str(), context.get(), &error)) logLaunchFailure(path, error);
-    GErrorPtr owned(error);
+    (void)openDefault(path, announce_);
 }
 
-void GioLauncher::showInFileManager(const std::vector<std::filesystem::path>& paths) const {
+void GioLauncher::showInFileManager(const std::vector<std::filesystem::path>& paths, std::function<void()> failed) const {
     if (paths.empty()) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        openParentFolder(paths, announce_);
+        // Later, as after the bus's answer: the caller hears of it the same way.
+        QTimer::singleShot(0, [paths, announce = announce_, failed] { openParentFolder(paths, announce, failed); });
         return;
     }
     QStringList uris;
@@ -180,8 +189,9 @@ void GioLauncher::showInFileManager(const std::vector<std::filesystem::path>& pa
                                                        "org.freedesktop.FileManager1", "ShowItems");
     call << uris << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [paths, announce = announce_](QDBusPendingCallWatcher* w) {
-        if (w->isError()) openParentFolder(paths, announce);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [paths, announce = announce_, failed = std::move(failed)](QDBusPendingCallWatcher* w) {
+        if (w->isError()) openParentFolder(paths, announce, failed);
         w->deleteLater();
     });
 }

@@ -57,7 +57,9 @@ public:
     // Shows the items selected in the file manager (org.freedesktop.FileManager1), or, where no
     // file manager answers, opens the folder of the first one. The session bus is joined on the
     // first call only.
-    void showInFileManager(const std::vector<std::filesystem::path>& paths) const;
+    // `failed` runs, on a later turn, when neither the file manager nor the folder's default
+    // application could be reached.
+    void showInFileManager(const std::vector<std::filesystem::path>& paths, std::function<void()> failed = {}) const;
 
 private:
     StartupAnnouncer announce_;

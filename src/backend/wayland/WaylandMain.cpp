@@ -23,6 +23,7 @@
 #include "backend/posix/PosixFileManager.h"
 #include "backend/posix/PosixUserDatabase.h"
 #include "backend/posix/XdgPaths.h"
+#include "backend/qt/QtAlerts.h"
 #include "backend/qt/ApplicationAccessible.h"
 #include "backend/qt/AtSpiGuard.h"
 #include "backend/qt/BackgroundTrim.h"
@@ -113,10 +114,11 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     QtApplication application;
 
     desktop::LauncherEntryWatch launcherEntries;
+    QtAlerts alerts;
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
                       openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem,
-                      nullptr,   nullptr, &launcherEntries};
+                      nullptr,   nullptr, &launcherEntries, &alerts};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;
     desktop::inTurns(queue, {

@@ -183,7 +183,9 @@ void WaylandWorkspace::openApplication(const Path& bundleURL, const std::string&
     s.launcher.launchApplication(bundleURL, [](std::uint32_t, const std::string&) {});
 }
 
-void WaylandWorkspace::activateFileViewerSelecting(const std::vector<Path>& urls) { state_->launcher.showInFileManager(urls); }
+void WaylandWorkspace::activateFileViewerSelecting(const std::vector<Path>& urls, std::function<void()> failed) {
+    state_->launcher.showInFileManager(urls, std::move(failed));
+}
 
 void WaylandWorkspace::openURL(const Path& url) { state_->launcher.openWithDefaultApplication(url); }
 

@@ -37,7 +37,7 @@ public:
     std::optional<RunningApplication> frontmostApplication() override;
     Subscription addObserver(WorkspaceNotification name, std::function<void()> handler) override;
     void openApplication(const Path& bundleURL, const std::string& bundleIdentifier) override;
-    void activateFileViewerSelecting(const std::vector<Path>& urls) override;
+    void activateFileViewerSelecting(const std::vector<Path>& urls, std::function<void()> failed) override;
     void openURL(const Path& url) override;
     std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(const std::string& bundleIdentifier) override;
     void hide(const RunningApplication& application) override;

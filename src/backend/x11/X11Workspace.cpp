@@ -242,8 +242,8 @@ void X11Workspace::openApplication(const Path& bundleURL, const std::string& id)
     s.launcher.launchApplication(bundleURL, s.recordLaunch(id, bundleURL));
 }
 
-void X11Workspace::activateFileViewerSelecting(const std::vector<Path>& urls) {
-    state_->launcher.showInFileManager(urls);
+void X11Workspace::activateFileViewerSelecting(const std::vector<Path>& urls, std::function<void()> failed) {
+    state_->launcher.showInFileManager(urls, std::move(failed));
 }
 
 void X11Workspace::openURL(const Path& url) { state_->launcher.openWithDefaultApplication(url); }

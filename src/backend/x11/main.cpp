@@ -39,6 +39,7 @@
 #include "backend/posix/XdgPaths.h"
 #include "backend/qt/ApplicationAccessible.h"
 #include "backend/qt/AtSpiGuard.h"
+#include "backend/qt/QtAlerts.h"
 #include "backend/qt/BackgroundTrim.h"
 #include "backend/qt/DesktopLook.h"
 #include "backend/qt/IconThemeChanges.h"
@@ -297,10 +298,11 @@ int main(int argc, char** argv) {
     QtApplication application;
 
     desktop::LauncherEntryWatch launcherEntries;
+    QtAlerts alerts;
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
                       openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem,
-                      &workspace,  &workspace, &launcherEntries};
+                      &workspace,  &workspace, &launcherEntries, &alerts};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;  // after the services, so a quit destroys them all in order
     // What the strip's making would pay for the first time is paid ahead, a turn each, so that no
