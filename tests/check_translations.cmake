@@ -31,7 +31,7 @@ foreach(ts ${ORRINET_TS_FILES})
     if(NOT message MATCHES "<source>([^<]*)</source>")
       continue()
     endif()
-    set(source "${CMAKE_MATCH_1}")
+    string(REPLACE "\\x3b" ";" source "${CMAKE_MATCH_1}")
     string(REGEX REPLACE ".*<translation" "<translation" translation "${message}")
     if(translation MATCHES "type=\"(unfinished|vanished|obsolete)\""
        OR translation MATCHES "<translation>[ \n]*</translation>"

@@ -427,9 +427,12 @@ Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 neu</translation>
+        <translation>
+            <numerusform>%1 neu</numerusform>
+            <numerusform>%1 neu</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -266,7 +266,7 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
     </message>
     <message>
         <source>Icon size</source>
-        <translation>Tamaño de los iconos</translation>
+        <translation>Tamaño de iconos</translation>
     </message>
     <message>
         <source>Spacing</source>
@@ -362,7 +362,7 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Restablecer valores predeterminados</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>
@@ -427,9 +427,12 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 nuevos</translation>
+        <translation>
+            <numerusform>%1 nuevo</numerusform>
+            <numerusform>%1 nuevos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -362,7 +362,7 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>
@@ -427,9 +427,12 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 nouveaux</translation>
+        <translation>
+            <numerusform>%1 nouveau</numerusform>
+            <numerusform>%1 nouveaux</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -427,9 +427,12 @@ Senza --x11 o --wayland, Orrinet funziona sul sistema grafico della sessione.
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 nuovi</translation>
+        <translation>
+            <numerusform>%1 nuovo</numerusform>
+            <numerusform>%1 nuovi</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

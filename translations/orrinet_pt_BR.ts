@@ -427,9 +427,12 @@ Sem --x11 nem --wayland, o Orrinet é executado no sistema gráfico da sessão.
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 novos</translation>
+        <translation>
+            <numerusform>%1 novo</numerusform>
+            <numerusform>%1 novos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -362,7 +362,7 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Сбросить настройки</translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Quit Orrinet</source>
@@ -427,9 +427,13 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>, </source>
         <translation>, </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>новых: %1</translation>
+        <translation>
+            <numerusform>%1 новое</numerusform>
+            <numerusform>%1 новых</numerusform>
+            <numerusform>%1 новых</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

@@ -427,9 +427,11 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>, </source>
         <translation>，</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 new</source>
-        <translation>%1 项新内容</translation>
+        <translation>
+            <numerusform>%1 项新内容</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 % done</source>

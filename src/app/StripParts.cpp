@@ -4,7 +4,9 @@
 #include "platform/Menu.h"
 #include "platform/Translate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace orrinet {
 
@@ -44,7 +46,10 @@ void addBadge(std::string& description, const AppBadge& badge) {
         if (!description.empty()) description += translate("Strip", ", ");
         description += words;
     };
-    if (badge.count) add(formatText(translate("Strip", "%1 new"), {badgeText(*badge.count)}));
+    if (badge.count) {
+        const int count = int(std::min<std::int64_t>(*badge.count, 100));  // "99+" reads as many
+        add(formatText(translate("Strip", "%1 new", nullptr, count), {badgeText(*badge.count)}));
+    }
     if (badge.progress)
         add(formatText(translate("Strip", "%1 % done"), {std::to_string(std::lround(*badge.progress * 100))}));
     if (badge.urgent) add(translate("Strip", "needs attention"));

@@ -18,10 +18,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 void installTranslator(Translator translator) { installed() = std::move(translator); }
 
-std::string translate(const char* context, const char* sourceText) {
+std::string translate(const char* context, const char* sourceText) { return translate(context, sourceText, nullptr, -1); }
+
+std::string translate(const char* context, const char* sourceText, const char*, int count) {
     const Translator& translator = installed();
     if (!translator) return sourceText;
-    std::string text = translator(context, sourceText);
+    std::string text = translator(context, sourceText, count);
     return text.empty() ? std::string(sourceText) : text;
 }
 

@@ -14,12 +14,18 @@
 
 namespace orrinet {
 
-using Translator = std::function<std::string(const char* context, const char* sourceText)>;
+// `count` picks the catalogue's plural form; it is negative for a text that shows no count.
+using Translator = std::function<std::string(const char* context, const char* sourceText, int count)>;
 
 // Replaces the process's translator; an empty one brings back the source texts.
 void installTranslator(Translator translator);
 
 std::string translate(const char* context, const char* sourceText);
+
+// A text that shows a count, in the language's plural form for `count` ("1 nouveau", "3 nouveaux");
+// formatText fills in %1 as before, so the number shown may be "99+". lupdate reads a fourth
+// argument as the count: call it as translate("Strip", "%1 new", nullptr, count).
+std::string translate(const char* context, const char* sourceText, const char* disambiguation, int count);
 
 // Fills %1 to %99 from `args` in one pass, as QString::arg with several arguments does: a
 // placeholder that an argument brings along stays as it is. A placeholder without an argument,

@@ -1,8 +1,9 @@
 #pragma once
-// The whole content of the settings window as a view-model: a fixed-width column with the
-// "Appearance", "Apps" and system dock sections and a footer. It keeps no copy of the settings or
-// the catalogue: every section is built afresh from them, and `observe` tells a view when to
-// build again. The only state of its own is each command row's "Copied".
+// The whole content of the settings window as a view-model: a column of fixed width (wider only
+// where a language's texts need it) with the "Appearance", "Apps" and system dock sections and a
+// footer. It keeps no copy of the settings or the catalogue: every section is built afresh from
+// them, and `observe` tells a view when to build again. The only state of its own is each command
+// row's "Copied".
 
 #include <cstddef>
 #include <functional>

@@ -66,7 +66,7 @@ protected:
         {{"Settings", "%1%"}, "%1 %"},
     };
     void SetUp() override {
-        installTranslator([this](const char* context, const char* source) {
+        installTranslator([this](const char* context, const char* source, int) {
             auto it = catalogue.find({context, source});
             return it == catalogue.end() ? std::string() : it->second;
         });

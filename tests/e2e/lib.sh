@@ -259,7 +259,16 @@ orrinet_ended() {
 
 # The settings window's title; a journey in another language sets its own.
 export SETTINGS_TITLE="Orrinet Settings"
-settings_window() { xdotool search --onlyvisible --name "^$SETTINGS_TITLE\$" 2>/dev/null | head -1; }
+# By the title as UTF-8: xdotool's name search cannot match one in a script other than Latin.
+settings_window() {
+  local w
+  for w in $(orrinet_windows); do
+    if [ "$(LC_ALL=C.UTF-8 xprop -id "$w" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$SETTINGS_TITLE\"" ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+}
 settings_shown() { [ -n "$(settings_window)" ]; }
 settings_hidden() { ! settings_shown; }
 # Whether the window manager has made the settings window the active one: keys go to it only then.

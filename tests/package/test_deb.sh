@@ -22,6 +22,16 @@ for name in $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//' | tr -d ' '); 
 done
 contents=$(dpkg-deb -c "$deb")
 ! grep -q autostart <<<"$contents" || fail "the package starts itself with the session: $contents"
+grep -qE '(^|, )qt6-translations-l10n( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "the package does not recommend Qt's translations: $(dpkg-deb -f "$deb" Recommends)"
+
+# What a Debian maintainer checks: lintian finds nothing at all, not even a pedantic or
+# informational tag, and the program has every hardening the toolchain offers. Debian 12's own
+# start files carry no control-flow marking, so no program built here can have it: not asked.
+lintian --no-cfg --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" >"$E2E_ROOT/lintian.log" 2>&1 ||
+  { cat "$E2E_ROOT/lintian.log" >&2; fail "lintian found faults in the package"; }
+[ -z "$(grep -v 'running with root privileges' "$E2E_ROOT/lintian.log")" ] ||
+  { cat "$E2E_ROOT/lintian.log" >&2; fail "lintian has remarks on the package"; }
 
 root=$E2E_ROOT/root
 mkdir -p "$root"/var/lib/dpkg/{info,updates,triggers}
@@ -32,10 +42,44 @@ in_root --force-depends --install "$deb" >"$E2E_ROOT/install.log" 2>&1 ||
 [ "$(in_root --status orrinet | sed -n 's/^Status: //p')" = "install ok installed" ] || fail "not installed"
 
 files=(usr/bin/orrinet usr/share/applications/org.orrinet.Orrinet.desktop
-  usr/share/dbus-1/services/org.orrinet.Orrinet.service usr/share/icons/hicolor/scalable/apps/orrinet.svg)
+  usr/share/dbus-1/services/org.orrinet.Orrinet.service usr/share/icons/hicolor/scalable/apps/orrinet.svg
+  usr/share/metainfo/org.orrinet.Orrinet.metainfo.xml usr/share/man/man1/orrinet.1.gz
+  usr/share/doc/orrinet/copyright usr/share/doc/orrinet/changelog.gz)
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do files+=("usr/share/icons/hicolor/${size}x$size/apps/orrinet.png"); done
 for f in "${files[@]}"; do [ -e "$root/$f" ] || fail "$f was not installed"; done
+hardening-check --nocfprotection "$root/usr/bin/orrinet" >"$E2E_ROOT/hardening.log" 2>&1 ||
+  { cat "$E2E_ROOT/hardening.log" >&2; fail "the program lacks hardening"; }
+for size in "${sizes[@]}"; do
+  png=$root/usr/share/icons/hicolor/${size}x$size/apps/orrinet.png
+  [ "$(identify -format '%wx%h' "$png")" = "${size}x$size" ] || fail "the ${size}px icon is $(identify -format '%wx%h' "$png")"
+done
+# The icon's shape at every size: a 16px one is no blank square.
+[ "$(convert "$root/usr/share/icons/hicolor/16x16/apps/orrinet.png" -alpha extract -format '%[fx:mean>0.2 && mean<0.9]' info:)" = 1 ] ||
+  fail "the 16px icon is blank or a full square"
+
+# Software centres find Orrinet by its metainfo, which names the desktop entry that is installed.
+metainfo=$root/usr/share/metainfo/org.orrinet.Orrinet.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" >"$E2E_ROOT/appstream.log" 2>&1 ||
+  { cat "$E2E_ROOT/appstream.log" >&2; fail "the metainfo is not valid"; }
+grep -qF '<launchable type="desktop-id">org.orrinet.Orrinet.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo does not name the desktop entry"
+grep -qE '<image>https://[^<]+\.png</image>' "$metainfo" || fail "the metainfo has no screenshot"
+
+# The manual page: every option --help lists, and every file Orrinet writes.
+manual=$(MANWIDTH=200 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/orrinet.1.gz" 2>"$E2E_ROOT/man.log")
+[ ! -s "$E2E_ROOT/man.log" ] || { cat "$E2E_ROOT/man.log" >&2; fail "man warns about the manual page"; }
+for option in $("$root/usr/bin/orrinet" --help | grep -E '^ +-' | grep -oE -- '(^|[ ,])-{1,2}[a-z]+' | tr -d ' ,'); do
+  grep -qF -- "$option" <<<"$manual" || fail "the manual page does not name $option"
+done
+for written in 'orrinet/defaults.json' 'autostart/orrinet.desktop' 'orrinet/icons/' 'orrinet.lock'; do
+  grep -qF -- "$written" <<<"$manual" || fail "the manual page does not name $written"
+done
+[ "$(zcat "$root/usr/share/doc/orrinet/changelog.gz" | head -1 | grep -oE '\(.*\)')" = "($(dpkg-deb -f "$deb" Version))" ] ||
+  fail "the changelog's latest entry is not the package's version"
 entry=$root/usr/share/applications/org.orrinet.Orrinet.desktop
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+grep -q '^Keywords=' "$entry" && grep -q '^Keywords\[fr\]=' "$entry" || fail "the desktop entry has no translated Keywords"
 # A launcher activates the entry through the session bus, which starts the installed program.
 grep -qx 'DBusActivatable=true' "$entry" || fail "the desktop entry is not D-Bus activatable"
 service=$root/usr/share/dbus-1/services/org.orrinet.Orrinet.service

@@ -131,7 +131,6 @@ SettingsWindowWidget::SettingsWindowWidget(const SettingsWindowStyle& style, std
         if (auto c = weak.lock()) c->moveApps(offsets, destination);
     };
 
-    setFixedWidth(int(PreferencesView::width));
     refresh();
     changes_ = content_->observe([this] { refresh(); });
 }
@@ -148,6 +147,8 @@ void SettingsWindowWidget::refresh() {
     notSaved_->setVisible(!footer.notSaved.empty());
     // The column takes its ideal height: the window grows and shrinks with the list.
     activateLayoutsInsideOut(this);
+    // The column's width, or more where a language's texts need more: none is cut off.
+    setFixedWidth(std::max(int(PreferencesView::width), layout()->totalMinimumSize().width()));
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
                                                      : layout()->totalSizeHint().height();
     setFixedHeight(height);

@@ -58,17 +58,17 @@ QString catalogueLanguage(const QStringList& languages, const QString& folder) {
 }
 
 void installTranslations(QCoreApplication& app) {
-    const QStringList languages = QLocale::system().uiLanguages();
-    // Only a GUI application has a layout direction: --help answers without one.
-    if (!languages.isEmpty() && qobject_cast<QGuiApplication*>(&app))
-        QGuiApplication::setLayoutDirection(QLocale(languages.front()).textDirection());
-
-    const QString language = catalogueLanguage(languages, orrinetCatalogues);
-    if (language.isEmpty()) return;
-    if (!installCatalogue(app, QStringLiteral("orrinet_") + language, orrinetCatalogues)) return;
+    const QString language = catalogueLanguage(QLocale::system().uiLanguages(), orrinetCatalogues);
+    const bool translated =
+        !language.isEmpty() && installCatalogue(app, QStringLiteral("orrinet_") + language, orrinetCatalogues);
+    // The windows mirror for the language their texts are in: English text laid out right to left
+    // would read garbled. Only a GUI application has a layout direction: --help answers without one.
+    if (qobject_cast<QGuiApplication*>(&app))
+        QGuiApplication::setLayoutDirection(translated ? QLocale(language).textDirection() : Qt::LeftToRight);
+    if (!translated) return;
     installQtCatalogue(app, language);
-    installTranslator([](const char* context, const char* sourceText) {
-        return QCoreApplication::translate(context, sourceText).toStdString();
+    installTranslator([](const char* context, const char* sourceText, int count) {
+        return QCoreApplication::translate(context, sourceText, nullptr, count).toStdString();
     });
 }
 

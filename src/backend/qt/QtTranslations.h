@@ -1,8 +1,9 @@
 #pragma once
 // The user's language on Linux: Orrinet's own catalogue (built into the program as a resource)
 // and Qt's, chosen from the user's languages in order (LANGUAGE, LC_ALL, LC_MESSAGES, LANG);
-// the core's texts are translated through the same catalogues. A right-to-left language mirrors
-// the windows Qt lays out; the strip is drawn by the core and keeps its order.
+// the core's texts are translated through the same catalogues. A catalogue of a right-to-left
+// language mirrors the windows Qt lays out; without one the texts stay English, and so does the
+// direction. The strip is drawn by the core and keeps its order.
 
 #include <QString>
 #include <QStringList>

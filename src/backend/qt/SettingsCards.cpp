@@ -221,7 +221,6 @@ SliderRowWidget::SliderRowWidget(QWidget* parent) : QWidget(parent) {
     slider_->setFixedWidth(150);
     slider_->setRange(0, ticks);
     readout_ = plainLabel(QString(), 14, this, true);
-    readout_->setFixedWidth(42);
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     title_->setBuddy(slider_);  // read as the slider's label
     row->addWidget(title_);
@@ -340,11 +339,23 @@ AppearanceCard::AppearanceCard(QWidget* parent)
     card->addWidget(login_);
 }
 
+int SliderRowWidget::readoutWidthFor(const SliderRow& row) const {
+    const QFontMetrics fm = readout_->fontMetrics();
+    return std::max(fm.horizontalAdvance(qs(row.format(row.range.lower))),
+                    fm.horizontalAdvance(qs(row.format(row.range.upper))));
+}
+
 void AppearanceCard::refresh(const AppearanceSection& section) {
     titleLabel()->setText(qs(section.title));
     iconSize_->refresh(section.iconSize);
     spacing_->refresh(section.spacing);
     magnification_->refresh(section.magnification);
+    // One width for every reading, the widest at either end of any slider in this language: the
+    // sliders line up, stay put as values change, and no reading is cut.
+    const int readout = std::max({42, iconSize_->readoutWidthFor(section.iconSize),
+                                  spacing_->readoutWidthFor(section.spacing),
+                                  magnification_->readoutWidthFor(section.magnification)});
+    for (SliderRowWidget* row : {iconSize_, spacing_, magnification_}) row->readout()->setFixedWidth(readout);
     writeSwitch_ = section.showDownloads.write;
     const QSignalBlocker blocker(switch_);
     switch_->setChecked(section.showDownloads.value);

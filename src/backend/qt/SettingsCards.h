@@ -55,6 +55,8 @@ public:
     static constexpr int ticks = 1000;
     explicit SliderRowWidget(QWidget* parent);
     void refresh(const SliderRow& row);
+    // The width the readout needs for the readings at either end of the row's range.
+    int readoutWidthFor(const SliderRow& row) const;
     const SliderRow& row() const { return row_; }
     QSlider* slider() const { return slider_; }
     QLabel* readout() const { return readout_; }

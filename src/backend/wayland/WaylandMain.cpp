@@ -61,10 +61,11 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 }  // namespace
 
 int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
+    desktop::StallTracer stalls;
+    // Before any thread starts, as Qt's start-up variables are set and put back (see x11/main.cpp).
+    auto app = makeApplication(argc, argv);
     desktop::SessionBusApplication instance;
     desktop::EntriesReadAhead installedApps;
-    desktop::StallTracer stalls;
-    auto app = makeApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     // The compositor knows Orrinet's windows by this app id: the settings window's, and the one
     // that keeps Orrinet out of its own strip.

@@ -199,14 +199,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Asks for the bus name on a thread of its own while Qt starts.
-    desktop::SessionBusApplication instance;
-
-    // The installed applications are read on a thread of their own while Qt starts: the workspace
-    // needs them before the bar can show what runs.
-    desktop::EntriesReadAhead installedApps;
     desktop::StallTracer stalls;  // ORRINET_TRACE_STALLS=1: the longest main-thread tasks, and Qt's start-up
+    // Before any thread starts: Qt's start-up variables are set and put back around it, and a
+    // getenv() on another thread meanwhile could read the environment as it is rewritten.
     auto app = makeApplication(argc, argv);
+    // The bus name is asked for, and the installed applications are read, on threads of their own
+    // while the rest starts: the workspace needs the applications before the bar can show what runs.
+    desktop::SessionBusApplication instance;
+    desktop::EntriesReadAhead installedApps;
     x11::surviveXlibBreaks();  // a broken connection ends the event loop below, not the process
     QApplication::setApplicationName(QStringLiteral("orrinet"));
     installTranslations(*app);
