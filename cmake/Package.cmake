@@ -30,8 +30,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads the SVG icon engine as a plugin, so no linked library names it; without it scalable
 # theme icons are blank, but the strip still works.
-# Qt's own catalogues name keys and standard buttons in the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-translations-l10n")
+# Qt's own catalogues name keys and standard buttons in the user's language. On Wayland Qt loads
+# its Wayland platform plugin, which no linked library names either.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-translations-l10n, qt6-wayland")
 include(CPack)
 
 # What a distribution looks for besides the program: the manual page, the changelog and the

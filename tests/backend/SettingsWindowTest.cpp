@@ -186,7 +186,7 @@ TEST_F(SettingsWindowWidgets, RowIconsReadFilesWithTheStripsLimits) {
         auto* icon = widget()->appsCard()->removeButton(row)->parentWidget()->findChild<QLabel*>();
         return icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     };
-    const QImage generic = QIcon::fromTheme(QtIconRasterizer::genericIconName)
+    const QImage generic = QtIconRasterizer::themeIcon(QtIconRasterizer::genericIconName)
                                .pixmap(QSize(20, 20), widget()->devicePixelRatio())
                                .toImage()
                                .convertToFormat(QImage::Format_ARGB32);

@@ -22,8 +22,11 @@ for name in $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//' | tr -d ' '); 
 done
 contents=$(dpkg-deb -c "$deb")
 ! grep -q autostart <<<"$contents" || fail "the package starts itself with the session: $contents"
-grep -qE '(^|, )qt6-translations-l10n( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommends)" ||
-  fail "the package does not recommend Qt's translations: $(dpkg-deb -f "$deb" Recommends)"
+# What Qt loads at run time without a library naming it: Qt's catalogues, its Wayland plugin.
+for recommended in qt6-translations-l10n qt6-wayland; do
+  grep -qE "(^|, )$recommended( |,|\$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+    fail "the package does not recommend $recommended: $(dpkg-deb -f "$deb" Recommends)"
+done
 
 # What a Debian maintainer checks: lintian finds nothing at all, not even a pedantic or
 # informational tag, and the program has every hardening the toolchain offers. Debian 12's own

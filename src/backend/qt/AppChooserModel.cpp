@@ -3,21 +3,17 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "backend/qt/QtIconRasterizer.h"
 #include "model/Collation.h"
 
 namespace orrinet {
 namespace {
 
-const QString genericIcon = QStringLiteral("application-x-executable");
-
+// Read as the strip reads icons: a path or a theme's file, never opened blocking.
 QIcon iconOf(const std::string& source) {
-    QString name = QString::fromStdString(source);
-    if (name.startsWith(QLatin1Char('/'))) return QIcon(name);
-    // Icon keys sometimes carry a file extension, which theme lookups do not take.
-    for (const char* extension : {".png", ".svg", ".xpm"})
-        if (name.endsWith(QLatin1String(extension))) name.chop(4);
-    QIcon icon = name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
-    return icon.isNull() ? QIcon::fromTheme(genericIcon) : icon;
+    const QString name = QString::fromStdString(source);
+    QIcon icon = name.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(name) : QtIconRasterizer::themeIcon(name);
+    return icon.isNull() ? QtIconRasterizer::themeIcon(QtIconRasterizer::genericIconName) : icon;
 }
 
 }  // namespace

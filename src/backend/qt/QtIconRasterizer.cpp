@@ -8,10 +8,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QStandardPaths>
 #include <cstring>
 
+#include "backend/posix/IconThemeFiles.h"
 #include "backend/posix/SafeFiles.h"
 
 namespace orrinet {
@@ -32,11 +32,11 @@ QImage squared(const QImage& source, int pixels) {
     return out;
 }
 
-QImage fromTheme(const QString& name, int pixels);
+QImage fromTheme(posix::IconThemeFiles& themes, const QString& name, int pixels);
 
-QImage fromFile(const QString& path, int pixels) {
+QImage fromFile(posix::IconThemeFiles& themes, const QString& path, int pixels) {
     // A folder's own icon (the Downloads slot is given its folder).
-    if (QFileInfo(path).isDir()) return fromTheme(QStringLiteral("folder"), pixels);
+    if (QFileInfo(path).isDir()) return fromTheme(themes, QStringLiteral("folder"), pixels);
     // Read here, not by the image reader: its open would block on a pipe in the file's place.
     posix::ReadResult read = posix::readSmallFile(path.toStdString(), QtIconRasterizer::maxSourceBytes);
     if (read.status != posix::ReadStatus::ok) return {};
@@ -58,16 +58,25 @@ QImage fromFile(const QString& path, int pixels) {
     return squared(image, pixels);
 }
 
-QImage fromTheme(const QString& name, int pixels) {
-    QIcon icon = QIcon::fromTheme(name);
-    if (icon.isNull()) return {};
-    // A theme with only small bitmaps does not scale up by itself: squared() does.
-    QPixmap pixmap = icon.pixmap(QSize(pixels, pixels), 1.0);
-    // Icon engines keep what they render in QPixmapCache, whose sweep timer would wake an idle
-    // Orrinet 30 s later; the sharp cache already keeps the raster.
-    QPixmapCache::clear();
-    if (pixmap.isNull()) return {};
-    return squared(pixmap.toImage(), pixels);
+// The theme's file is found here and read as any image file is: Qt's own theme lookup would open
+// it blocking, and hang on a pipe in its place.
+QImage fromTheme(posix::IconThemeFiles& themes, const QString& name, int pixels) {
+    const auto file = themes.find(name.toStdString(), pixels);
+    if (!file) return {};
+    return fromFile(themes, QString::fromStdString(file->string()), pixels);
+}
+
+std::vector<std::filesystem::path> paths(const QStringList& folders) {
+    std::vector<std::filesystem::path> out;
+    // Qt's resources (":/icons") hold no theme of the desktop's.
+    for (const QString& folder : folders)
+        if (!folder.startsWith(QLatin1Char(':'))) out.emplace_back(folder.toStdString());
+    return out;
+}
+
+posix::IconThemeSetup currentThemes() {
+    return {QIcon::themeName().toStdString(), QIcon::fallbackThemeName().toStdString(), paths(QIcon::themeSearchPaths()),
+            paths(QIcon::fallbackSearchPaths())};
 }
 
 QString themeName(const std::string& source) {
@@ -169,19 +178,28 @@ std::optional<Raster> QtIconRasterizer::make(const Image& image, int pixels, boo
         QImage cached = cache_->find(key, pixels);
         if (!cached.isNull()) return Raster{std::make_shared<QtRaster>(std::move(cached)), pixels};
     }
+    if (!themes_ || themes_->setup() != currentThemes()) themes_ = std::make_unique<posix::IconThemeFiles>(currentThemes());
     QImage out;
     if (!source.empty()) {
-        out = source.front() == '/' ? fromFile(QString::fromStdString(source), pixels)
-                                     : fromTheme(themeName(source), pixels);
+        out = source.front() == '/' ? fromFile(*themes_, QString::fromStdString(source), pixels)
+                                     : fromTheme(*themes_, themeName(source), pixels);
     }
-    if (out.isNull()) out = fromTheme(genericIconName, pixels);
+    if (out.isNull()) out = fromTheme(*themes_, genericIconName, pixels);
     if (out.isNull()) out = drawnTile(pixels);
     if (cache_ && keep) cache_->store(key, out);
     return Raster{std::make_shared<QtRaster>(std::move(out)), pixels};
 }
 
 QIcon QtIconRasterizer::fileIcon(const QString& path) {
-    const QImage drawn = fromFile(path, 64);
+    posix::IconThemeFiles themes(currentThemes());
+    const QImage drawn = fromFile(themes, path, 64);
+    return drawn.isNull() ? QIcon() : QIcon(QPixmap::fromImage(drawn));
+}
+
+QIcon QtIconRasterizer::themeIcon(const QString& name) {
+    if (name.isEmpty()) return {};
+    posix::IconThemeFiles themes(currentThemes());
+    const QImage drawn = fromTheme(themes, themeName(name.toStdString()), 64);
     return drawn.isNull() ? QIcon() : QIcon(QPixmap::fromImage(drawn));
 }
 

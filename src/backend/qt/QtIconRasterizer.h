@@ -1,6 +1,7 @@
 #pragma once
 // Icon rasters for the strip on Linux: an Image's source is an icon-theme name (a .desktop file's
-// Icon key, looked up with QIcon::fromTheme) or an absolute image path (read only from a regular
+// Icon key, looked up in Qt's themes by posix/IconThemeFiles, which opens no icon, and then read
+// as an image file is) or an absolute image path (read only from a regular
 // file of at most maxSourceBytes, then decoded with QImageReader, scaled while decoding where the
 // format allows). Anything that cannot be drawn (missing, empty,
 // larger than maxSourceSide on a side, corrupt, an SVG that does not parse) gives the theme's
@@ -18,6 +19,9 @@
 
 namespace orrinet {
 
+namespace posix {
+class IconThemeFiles;
+}
 class IconDiskCache;
 
 struct QtRaster : RasterData {
@@ -48,6 +52,9 @@ public:
     // show a file's icon: menus and settings rows, whose icons are at most 20 points (drawn from
     // 64 pixels, 20 points at scale 3). Null when it cannot be drawn.
     static QIcon fileIcon(const QString& path);
+    // A theme's icon by name (a file extension taken off), read the same way; null when the
+    // themes have none. For every icon Orrinet shows by name, instead of QIcon::fromTheme.
+    static QIcon themeIcon(const QString& name);
 
     // The image behind a raster this rasterizer made, or null.
     static const QImage* imageOf(const Raster& raster);
@@ -67,6 +74,7 @@ private:
     std::optional<Raster> make(const Image& image, int pixels, bool keep);
 
     std::unique_ptr<IconDiskCache> cache_;
+    std::unique_ptr<posix::IconThemeFiles> themes_;  // for the current themes, kept while they are
     QStringList stampedPaths_;  // the theme state cache_'s generation was stamped from
 };
 

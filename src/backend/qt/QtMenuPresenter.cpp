@@ -37,7 +37,7 @@ namespace {
 QIcon iconFor(const Image& image) {
     if (image.isNull() || image.source().empty()) return {};
     QString source = QString::fromStdString(image.source());
-    return source.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(source) : QIcon::fromTheme(source);
+    return source.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(source) : QtIconRasterizer::themeIcon(source);
 }
 
 // The item an open menu chose, however it was chosen, reported once the menu has closed. An open

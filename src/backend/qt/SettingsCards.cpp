@@ -107,12 +107,8 @@ QPixmap dot(const QColor& color, qreal dpr) {
 
 QIcon appIcon(const Image& image) {
     const QString source = qs(image.source());
-    QIcon generic = QIcon::fromTheme(QtIconRasterizer::genericIconName);
-    if (source.startsWith(QLatin1Char('/'))) {
-        QIcon file = QtIconRasterizer::fileIcon(source);
-        return file.isNull() ? generic : file;
-    }
-    return source.isEmpty() ? generic : QIcon::fromTheme(source, generic);
+    QIcon icon = source.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(source) : QtIconRasterizer::themeIcon(source);
+    return icon.isNull() ? QtIconRasterizer::themeIcon(QtIconRasterizer::genericIconName) : icon;
 }
 
 // The remove button: dimmed, red while the pointer is over it. Every row shares the two icons:
@@ -450,7 +446,7 @@ void AppsListWidget::keyPressEvent(QKeyEvent* event) {
 AppsCard::AppsCard(QToolButton* addButton, QWidget* parent)
     : SettingsSectionWidget(QCoreApplication::translate("Settings", "Apps"), addButton, parent), add_(addButton) {
     add_->setObjectName(QStringLiteral("addButton"));
-    add_->setIcon(QIcon::fromTheme(QStringLiteral("list-add")));
+    add_->setIcon(QtIconRasterizer::themeIcon(QStringLiteral("list-add")));
     add_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     add_->setAutoRaise(true);
     add_->setPopupMode(QToolButton::InstantPopup);
