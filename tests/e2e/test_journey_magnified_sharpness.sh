@@ -16,14 +16,16 @@ start_session
   echo '<line x1="0" y1="64" x2="64" y2="0" stroke="#c02020" stroke-width="1.5"/></svg>'
 } >"$E2E_ROOT/fine.svg"
 write_desktop_file test-fine "Fine" "xlogo" "$E2E_ROOT/fine.svg"
-# The bar's own colour all round, so that the icon is what stands out.
-xsetroot -solid '#f2f2f2'
-
-# The icon's own pixels within a part of the screen around the bar's left end.
+# The icon's own pixels within a part of the screen around the bar's left end, the desktop around
+# it painted in the bar's own colour so that the icon is what stands out.
 icon_pixels() {  # out.png
   geometry_of "$(bar_window)"
+  local paper
+  paper=$(import -window root -crop "1x1+$((X + 2))+$((Y + 1))" +repage -format '#%[hex:u.p{0,0}]' info: | cut -c1-7)
+  xsetroot -solid "$paper"
+  sleep 0.2
   import -window root -crop "$((WIDTH + 80))x$((HEIGHT + 80))+$((X - 40))+0" +repage "$E2E_ROOT/around.png"
-  convert "$E2E_ROOT/around.png" -bordercolor '#f2f2f2' -border 1 -trim +repage "$1"
+  convert "$E2E_ROOT/around.png" -bordercolor "$paper" -border 1 -trim +repage "$1"
 }
 quit_orrinet() {
   kill "$ORRINET_PID"
