@@ -380,6 +380,18 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>Changes cannot be saved now: they last until Orrinet quits.</source>
         <translation>لا يمكن حفظ التغييرات الآن: ستبقى سارية حتى يُنهى Orrinet.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>مفاتيح الاختصار Ctrl+Alt+1 إلى 9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>لا يسمح سطح المكتب هذا لأي برنامج بحجز المفاتيح: أضف هذه الأسطر إلى إعداداته.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

@@ -380,6 +380,18 @@ Ohne --x11 oder --wayland läuft Orrinet auf dem Anzeigesystem der Sitzung.
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 von %2, läuft. Alt+Pfeil nach oben und Alt+Pfeil nach unten verschieben die App; Entf entfernt sie.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Hotkeys Strg+Alt+1 bis 9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Dieser Desktop lässt kein Programm Tasten belegen: Fügen Sie diese Zeilen in seine Konfiguration ein.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

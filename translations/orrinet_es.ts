@@ -380,6 +380,18 @@ Sin --x11 ni --wayland, Orrinet se ejecuta en el sistema gráfico de la sesión.
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 de %2, en ejecución. Alt+Arriba y Alt+Abajo mueven la aplicación; Supr la quita.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Atajos Ctrl+Alt+1 a 9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Este escritorio no deja que ningún programa tome teclas: añada estas líneas a su configuración.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

@@ -380,6 +380,18 @@ Sans --x11 ni --wayland, Orrinet fonctionne sur le système d&apos;affichage de 
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 sur %2, en cours d&apos;exécution. Alt+Haut et Alt+Bas déplacent l&apos;application&#xa0;; Suppr la retire.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Raccourcis Ctrl+Alt+1 à 9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Ce bureau ne laisse aucun programme prendre de touches&#xa0;: ajoutez ces lignes à sa configuration.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

@@ -380,6 +380,18 @@ Senza --x11 o --wayland, Orrinet funziona sul sistema grafico della sessione.
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 di %2, in esecuzione. Alt+Su e Alt+Giù spostano l&apos;app; Canc la rimuove.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Scorciatoie Ctrl+Alt+1–9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Questo desktop non lascia che un programma usi dei tasti: aggiungere queste righe alla sua configurazione.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

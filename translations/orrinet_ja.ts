@@ -380,6 +380,18 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%2 個中 %1 番目、実行中。Alt+上矢印と Alt+下矢印でアプリを移動、Delete で削除します。</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>ホットキー Ctrl+Alt+1〜9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>このデスクトップではプログラムがキーを取得できません。次の行を設定に追加してください。</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

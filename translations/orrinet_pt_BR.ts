@@ -380,6 +380,18 @@ Sem --x11 nem --wayland, o Orrinet é executado no sistema gráfico da sessão.
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 de %2, em execução. Alt+Seta para cima e Alt+Seta para baixo movem o aplicativo; Delete o remove.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Atalhos Ctrl+Alt+1 a 9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Este ambiente não deixa nenhum programa capturar teclas: adicione estas linhas à configuração dele.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

@@ -380,6 +380,18 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>%1 из %2, запущено. Alt+Вверх и Alt+Вниз перемещают приложение; Delete убирает его.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>Горячие клавиши Ctrl+Alt+1–9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>Эта среда не позволяет программам занимать клавиши: добавьте эти строки в её конфигурацию.</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

@@ -380,6 +380,18 @@ Without --x11 or --wayland, Orrinet runs on the session&apos;s own display syste
         <source>%1 of %2, running. Alt+Up and Alt+Down move the app; Delete removes it.</source>
         <translation>第 %1 项，共 %2 项，正在运行。按 Alt+上方向键或 Alt+下方向键移动应用，按 Delete 键移除。</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Hot keys Ctrl+Alt+1 to 9</source>
+        <translation>热键 Ctrl+Alt+1 到 9</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take keys: add these lines to its configuration.</source>
+        <translation>此桌面不允许程序占用按键：请将这些行添加到它的配置中。</translation>
+    </message>
 </context>
 <context>
     <name>Strip</name>

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Subscription.h"
 
@@ -34,6 +36,10 @@ public:
     virtual Subscription installHandler(std::function<void(HotKeyID)> handler) = 0;
     // Null when the combination cannot be registered (another program holds it).
     virtual std::unique_ptr<HotKeyRegistration> registerHotKey(std::uint32_t keyCode, std::uint32_t modifiers, HotKeyID id) = 0;
+    // Where no program can register keys, the lines that bind Ctrl+Alt+1..9 to
+    // `orrinet --activate N` in the desktop's own configuration, for the user to copy; empty
+    // where registering works.
+    virtual std::vector<std::string> bindingLines() const { return {}; }
 };
 
 }  // namespace orrinet

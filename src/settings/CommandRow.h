@@ -17,6 +17,8 @@ class CommandRow : public std::enable_shared_from_this<CommandRow> {
 public:
     static std::string copyTitle() { return translate("Settings", "Copy & Open Terminal"); }
     static std::string copiedTitle() { return translate("Settings", "Copied"); }
+    // For text that goes elsewhere than a terminal.
+    static std::string copyOnlyTitle() { return translate("Settings", "Copy"); }
     static constexpr double copiedSeconds = 1.5;
 
     static std::shared_ptr<CommandRow> create(std::string title, std::string caption, std::string command,
@@ -27,8 +29,9 @@ public:
     const std::string command;  // also the button's tooltip
     Published<bool> copied{false};
 
-    std::string buttonTitle() const { return *copied ? copiedTitle() : copyTitle(); }
-    // Puts the command alone on the pasteboard, runs onCopy, shows "Copied" for 1.5 s.
+    std::string buttonTitle() const { return *copied ? copiedTitle() : onCopy_ ? copyTitle() : copyOnlyTitle(); }
+    // Puts the command alone on the pasteboard, runs onCopy (none: the button reads "Copy"), shows
+    // "Copied" for 1.5 s.
     void copyCommand();
 
 private:

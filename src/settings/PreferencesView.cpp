@@ -8,8 +8,8 @@ namespace orrinet {
 
 SettingsServices SettingsServices::from(const Platform& platform) {
     return {platform.queue,       platform.pasteboard,   platform.openPanel, platform.bundle,
-            platform.application, platform.counterparts, platform.systemDock, platform.loginItem,
-            platform.defaults};
+            platform.application, platform.counterparts, platform.systemDock, &platform.hotKeys,
+            platform.loginItem,   platform.defaults};
 }
 
 PreferencesView::PreferencesView(std::shared_ptr<DockModel> dockModel, std::shared_ptr<StripSettings> stripSettings,
@@ -92,7 +92,7 @@ std::string PreferencesView::appVersion() const {
 
 void PreferencesView::refreshSystemDock() {
     auto commands = services_.systemDock ? services_.systemDock->detect() : std::nullopt;
-    if (commands == dockCommands_) return;
+    if (rowsMade_ && commands == dockCommands_) return;
     setDockCommands(std::move(commands));
 }
 
@@ -111,6 +111,16 @@ void PreferencesView::setDockCommands(std::optional<DockCommands> commands) {
                                                   c.showCaption, c.showCommand, openTerminal, services_.queue,
                                                   services_.pasteboard));
     }
+    // Copied only: they go into the compositor's configuration, which Orrinet never writes.
+    if (const auto lines = services_.hotKeys ? services_.hotKeys->bindingLines() : std::vector<std::string>{}; !lines.empty()) {
+        std::string text;
+        for (const auto& line : lines) text += line + "\n";
+        commandRows_.push_back(CommandRow::create(
+            translate("Settings", "Hot keys Ctrl+Alt+1 to 9"),
+            translate("Settings", "This desktop lets no program take keys: add these lines to its configuration."), text,
+            nullptr, services_.queue, services_.pasteboard));
+    }
+    rowsMade_ = true;
     std::weak_ptr<PreferencesView> weak = weak_from_this();
     for (const auto& row : commandRows_) {
         rowSubscriptions_.push_back(row->copied.subscribe([weak](bool) {

@@ -15,6 +15,7 @@
 
 #include "model/DockModel.h"
 #include "model/StripSettings.h"
+#include "platform/HotKeys.h"
 #include "platform/MainQueue.h"
 #include "platform/Published.h"
 #include "platform/System.h"
@@ -36,6 +37,7 @@ struct SettingsServices {
     Application& application;
     SystemCounterparts& counterparts;
     SystemDock* systemDock;  // none: no dock is ever recognised
+    HotKeys* hotKeys;        // none: the hot keys need no lines of the user's
     LoginItem* loginItem;    // none: no "Start at login" row
     UserDefaults& defaults;
 
@@ -92,6 +94,7 @@ private:
     SettingsServices services_;
     std::optional<DockCommands> dockCommands_;
     std::vector<std::shared_ptr<CommandRow>> commandRows_;
+    bool rowsMade_ = false;
     std::vector<Subscription> rowSubscriptions_;
     Published<bool> ownStateChanged_;  // the rows or the dock commands changed
 };

@@ -384,6 +384,30 @@ TEST_F(SettingsContent, WithoutTerminalTheCommandIsStillCopied) {
     EXPECT_EQ(rows[1]->buttonTitle(), "Copied");
 }
 
+// Where no program can take keys, the lines for the desktop's configuration are a row of their
+// own, copied as they are, and nothing opens: the user puts them where the desktop reads them.
+TEST_F(SettingsContent, HotKeyLinesTheDesktopNeedsAreCopiedAndOpenNothing) {
+    EXPECT_EQ(view->dockSection().rows.size(), 2u);  // keys that register need no lines
+    fp.hotKeys.lines = {"bindsym Ctrl+Mod1+1 exec orrinet --activate 1", "bindsym Ctrl+Mod1+2 exec orrinet --activate 2"};
+    fp.workspace.install("com.apple.Terminal", "/System/Terminal.app");
+    for (auto* systemDock : {static_cast<SystemDock*>(&fp.systemDock), static_cast<SystemDock*>(nullptr)}) {
+        auto platform = fp.platform();
+        platform.systemDock = systemDock;
+        auto withLines = PreferencesView::create(dock, settings, SettingsServices::from(platform));
+        const auto rows = withLines->dockSection().rows;
+        ASSERT_FALSE(rows.empty());
+        const auto& keys = rows.back();
+        EXPECT_EQ(keys->title, "Hot keys Ctrl+Alt+1 to 9");
+        EXPECT_EQ(keys->command,
+                  "bindsym Ctrl+Mod1+1 exec orrinet --activate 1\nbindsym Ctrl+Mod1+2 exec orrinet --activate 2\n");
+        EXPECT_EQ(keys->buttonTitle(), "Copy");
+        keys->copyCommand();
+        EXPECT_EQ(fp.pasteboard.contents, keys->command);
+        EXPECT_TRUE(fp.workspace.opened.empty());
+        EXPECT_EQ(keys->buttonTitle(), "Copied");
+    }
+}
+
 TEST_F(SettingsContent, AnUnrecognisedDockIsSaidPlainlyAndOffersNoCommand) {
     auto rows = view->dockSection().rows;
     rows[0]->copyCommand();

@@ -20,8 +20,10 @@ wl_user_ids() {
     echo "$(id -u) $(id -g)"
     return
   fi
-  id -u "$WL_USER" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$WL_USER" 2>/dev/null ||
-    id -u "$WL_USER" >/dev/null || fail "cannot make the user $WL_USER"
+  # Journeys run side by side: one makes the user, under a lock, and the others find it.
+  id -u "$WL_USER" >/dev/null 2>&1 ||
+    flock /tmp/orrinet-e2e-user.lock sh -c "id -u $WL_USER >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin $WL_USER" ||
+    fail "cannot make the user $WL_USER"
   echo "$(id -u "$WL_USER") $(id -g "$WL_USER")"
 }
 

@@ -346,6 +346,8 @@ public:
     void press(HotKeyID id) {
         if (handler) handler(id);
     }
+    std::vector<std::string> lines;  // what bindingLines() answers
+    std::vector<std::string> bindingLines() const override { return lines; }
 };
 
 class FakeScreens : public Screens {

@@ -65,12 +65,16 @@ TEST_F(IconThemeFilesTest, SizesMatchedElseTheClosestThroughInheritanceAndUnthem
          }) {
         EXPECT_EQ(theme.find(c.name, c.pixels), c.want) << c.name << " at " << c.pixels;
     }
+    // Whether a name is there at all: the name itself, in any folder, no shorter one.
+    EXPECT_TRUE(theme.has("vector") && theme.has("inherited") && theme.has("loose"));
+    EXPECT_FALSE(theme.has("network-wired") || theme.has("nothing"));
 }
 
 TEST_F(IconThemeFilesTest, WhatIsNoRegularFileIsPassedOver) {
     auto theme = files();
     EXPECT_EQ(theme.find("piped", 16), icons / "Test/scalable/apps/piped.svg");
     EXPECT_EQ(theme.find("onlypipe", 16), std::nullopt);
+    EXPECT_FALSE(theme.has("onlypipe"));
     EXPECT_EQ(theme.find("folder", 48), std::nullopt);
     // An index that is a pipe makes no theme.
     std::filesystem::remove(icons / "Base/index.theme");

@@ -202,4 +202,11 @@ std::optional<Path> IconThemeFiles::find(const std::string& name, int pixels) {
     }
 }
 
+bool IconThemeFiles::has(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos) return false;
+    for (const Theme* theme : chain())
+        if (inTheme(*theme, name, 48)) return true;
+    return unthemed(name).has_value();
+}
+
 }  // namespace orrinet::posix

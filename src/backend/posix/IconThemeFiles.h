@@ -38,6 +38,8 @@ public:
     // The file for `name` at `pixels`, or none. A name not found whole is looked for without its
     // last "-part", and so on ("network-wired-symbolic", "network-wired", "network").
     std::optional<Path> find(const std::string& name, int pixels);
+    // Whether the themes, or the unthemed folders, have a file for exactly this name, at any size.
+    bool has(const std::string& name);
 
 private:
     struct Folder {

@@ -142,18 +142,23 @@ void QtIconRasterizer::stampThemes() {
     stampedPaths_ = paths;
 }
 
+posix::IconThemeFiles& QtIconRasterizer::themes() {
+    if (!themes_ || themes_->setup() != currentThemes()) themes_ = std::make_unique<posix::IconThemeFiles>(currentThemes());
+    return *themes_;
+}
+
 void QtIconRasterizer::loadThemeUnlessCached() {
     stampThemes();
     if (cache_ && cache_->knowsNames()) return;
-    // Any name loads the theme's index; this one every strip may fall back to.
-    (void)QIcon::hasThemeIcon(genericIconName);
+    // Any name reads the themes' indexes; this one every strip may fall back to.
+    (void)themes().has(genericIconName.toStdString());
 }
 
 bool QtIconRasterizer::hasThemeIcon(const std::string& name) {
-    if (!cache_) return QIcon::hasThemeIcon(QString::fromStdString(name));
+    if (!cache_) return themes().has(name);
     stampThemes();
     if (auto known = cache_->themeHas(name)) return *known;
-    const bool has = QIcon::hasThemeIcon(QString::fromStdString(name));
+    const bool has = themes().has(name);
     cache_->recordThemeHas(name, has);
     return has;
 }
@@ -178,13 +183,13 @@ std::optional<Raster> QtIconRasterizer::make(const Image& image, int pixels, boo
         QImage cached = cache_->find(key, pixels);
         if (!cached.isNull()) return Raster{std::make_shared<QtRaster>(std::move(cached)), pixels};
     }
-    if (!themes_ || themes_->setup() != currentThemes()) themes_ = std::make_unique<posix::IconThemeFiles>(currentThemes());
+    posix::IconThemeFiles& files = themes();
     QImage out;
     if (!source.empty()) {
-        out = source.front() == '/' ? fromFile(*themes_, QString::fromStdString(source), pixels)
-                                     : fromTheme(*themes_, themeName(source), pixels);
+        out = source.front() == '/' ? fromFile(files, QString::fromStdString(source), pixels)
+                                     : fromTheme(files, themeName(source), pixels);
     }
-    if (out.isNull()) out = fromTheme(*themes_, genericIconName, pixels);
+    if (out.isNull()) out = fromTheme(files, genericIconName, pixels);
     if (out.isNull()) out = drawnTile(pixels);
     if (cache_ && keep) cache_->store(key, out);
     return Raster{std::make_shared<QtRaster>(std::move(out)), pixels};

@@ -59,17 +59,18 @@ public:
     // The image behind a raster this rasterizer made, or null.
     static const QImage* imageOf(const Raster& raster);
 
-    // QIcon::hasThemeIcon, answered from the cache when it knows.
+    // Whether the themes have an icon of exactly that name, answered from the cache when it knows.
     bool hasThemeIcon(const std::string& name);
 
     // The first lookup's costs, for start-up to pay ahead in turns of their own: the themes'
-    // stamp (reading the theme folders), then Qt's index of the current theme, which is loaded
-    // only when the cache knows nothing of these themes (a warm start never loads it).
+    // stamp (reading the theme folders), then the themes' indexes, which are read only when the
+    // cache knows nothing of these themes (a warm start never reads them).
     void stampThemes();
     void loadThemeUnlessCached();
 
 private:
     QStringList themePaths() const;
+    posix::IconThemeFiles& themes();  // for Qt's current themes
     QByteArray cacheKey(const std::string& source, int pixels);
     std::optional<Raster> make(const Image& image, int pixels, bool keep);
 

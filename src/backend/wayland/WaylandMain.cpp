@@ -1,6 +1,8 @@
 #include "backend/wayland/WaylandMain.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
@@ -51,11 +53,20 @@ namespace {
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     desktop::StartupVariable platform("QT_QPA_PLATFORM", "wayland");
+    // Orrinet paints with Qt's raster painter alone. Qt's Wayland plugin would load EGL for
+    // OpenGL all the same (Mesa's software driver and LLVM: 10 MB of dirty memory): no buffer
+    // integration is asked for while Qt sets it up, which it does the first time it is asked
+    // about OpenGL, here, with its warning that there is none kept quiet.
+    desktop::StartupVariable noGl("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.warning=false"));
+    (void)QOpenGLContext::supportsThreadedOpenGL();  // public: no tie to Qt's private ABI
+    QLoggingCategory::setFilterRules(QString());
     // Qt gives a window with Qt::BypassWindowManagerHint no role while this is set: the bar, the
     // overlay and the edge become layer surfaces, menus popups of the bar. Qt reads it whenever it
     // shows or paints such a window, so it stays; what Orrinet launches does not inherit it.
     qputenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1");
-    return std::make_unique<QApplication>(argc, argv);
+    return app;
 }
 
 }  // namespace
@@ -95,7 +106,7 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     WaylandScreens screens(connection.get());
     QtIconRasterizer rasterizer(desktop::iconCacheFolder());
     SharpIcons icons(rasterizer);
-    WaylandHotKeys hotKeys;
+    WaylandHotKeys hotKeys(posix::environmentValue("HYPRLAND_INSTANCE_SIGNATURE").has_value());
     WaylandWorkspace workspace(
         *connection, [&rasterizer](const std::string& name) { return rasterizer.hasThemeIcon(name); }, &installedApps, desktop::StartupAnnouncer{});
     DesktopCounterparts counterparts;
