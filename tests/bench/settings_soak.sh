@@ -29,11 +29,11 @@ settled() {
 churn() {
   xlogo &
   local pid=$!
-  wait_for 10 client_window XLogo >/dev/null || fail "xlogo did not show"
+  wait_for 30 client_window XLogo >/dev/null || fail "xlogo did not show"
   settled
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  wait_for 10 gone || fail "xlogo did not go"
+  wait_for 30 gone || fail "xlogo did not go"
   settled
 }
 

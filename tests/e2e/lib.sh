@@ -76,7 +76,8 @@ prepare_environment() {
   export XDG_STATE_HOME="$E2E_ROOT/state" XDG_RUNTIME_DIR="$E2E_ROOT/runtime"
   export XDG_DATA_HOME="$E2E_ROOT/data" XDG_DATA_DIRS="$E2E_ROOT/sysdata" XDG_CONFIG_DIRS=/etc/xdg
   export GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled:
-  unset XDG_CURRENT_DESKTOP DESKTOP_STARTUP_ID
+  # A Wayland session of the machine's own is not the one under test (wl_lib.sh makes its own).
+  unset XDG_CURRENT_DESKTOP DESKTOP_STARTUP_ID WAYLAND_DISPLAY
   write_desktop_file test-xterm "XTerm" "xterm" utilities-terminal "StartupWMClass=XTerm"
   write_desktop_file test-xlogo "X Logo" "xlogo" xlogo "StartupWMClass=XLogo"
   write_desktop_file test-xclock "Clock" "xclock" xclock "StartupWMClass=XClock"

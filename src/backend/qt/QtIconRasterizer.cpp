@@ -172,11 +172,15 @@ QByteArray QtIconRasterizer::cacheKey(const std::string& source, int pixels) {
     return key;
 }
 
-std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels) {
+std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels) { return make(image, pixels, true); }
+
+std::optional<Raster> QtIconRasterizer::rasterizeOnce(const Image& image, int pixels) { return make(image, pixels, false); }
+
+std::optional<Raster> QtIconRasterizer::make(const Image& image, int pixels, bool keep) {
     if (pixels <= 0) return std::nullopt;
     const std::string& source = image.source();
     QByteArray key;
-    if (cache_) {
+    if (cache_ && keep) {
         key = cacheKey(source, pixels);
         QImage cached = cache_->find(key, pixels);
         if (!cached.isNull()) return Raster{std::make_shared<QtRaster>(std::move(cached)), pixels};
@@ -189,7 +193,7 @@ std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels
     }
     if (out.isNull()) out = fromTheme(files, genericIconName, pixels);
     if (out.isNull()) out = drawnTile(pixels);
-    if (cache_) cache_->store(key, out);
+    if (cache_ && keep) cache_->store(key, out);
     return Raster{std::make_shared<QtRaster>(std::move(out)), pixels};
 }
 

@@ -46,6 +46,8 @@ public:
     QtIconRasterizer& operator=(const QtIconRasterizer&) = delete;
 
     std::optional<Raster> rasterize(const Image& image, int pixels) override;
+    // Not kept in the disk cache: a magnified size is shown for a moment, at one of many sizes.
+    std::optional<Raster> rasterizeOnce(const Image& image, int pixels) override;
 
     // An image file, or a folder's icon, read with the limits above, for the other places that
     // show a file's icon: menus and settings rows, whose icons are at most 20 points (drawn from
@@ -76,6 +78,7 @@ private:
     QStringList themePaths() const;
     posix::IconThemeFiles& themes();  // for Qt's current themes
     QByteArray cacheKey(const std::string& source, int pixels);
+    std::optional<Raster> make(const Image& image, int pixels, bool keep);
 
     std::unique_ptr<IconDiskCache> cache_;
     std::unique_ptr<posix::IconThemeFiles> themes_;  // for the current themes, kept while they are
