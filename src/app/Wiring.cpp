@@ -141,6 +141,17 @@ void StatusStrip::subscribeToModels() {
     cancellables_.push_back(dock_->running.subscribe([weak](const auto& running) {
         if (auto s = weak.lock()) s->badges_.runningChanged(*s->dock_->running, running);
     }));
+    // A window's urgency hint changes what the workspace says of its app.
+    const auto attention = [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        std::set<std::string> asking;
+        for (const auto& app : s->platform_.workspace.runningApplications())
+            if (app.asksAttention && app.bundleIdentifier) asking.insert(*app.bundleIdentifier);
+        s->badges_.setAttention(std::move(asking));
+    };
+    for (auto n : {WorkspaceNotification::didLaunchApplication, WorkspaceNotification::didTerminateApplication})
+        cancellables_.push_back(platform_.workspace.addObserver(n, attention));
     if (platform_.launcherEntries)
         cancellables_.push_back(platform_.launcherEntries->observe(
             [weak](const LauncherEntryUpdate& update) {

@@ -27,6 +27,9 @@ public:
     virtual ~IconRasterizer() = default;
     // The image drawn to fill `pixels` x `pixels` RGBA pixels, or none when that fails.
     virtual std::optional<Raster> rasterize(const Image& image, int pixels) = 0;
+    // The same, for a size shown only for a moment (a magnified icon as the pointer sweeps): a
+    // rasterizer that keeps what it makes need not keep this.
+    virtual std::optional<Raster> rasterizeOnce(const Image& image, int pixels) { return rasterize(image, pixels); }
 };
 
 }  // namespace orrinet

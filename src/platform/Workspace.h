@@ -21,6 +21,7 @@ struct RunningApplication {
     std::optional<Path> bundleURL;
     std::optional<std::string> localizedName;
     std::int64_t processIdentifier = 0;
+    bool asksAttention = false;  // a window of it asks for the user's attention (its urgency hint)
     friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
 };
 

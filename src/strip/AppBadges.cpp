@@ -49,10 +49,17 @@ void AppBadges::runningChanged(const std::set<std::string>& before, const std::s
     if (gone) publish();
 }
 
+void AppBadges::setAttention(std::set<std::string> apps) {
+    if (apps == attention_) return;
+    attention_ = std::move(apps);
+    publish();
+}
+
 void AppBadges::publish() {
     AppBadgeMap shown;
     for (const auto& [id, entry] : entries_)
         if (AppBadge b = entry.badge(); !b.empty()) shown.emplace(id, b);
+    for (const auto& id : attention_) shown[id].urgent = true;
     if (shown != *shown_) shown_ = std::move(shown);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The badges apps ask for on their icons (platform/LauncherEntries.h): each app's latest count,
 // progress and request for attention, merged from the updates that each carry only what changed.
-// An app's badge goes when the connection that set it leaves the bus, and when the app quits.
+// An app's badge goes when the connection that set it leaves the bus, and when the app quits. An
+// app whose window asks for attention is marked urgent as long as the window asks.
 
 #include <cstdint>
 #include <map>
@@ -40,6 +41,8 @@ public:
     void senderLeft(const std::string& sender);
     // The running apps changed from `before` to `after`: the badges of those that quit go.
     void runningChanged(const std::set<std::string>& before, const std::set<std::string>& after);
+    // The apps a window of which asks for attention (its urgency hint), whatever they said.
+    void setAttention(std::set<std::string> apps);
 
     // By app identifier; only badges with something to show.
     const Published<AppBadgeMap>& shown() const { return shown_; }
@@ -57,6 +60,7 @@ private:
     void publish();
 
     std::map<std::string, Entry> entries_;
+    std::set<std::string> attention_;
     Published<AppBadgeMap> shown_;
 };
 

@@ -27,6 +27,13 @@ std::optional<Raster> SharpIcons::image(const Image& icon, double points, double
     return raster;
 }
 
+std::optional<Raster> SharpIcons::fresh(const Image& icon, int pixels) {
+    if (icon.isNull() || pixels <= 0) return std::nullopt;
+    auto raster = rasterizer_.rasterizeOnce(icon, pixels);
+    if (!raster || !raster->data) return std::nullopt;
+    return raster;
+}
+
 std::size_t SharpIcons::bytes() const {
     std::size_t total = 0;
     for (const auto& [key, entry] : entries_) total += entry.raster.bytes();

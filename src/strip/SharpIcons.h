@@ -26,6 +26,10 @@ public:
     // that is no pixel at all or the icon cannot be rasterised.
     std::optional<Raster> image(const Image& icon, double points, double scale);
 
+    // The icon drawn afresh at `pixels`, kept by no cache: for a size the caller keeps what it
+    // needs of (the overlay uploads it once for each size it magnifies an icon to).
+    std::optional<Raster> fresh(const Image& icon, int pixels);
+
     std::size_t count() const { return entries_.size(); }
     // Forgets every raster: the icon theme changed, and the same images now draw differently.
     void clear() { entries_.clear(); }

@@ -124,5 +124,28 @@ TEST(AppBadges, ShowOnTheStripAndInTheDescriptionUntilTheAppQuits) {
     EXPECT_EQ(slot(view->displayList(world.fp.queue.now()), "mail").badge.opacity, 0);
 }
 
+// A window's urgency hint marks its app for as long as it asks, beside what the app says itself.
+TEST(AppBadges, AWindowAskingForAttentionMarksItsApp) {
+    StripWorld world({{"mail", "b"}, {"mail", "b"}});
+    auto u = from(":1.5");
+    u.count = 2;
+    u.countVisible = true;
+    world.fp.launcherEntries.send(u);
+    const auto ask = [&](const std::string& id, bool asks) {
+        for (auto& app : world.fp.workspace.running)
+            if (app.bundleIdentifier == id) app.asksAttention = asks;
+        world.fp.workspace.notify(WorkspaceNotification::didLaunchApplication);
+        world.fp.queue.runUntilIdle();
+    };
+    ask("b", true);
+    const auto& shown = *world.strip->badges().shown();
+    EXPECT_EQ(shown.at("b"), (AppBadge{std::nullopt, std::nullopt, true}));
+    EXPECT_EQ(shown.at("mail"), (AppBadge{2, std::nullopt, false}));
+    ask("mail", true);
+    ask("b", false);
+    EXPECT_FALSE(world.strip->badges().shown()->contains("b"));
+    EXPECT_EQ(world.strip->badges().shown()->at("mail"), (AppBadge{2, std::nullopt, true}));
+}
+
 }  // namespace
 }  // namespace orrinet

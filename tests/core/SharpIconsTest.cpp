@@ -42,6 +42,20 @@ TEST(SharpIcons, RasterisesEachIconOncePerPixelSize) {
     EXPECT_EQ(rasterizer.made.size(), 4u);
 }
 
+// The sizes a sweep magnifies an icon to are many and brief: drawn each time asked, kept by no one.
+TEST(SharpIcons, AFreshRasterIsNeitherKeptNorTakenFromTheCache) {
+    CountingRasterizer rasterizer;
+    SharpIcons icons(rasterizer);
+    Image safari("safari");
+    icons.image(safari, 20, 1);
+    EXPECT_EQ(icons.fresh(safari, 20)->pixels, 20);
+    EXPECT_EQ(icons.fresh(safari, 27)->pixels, 27);
+    EXPECT_EQ(rasterizer.made.size(), 3u);
+    EXPECT_EQ(icons.count(), 1u);
+    EXPECT_FALSE(icons.fresh(safari, 0));
+    EXPECT_FALSE(icons.fresh(Image(), 20));
+}
+
 TEST(SharpIcons, NoPixelsOrAFailedRasterGivesNoneAndCachesNothing) {
     CountingRasterizer rasterizer;
     SharpIcons icons(rasterizer);

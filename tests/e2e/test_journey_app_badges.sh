@@ -2,7 +2,7 @@
 # A mail app tells the dock its unread count and a download's progress over the session bus: the
 # strip shows a count badge and a progress bar on its icon, magnified with it in the overlay, and a
 # screen reader reads both in the slot's description. They go when the app's connection leaves the
-# bus, and when the app quits.
+# bus, and when the app quits. A window's urgency hint asks for attention too.
 source "$(dirname "$0")/lib.sh"
 start_session
 start_a11y
@@ -66,6 +66,13 @@ coproc SENDER2 { /usr/bin/python3 "$(dirname "$0")/launcher_entry.py" test-mail 
 E2E_PIDS+=($SENDER2_PID)
 read -r -t 10 sent <&"${SENDER2[0]}"
 wait_for 10 output_is "running, frontmost, 7 new" description || fail "the second count: \"$(description)\""
+# The app's window asks for attention with its urgency hint, and stops.
+logo=$(client_window XLogo)
+xdotool set_window --urgency 1 "$logo"
+wait_for 10 output_is "running, frontmost, 7 new, needs attention" description ||
+  fail "with the window's urgency hint: \"$(description)\""
+xdotool set_window --urgency 0 "$logo"
+wait_for 10 output_is "running, frontmost, 7 new" description || fail "after the urgency hint went: \"$(description)\""
 kill "$xlogo_pid"
 wait_for 10 output_is "" description || fail "after the app quit: \"$(description)\""
 orrinet_alive || fail "Orrinet died"

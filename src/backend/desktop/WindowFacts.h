@@ -12,6 +12,7 @@ namespace orrinet::desktop {
 struct WindowFacts {
     bool regular = true;  // first window type normal or dialog (or none), not skip-taskbar
     bool hidden = false;  // minimized (_NET_WM_STATE_HIDDEN)
+    bool asksAttention = false;  // _NET_WM_STATE_DEMANDS_ATTENTION, or the urgency hint of WM_HINTS
     std::uint32_t pid = 0;  // _NET_WM_PID, else the local client's pid from the server; 0: not known
     std::string wmInstance;
     std::string wmClass;

@@ -74,10 +74,7 @@ std::vector<std::filesystem::path> paths(const QStringList& folders) {
     return out;
 }
 
-posix::IconThemeSetup currentThemes() {
-    return {QIcon::themeName().toStdString(), QIcon::fallbackThemeName().toStdString(), paths(QIcon::themeSearchPaths()),
-            paths(QIcon::fallbackSearchPaths())};
-}
+
 
 QString themeName(const std::string& source) {
     QString name = QString::fromStdString(source);
@@ -102,6 +99,11 @@ QImage drawnTile(int pixels) {
 }
 
 }  // namespace
+
+posix::IconThemeSetup QtIconRasterizer::currentThemes() {
+    return {QIcon::themeName().toStdString(), QIcon::fallbackThemeName().toStdString(), paths(QIcon::themeSearchPaths()),
+            paths(QIcon::fallbackSearchPaths())};
+}
 
 QtIconRasterizer::QtIconRasterizer(std::optional<std::filesystem::path> cacheFolder)
     : cache_(cacheFolder ? std::make_unique<IconDiskCache>(std::move(*cacheFolder)) : nullptr) {
@@ -170,11 +172,15 @@ QByteArray QtIconRasterizer::cacheKey(const std::string& source, int pixels) {
     return key;
 }
 
-std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels) {
+std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels) { return make(image, pixels, true); }
+
+std::optional<Raster> QtIconRasterizer::rasterizeOnce(const Image& image, int pixels) { return make(image, pixels, false); }
+
+std::optional<Raster> QtIconRasterizer::make(const Image& image, int pixels, bool keep) {
     if (pixels <= 0) return std::nullopt;
     const std::string& source = image.source();
     QByteArray key;
-    if (cache_) {
+    if (cache_ && keep) {
         key = cacheKey(source, pixels);
         QImage cached = cache_->find(key, pixels);
         if (!cached.isNull()) return Raster{std::make_shared<QtRaster>(std::move(cached)), pixels};
@@ -187,21 +193,29 @@ std::optional<Raster> QtIconRasterizer::rasterize(const Image& image, int pixels
     }
     if (out.isNull()) out = fromTheme(files, genericIconName, pixels);
     if (out.isNull()) out = drawnTile(pixels);
-    if (cache_) cache_->store(key, out);
+    if (cache_ && keep) cache_->store(key, out);
     return Raster{std::make_shared<QtRaster>(std::move(out)), pixels};
 }
 
-QIcon QtIconRasterizer::fileIcon(const QString& path) {
-    posix::IconThemeFiles themes(currentThemes());
+QIcon QtIconRasterizer::fileIcon(const QString& path, posix::IconThemeFiles& themes) {
     const QImage drawn = fromFile(themes, path, 64);
     return drawn.isNull() ? QIcon() : QIcon(QPixmap::fromImage(drawn));
 }
 
-QIcon QtIconRasterizer::themeIcon(const QString& name) {
-    if (name.isEmpty()) return {};
+QIcon QtIconRasterizer::fileIcon(const QString& path) {
     posix::IconThemeFiles themes(currentThemes());
+    return fileIcon(path, themes);
+}
+
+QIcon QtIconRasterizer::themeIcon(const QString& name, posix::IconThemeFiles& themes) {
+    if (name.isEmpty()) return {};
     const QImage drawn = fromTheme(themes, themeName(name.toStdString()), 64);
     return drawn.isNull() ? QIcon() : QIcon(QPixmap::fromImage(drawn));
+}
+
+QIcon QtIconRasterizer::themeIcon(const QString& name) {
+    posix::IconThemeFiles themes(currentThemes());
+    return themeIcon(name, themes);
 }
 
 const QImage* QtIconRasterizer::imageOf(const Raster& raster) {

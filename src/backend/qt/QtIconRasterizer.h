@@ -21,6 +21,7 @@ namespace orrinet {
 
 namespace posix {
 class IconThemeFiles;
+struct IconThemeSetup;
 }
 class IconDiskCache;
 
@@ -45,14 +46,21 @@ public:
     QtIconRasterizer& operator=(const QtIconRasterizer&) = delete;
 
     std::optional<Raster> rasterize(const Image& image, int pixels) override;
+    // Not kept in the disk cache: a magnified size is shown for a moment, at one of many sizes.
+    std::optional<Raster> rasterizeOnce(const Image& image, int pixels) override;
 
     // An image file, or a folder's icon, read with the limits above, for the other places that
     // show a file's icon: menus and settings rows, whose icons are at most 20 points (drawn from
     // 64 pixels, 20 points at scale 3). Null when it cannot be drawn.
     static QIcon fileIcon(const QString& path);
+    static QIcon fileIcon(const QString& path, posix::IconThemeFiles& themes);
     // A theme's icon by name (a file extension taken off), read the same way; null when the
     // themes have none. For every icon Orrinet shows by name, instead of QIcon::fromTheme.
     static QIcon themeIcon(const QString& name);
+    // The same with themes already read, for many icons at once.
+    static QIcon themeIcon(const QString& name, posix::IconThemeFiles& themes);
+    // Qt's current themes, as IconThemeFiles takes them.
+    static posix::IconThemeSetup currentThemes();
 
     // The image behind a raster this rasterizer made, or null.
     static const QImage* imageOf(const Raster& raster);
@@ -70,6 +78,7 @@ private:
     QStringList themePaths() const;
     posix::IconThemeFiles& themes();  // for Qt's current themes
     QByteArray cacheKey(const std::string& source, int pixels);
+    std::optional<Raster> make(const Image& image, int pixels, bool keep);
 
     std::unique_ptr<IconDiskCache> cache_;
     std::unique_ptr<posix::IconThemeFiles> themes_;  // for the current themes, kept while they are

@@ -76,7 +76,7 @@ void fillMissingPids(xcb_connection_t* c, const std::vector<xcb_window_t>& windo
 std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const Atoms& atoms,
                                                     const std::vector<xcb_window_t>& windows) {
     struct Cookies {
-        xcb_get_property_cookie_t type, state, pid, wmClass, gtk, kde, startup;
+        xcb_get_property_cookie_t type, state, pid, wmClass, gtk, kde, startup, hints;
     };
     std::vector<Cookies> cookies;
     cookies.reserve(windows.size());
@@ -85,7 +85,7 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
                            get(c, w, atoms.pid, XCB_ATOM_CARDINAL, 1), xcb_icccm_get_wm_class(c, w),
                            get(c, w, atoms.gtkApplicationId, atoms.utf8String),
                            get(c, w, atoms.kdeDesktopFile, XCB_GET_PROPERTY_TYPE_ANY),
-                           get(c, w, atoms.startupId, XCB_GET_PROPERTY_TYPE_ANY)});
+                           get(c, w, atoms.startupId, XCB_GET_PROPERTY_TYPE_ANY), xcb_icccm_get_wm_hints(c, w)});
     }
     std::vector<std::optional<WindowFacts>> result;
     result.reserve(windows.size());
@@ -97,6 +97,7 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
         auto gtk = reply(c, k.gtk);
         auto kde = reply(c, k.kde);
         auto startup = reply(c, k.startup);
+        auto hints = reply(c, k.hints);
         // Every property request of a live window has a reply, even for an unset property.
         if (!type || !state || !pid || !wmClass || !gtk || !kde || !startup) {
             result.emplace_back();
@@ -108,6 +109,9 @@ std::vector<std::optional<WindowFacts>> readWindows(xcb_connection_t* c, const A
         auto states = values<xcb_atom_t>(state);
         if (std::find(states.begin(), states.end(), atoms.skipTaskbar) != states.end()) facts.regular = false;
         facts.hidden = std::find(states.begin(), states.end(), atoms.hidden) != states.end();
+        facts.asksAttention = std::find(states.begin(), states.end(), atoms.demandsAttention) != states.end();
+        if (xcb_icccm_wm_hints_t wm; hints && xcb_icccm_get_wm_hints_from_reply(&wm, hints.get()))
+            facts.asksAttention = facts.asksAttention || (wm.flags & XCB_ICCCM_WM_HINT_X_URGENCY) != 0;
         if (auto pids = values<uint32_t>(pid); !pids.empty()) facts.pid = pids.front();
         // The library takes a reply it can read, and frees it; it would leave any other.
         xcb_icccm_get_wm_class_reply_t names;

@@ -177,7 +177,16 @@ const RenderPainter::Copy* RenderPainter::iconCopy(const SlotRecord& slot, doubl
     if (size == QSize(raster->pixels, raster->pixels)) return &entry.whole;
     Copy& scaled = entry.scaled[{size.width(), size.height()}];
     if (!scaled.picture) {
-        scaled.picture = scaledCopy(entry.whole.picture.get(), raster->pixels, size, &scaled.alpha);
+        // Drawn afresh at the size it is shown at, as the bar's icons are: a large raster scaled
+        // down by the server's bilinear filter loses detail and shimmers as the size changes.
+        if (size.width() == size.height())
+            if (auto own = icons_.fresh(slot.icon, size.width()))
+                if (const QImage* image = QtIconRasterizer::imageOf(*own)) {
+                    scaled.picture = upload(*image);
+                    scaled.alpha = image->convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                       .convertToFormat(QImage::Format_Alpha8);
+                }
+        if (!scaled.picture) scaled.picture = scaledCopy(entry.whole.picture.get(), raster->pixels, size, &scaled.alpha);
         scaled.halfOpaque = halfOpaquePixels(scaled.alpha, 255);
     }
     return scaled.picture ? &scaled : nullptr;

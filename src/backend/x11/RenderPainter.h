@@ -1,8 +1,7 @@
 #pragma once
 // Paints a strip's display list on the X server with XRender, for a surface that repaints on
-// every pointer move: each icon is uploaded once, scaled by the server once for each whole-pixel
-// size it is shown at, and then only copied (no filter, no transform) into its box of whole
-// pixels; capsules, the add symbol and the focus ring are masks drawn once (InkMasks). Looks as
+// every pointer move: each icon is drawn and uploaded once for each whole-pixel size it is shown
+// at, and then only copied (no filter, no transform) into its box of whole pixels; capsules, the add symbol and the focus ring are masks drawn once (InkMasks). Looks as
 // StripPainter does, but for icons placed on whole pixels and shapes placed to an eighth of one.
 // It keeps the alpha of everything it uploads, so it can say which pixels a list covers without
 // asking the server.

@@ -76,7 +76,7 @@ bool WindowTracker::nativeEventFilter(const QByteArray& eventType, void* message
     } else {
         const xcb_atom_t a = notify->atom;
         if (a != XCB_ATOM_WM_CLASS && a != atoms_.windowType && a != atoms_.state && a != atoms_.pid &&
-            a != atoms_.gtkApplicationId && a != atoms_.kdeDesktopFile && a != atoms_.startupId)
+            a != atoms_.gtkApplicationId && a != atoms_.kdeDesktopFile && a != atoms_.startupId && a != XCB_ATOM_WM_HINTS)
             return false;
         dirtyWindows_.insert(notify->window);
     }

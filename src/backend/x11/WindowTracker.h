@@ -1,7 +1,7 @@
 #pragma once
 // The top-level client windows and the active window, kept current from X events alone:
 // PropertyNotify of _NET_CLIENT_LIST and _NET_ACTIVE_WINDOW on the root, of the class, type,
-// state, pid and startup-id properties on each client, and each client's DestroyNotify (a window
+// state, pid, startup-id and WM_HINTS properties on each client, and each client's DestroyNotify (a window
 // manager can keep a destroyed window in its list). Events of one batch are handled in one refresh.
 //
 // Matching a window to its application reads files (its process's environment, desktop entries),

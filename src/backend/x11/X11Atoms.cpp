@@ -50,6 +50,7 @@ Atoms Atoms::intern(xcb_connection_t* connection, AtomTable& table) {
                               {"_NET_WM_STATE", &atoms.state},
                               {"_NET_WM_STATE_SKIP_TASKBAR", &atoms.skipTaskbar},
                               {"_NET_WM_STATE_HIDDEN", &atoms.hidden},
+                              {"_NET_WM_STATE_DEMANDS_ATTENTION", &atoms.demandsAttention},
                               {"_NET_WM_PID", &atoms.pid},
                               {"_GTK_APPLICATION_ID", &atoms.gtkApplicationId},
                               {"_KDE_NET_WM_DESKTOP_FILE", &atoms.kdeDesktopFile},

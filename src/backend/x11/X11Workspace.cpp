@@ -87,6 +87,7 @@ std::vector<RunningApplication> X11Workspace::State::snapshot() const {
         });
         if (same != found.end()) {
             same->activationPolicy = std::min(same->activationPolicy, policy);
+            same->asksAttention = same->asksAttention || w.facts.asksAttention;
             continue;
         }
         RunningApplication app;
@@ -95,6 +96,7 @@ std::vector<RunningApplication> X11Workspace::State::snapshot() const {
         app.bundleURL = w.app->url;
         app.localizedName = w.app->name;
         app.processIdentifier = w.facts.pid;
+        app.asksAttention = w.facts.asksAttention;
         found.push_back(std::move(app));
     }
     return found;
