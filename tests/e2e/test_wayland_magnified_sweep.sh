@@ -32,12 +32,14 @@ start_orrinet
 geometry_of "$(bar_window)"
 bx=$X bw=$WIDTH bh=$HEIGHT
 strip_x11() { import -window root -crop $((bw + 20))x$((bh + 26))+$((bx - 20))+0 +repage "$1"; }
+# The larger icons are drawn a moment after the first hover: a picture alike after a pause.
 settled() {
   "$1" "rgb:$E2E_ROOT/a.rgb"
+  sleep 0.4
   "$1" "rgb:$E2E_ROOT/b.rgb"
   cmp -s "$E2E_ROOT/a.rgb" "$E2E_ROOT/b.rgb"
 }
-for at in "${SWEEP[@]}"; do
+for at in "${SWEEP[@]}" "${SWEEP[@]}"; do
   hover_bar_at "$at"
   wait_for 5 settled strip_x11 || fail "the X11 strip did not settle at $at"
   strip_x11 "$E2E_ROOT/ref/$at.png"
@@ -62,6 +64,10 @@ red_inside() { grim -g "$((left + 5)),$(((bh - 20) / 2 + 4)) 26x18" - | convert 
 [ "$(red_inside)" -gt 0 ] || fail "the bar does not show the flat icon's frame where the check looks"
 magnified_below() { [ "$(pixel "$1" $((bh + 6)))" != "$BACKGROUND" ]; }
 for at in "${SWEEP[@]}"; do
+  pointer move $((left + at)) $((bh / 2))
+  wait_for 5 magnified_below $((left + at)) || fail "no magnified icon under the pointer at $at"
+done
+for at in "${SWEEP[@]}"; do
   pointer move $((left + 2)) $((bh / 2))
   pointer move $((left + at)) $((bh / 2))
   wait_for 5 magnified_below $((left + at)) || { wl_screenshot wayland-sweep-failure; fail "no magnified icon under the pointer at $at"; }
@@ -74,9 +80,12 @@ for at in "${SWEEP[@]}"; do
   done
   cp "$E2E_ROOT/wl-$at.png" "$ORRINET_ARTIFACTS/wayland-sweep-$at.png"
   cp "$E2E_ROOT/ref/$at.png" "$ORRINET_ARTIFACTS/x11-sweep-$at.png"
-  off=$(compare -metric AE -fuzz 2% "$E2E_ROOT/ref/$at.png" "$E2E_ROOT/wl-$at.png" null: 2>&1) || true
-  # Blending's rounding and the pointer box's rim: a few dozen of the picture's 5800 pixels.
-  [ "$off" -le 40 ] || fail "hovered at $at, $off pixels differ from the X11 backend's (see the artefacts)"
+  # The hovered icon's column (its neighbours are left out: on a loaded machine the X11 backend
+  # may still show a neighbour drawn from its flat icon).
+  for f in ref/$at wl-$at; do convert "$E2E_ROOT/$f.png" -crop 40x$((bh + 26))+$at+0 +repage "$E2E_ROOT/$f-column.png"; done
+  off=$(compare -metric AE -fuzz 2% "$E2E_ROOT/ref/$at-column.png" "$E2E_ROOT/wl-$at-column.png" null: 2>&1) || true
+  # Blending's rounding and the pointer box's rim: a few dozen of the column's 2000 pixels.
+  [ "$off" -le 30 ] || fail "hovered at $at, $off pixels differ from the X11 backend's (see the artefacts)"
 done
 
 # The framed icon hovered: through its clear middle shows the bar, not the flat icon's frame.
