@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
-# The magnified strip on sway looks as it does on X11: the same strip, hovered over each icon's
-# middle, is first drawn by the X11 backend under Xvfb (with a compositor, so the overlay is
-# blended like a Wayland surface), then by the Wayland backend on a headless sway; the pictures
-# agree pixel for pixel but for blending's rounding, so the magnified icons are as sharp as on
-# X11. On sway too, no ghost of the flat icon shows through a magnified one's clear middle.
+# The magnified strip on sway looks as it does on X11. The same strip, hovered at points across
+# it, is first drawn by the X11 backend under Xvfb (with a compositor, so the overlay is blended
+# as a Wayland surface is), then by the Wayland backend on a headless sway. Over an icon's middle
+# the pictures agree pixel for pixel but for blending's rounding: the magnified icon is as sharp
+# as on X11 (drawn at its own size, not scaled from the bar's raster). Elsewhere every pixel is
+# within a pixel of the X11 one. On sway too, no ghost of the flat icon shows through a
+# magnified one's clear middle.
 source "$(dirname "$0")/wl_lib.sh"
 # The X11 compositor shows the desktop in its own grey: sway's is the same.
 WL_BACKGROUND="#808080"
 BACKGROUND=$WL_BACKGROUND
-convert -size 64x64 xc:none -fill none -stroke '#ff0000' -strokewidth 8 -draw 'rectangle 4,4 59,59' "$E2E_ROOT/frame.png"
-convert -size 64x64 xc:none -fill '#00a000' -draw 'rectangle 8,8 55,55' -fill '#ffff00' -draw 'rectangle 24,0 39,63' "$E2E_ROOT/cross.png"
+# Full-colour files: Qt's PNG reader dithers a palette file it scales as it reads (on both).
+convert -size 64x64 xc:none -fill none -stroke '#ff0000' -strokewidth 8 -draw 'rectangle 4,4 59,59' "PNG32:$E2E_ROOT/frame.png"
+convert -size 64x64 xc:none -fill '#00a000' -draw 'rectangle 8,8 55,55' -fill '#ffff00' -draw 'rectangle 24,0 39,63' "PNG32:$E2E_ROOT/cross.png"
 config='{"pinnedApps": ["test-frame", "test-cross", "test-xlogo"], "iconSize": 20, "spacing": 10, "magnification": 1, "showDownloads": false}'
 pins() {
   write_desktop_file test-frame "Frame" "xlogo" "$E2E_ROOT/frame.png"
   write_desktop_file test-cross "Cross" "xlogo" "$E2E_ROOT/cross.png"
 }
-# Pointer offsets from the bar's left end: the three icons' middles.
-SWEEP=(18 48 78)
+# Pointer offsets from the bar's left end: the icons' middles, between them, the bar's end.
+SWEEP=(18 33 48 63 78 95)
+declare -A MIDDLE=([18]=1 [48]=1 [78]=1)
+d=0.063  # 16 levels
+OUTSIDE="u.r > v.r + $d || u.g > v.g + $d || u.b > v.b + $d || u.r < u[2].r - $d || u.g < u[2].g - $d || u.b < u[2].b - $d"
 mkdir -p "$E2E_ROOT/ref"
 
 # The reference: X11, no panel, the bar at the screen's top right.
@@ -76,16 +82,25 @@ for at in "${SWEEP[@]}"; do
   # sway draws the pointer into its output (hiding it takes the hover away): both pictures leave
   # out the pointer's box.
   for f in "$E2E_ROOT/ref/$at.png" "$E2E_ROOT/wl-$at.png"; do
-    convert "$f" -fill black -draw "rectangle $((at + 19)),$((bh / 2 - 1)) $((at + 34)),$((bh / 2 + 22))" "$f"
+    convert "$f" -fill black -draw "rectangle $((at + 17)),$((bh / 2 - 3)) $((at + 34)),$((bh / 2 + 22))" "$f"
   done
   cp "$E2E_ROOT/wl-$at.png" "$ORRINET_ARTIFACTS/wayland-sweep-$at.png"
   cp "$E2E_ROOT/ref/$at.png" "$ORRINET_ARTIFACTS/x11-sweep-$at.png"
-  # The hovered icon's column (its neighbours are left out: on a loaded machine the X11 backend
-  # may still show a neighbour drawn from its flat icon).
-  for f in ref/$at wl-$at; do convert "$E2E_ROOT/$f.png" -crop 40x$((bh + 26))+$at+0 +repage "$E2E_ROOT/$f-column.png"; done
-  off=$(compare -metric AE -fuzz 2% "$E2E_ROOT/ref/$at-column.png" "$E2E_ROOT/wl-$at-column.png" null: 2>&1) || true
-  # Blending's rounding and the pointer box's rim: a few dozen of the column's 2000 pixels.
-  [ "$off" -le 30 ] || fail "hovered at $at, $off pixels differ from the X11 backend's (see the artefacts)"
+  # Between icons' middles icons go to whole pixels on X11 and fall where they are on Wayland:
+  # each Wayland pixel lies within the X11 colours within a pixel of it, give or take 16 levels,
+  # but for a few of a theme icon's edge pixels, drawn afresh at its size on X11.
+  convert "$E2E_ROOT/ref/$at.png" -morphology Dilate Square:1 "$E2E_ROOT/most.png"
+  convert "$E2E_ROOT/ref/$at.png" -morphology Erode Square:1 "$E2E_ROOT/least.png"
+  off=$(convert "$E2E_ROOT/wl-$at.png" "$E2E_ROOT/most.png" "$E2E_ROOT/least.png" -fx "$OUTSIDE" -format '%[fx:int(w*h*mean+0.5)]' info:)
+  [ "$off" -le 8 ] || fail "hovered at $at, $off pixels are no X11 pixel's within a pixel of them (see the artefacts)"
+  # Over an icon's middle it is twice its size, on whole pixels in both: there the pictures are
+  # one, but for the blending's rounding.
+  if [ "${MIDDLE[$at]:-}" ]; then
+    # (Its neighbours overlap its last two columns.)
+    for f in ref/$at wl-$at; do convert "$E2E_ROOT/$f.png" -crop 38x$((bh + 26))+$at+0 +repage "$E2E_ROOT/$f-icon.png"; done
+    off=$(compare -metric AE -fuzz 2% "$E2E_ROOT/ref/$at-icon.png" "$E2E_ROOT/wl-$at-icon.png" null: 2>&1) || true
+    [ "$off" -le 4 ] || fail "the icon magnified under the pointer at $at differs from the X11 one in $off pixels"
+  fi
 done
 
 # The framed icon hovered: through its clear middle shows the bar, not the flat icon's frame.
