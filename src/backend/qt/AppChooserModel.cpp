@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "backend/posix/IconThemeFiles.h"
 #include "backend/qt/QtIconRasterizer.h"
 #include "model/Collation.h"
 
@@ -10,10 +11,11 @@ namespace orrinet {
 namespace {
 
 // Read as the strip reads icons: a path or a theme's file, never opened blocking.
-QIcon iconOf(const std::string& source) {
+QIcon iconOf(const std::string& source, posix::IconThemeFiles& themes) {
     const QString name = QString::fromStdString(source);
-    QIcon icon = name.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(name) : QtIconRasterizer::themeIcon(name);
-    return icon.isNull() ? QtIconRasterizer::themeIcon(QtIconRasterizer::genericIconName) : icon;
+    QIcon icon = name.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(name, themes)
+                                                   : QtIconRasterizer::themeIcon(name, themes);
+    return icon.isNull() ? QtIconRasterizer::themeIcon(QtIconRasterizer::genericIconName, themes) : icon;
 }
 
 }  // namespace
@@ -83,7 +85,11 @@ QVariant AppChooserModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         return QString::fromStdString(entry.app.name);
     case Qt::DecorationRole:
-        if (entry.icon.isNull()) entry.icon = iconOf(entry.app.icon);
+        if (entry.icon.isNull()) {
+            // The themes are read with the first icon a row shows, and kept for the others.
+            if (!themes_) themes_ = std::make_unique<posix::IconThemeFiles>(QtIconRasterizer::currentThemes());
+            entry.icon = iconOf(entry.app.icon, *themes_);
+        }
         return entry.icon;
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:

@@ -5,10 +5,12 @@
 #include <QAbstractListModel>
 #include <QIcon>
 #include <QModelIndexList>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "backend/posix/IconThemeFiles.h"
 #include "platform/System.h"
 
 namespace orrinet {
@@ -40,6 +42,7 @@ private:
         mutable QIcon icon;  // loaded when first shown
     };
     std::vector<Entry> entries_;
+    mutable std::unique_ptr<posix::IconThemeFiles> themes_;  // read with the first icon shown
     std::vector<std::size_t> shown_;  // rows: indexes into entries_
 };
 

@@ -74,10 +74,7 @@ std::vector<std::filesystem::path> paths(const QStringList& folders) {
     return out;
 }
 
-posix::IconThemeSetup currentThemes() {
-    return {QIcon::themeName().toStdString(), QIcon::fallbackThemeName().toStdString(), paths(QIcon::themeSearchPaths()),
-            paths(QIcon::fallbackSearchPaths())};
-}
+
 
 QString themeName(const std::string& source) {
     QString name = QString::fromStdString(source);
@@ -102,6 +99,11 @@ QImage drawnTile(int pixels) {
 }
 
 }  // namespace
+
+posix::IconThemeSetup QtIconRasterizer::currentThemes() {
+    return {QIcon::themeName().toStdString(), QIcon::fallbackThemeName().toStdString(), paths(QIcon::themeSearchPaths()),
+            paths(QIcon::fallbackSearchPaths())};
+}
 
 QtIconRasterizer::QtIconRasterizer(std::optional<std::filesystem::path> cacheFolder)
     : cache_(cacheFolder ? std::make_unique<IconDiskCache>(std::move(*cacheFolder)) : nullptr) {
@@ -195,17 +197,25 @@ std::optional<Raster> QtIconRasterizer::make(const Image& image, int pixels, boo
     return Raster{std::make_shared<QtRaster>(std::move(out)), pixels};
 }
 
-QIcon QtIconRasterizer::fileIcon(const QString& path) {
-    posix::IconThemeFiles themes(currentThemes());
+QIcon QtIconRasterizer::fileIcon(const QString& path, posix::IconThemeFiles& themes) {
     const QImage drawn = fromFile(themes, path, 64);
     return drawn.isNull() ? QIcon() : QIcon(QPixmap::fromImage(drawn));
 }
 
-QIcon QtIconRasterizer::themeIcon(const QString& name) {
-    if (name.isEmpty()) return {};
+QIcon QtIconRasterizer::fileIcon(const QString& path) {
     posix::IconThemeFiles themes(currentThemes());
+    return fileIcon(path, themes);
+}
+
+QIcon QtIconRasterizer::themeIcon(const QString& name, posix::IconThemeFiles& themes) {
+    if (name.isEmpty()) return {};
     const QImage drawn = fromTheme(themes, themeName(name.toStdString()), 64);
     return drawn.isNull() ? QIcon() : QIcon(QPixmap::fromImage(drawn));
+}
+
+QIcon QtIconRasterizer::themeIcon(const QString& name) {
+    posix::IconThemeFiles themes(currentThemes());
+    return themeIcon(name, themes);
 }
 
 const QImage* QtIconRasterizer::imageOf(const Raster& raster) {

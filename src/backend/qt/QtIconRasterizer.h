@@ -21,6 +21,7 @@ namespace orrinet {
 
 namespace posix {
 class IconThemeFiles;
+struct IconThemeSetup;
 }
 class IconDiskCache;
 
@@ -52,9 +53,14 @@ public:
     // show a file's icon: menus and settings rows, whose icons are at most 20 points (drawn from
     // 64 pixels, 20 points at scale 3). Null when it cannot be drawn.
     static QIcon fileIcon(const QString& path);
+    static QIcon fileIcon(const QString& path, posix::IconThemeFiles& themes);
     // A theme's icon by name (a file extension taken off), read the same way; null when the
     // themes have none. For every icon Orrinet shows by name, instead of QIcon::fromTheme.
     static QIcon themeIcon(const QString& name);
+    // The same with themes already read, for many icons at once.
+    static QIcon themeIcon(const QString& name, posix::IconThemeFiles& themes);
+    // Qt's current themes, as IconThemeFiles takes them.
+    static posix::IconThemeSetup currentThemes();
 
     // The image behind a raster this rasterizer made, or null.
     static const QImage* imageOf(const Raster& raster);

@@ -1,6 +1,7 @@
 #include "backend/qt/QtMenuPresenter.h"
 
 #include <QAction>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "backend/posix/IconThemeFiles.h"
 #include "backend/qt/CoreCoordinates.h"
 #include "backend/qt/QtIconRasterizer.h"
 
@@ -34,11 +36,24 @@ QString QtMenuPresenter::shortcutText(const MenuItem& item) {
 
 namespace {
 
-QIcon iconFor(const Image& image) {
-    if (image.isNull() || image.source().empty()) return {};
-    QString source = QString::fromStdString(image.source());
-    return source.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(source) : QtIconRasterizer::themeIcon(source);
-}
+// The icons of one menu: the themes read once for all its items, and each icon drawn once
+// however many items show it (an overflow menu of hundreds of apps from one entry).
+class MenuIcons {
+public:
+    QIcon operator()(const Image& image) {
+        if (image.isNull() || image.source().empty()) return {};
+        const QString source = QString::fromStdString(image.source());
+        if (const auto known = icons_.constFind(source); known != icons_.constEnd()) return *known;
+        QIcon icon = source.startsWith(QLatin1Char('/')) ? QtIconRasterizer::fileIcon(source, themes_)
+                                                         : QtIconRasterizer::themeIcon(source, themes_);
+        icons_.insert(source, icon);
+        return icon;
+    }
+
+private:
+    posix::IconThemeFiles themes_{QtIconRasterizer::currentThemes()};
+    QHash<QString, QIcon> icons_;
+};
 
 // The item an open menu chose, however it was chosen, reported once the menu has closed. An open
 // menu grabs the keyboard, so the shortcuts it shows reach nothing else (Qt matches a popup's
@@ -108,6 +123,7 @@ void QtMenuPresenter::show(const Menu& menu, MenuPlacement placement, MenuChosen
     qmenu->setToolTipsVisible(false);
     qmenu->setAccessibleName(QString::fromStdString(menu.title));
     std::vector<QAction*> actions(menu.items.size(), nullptr);
+    MenuIcons iconFor;
     for (std::size_t i = 0; i < menu.items.size(); ++i) {
         const MenuItem& item = menu.items[i];
         if (item.separator) {
