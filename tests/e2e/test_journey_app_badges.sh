@@ -61,6 +61,12 @@ wait_for 10 output_is "running, frontmost" description || fail "after the sender
 wait_for 5 sh -c "! { $(declare -f count_pixels badge_shown); bx=$bx top=$top red='$red' E2E_ROOT=$E2E_ROOT badge_shown; }" ||
   fail "the badge stays after the sender left"
 
+# A sender gone as soon as it has sent (gdbus sends and leaves): what it set does not stay.
+gdbus emit --session --object-path /com/canonical/unity/launcherentry/9 --signal com.canonical.Unity.LauncherEntry.Update \
+  "application://test-mail.desktop" "{'count': <int64 5>, 'count-visible': <true>}" >/dev/null
+sleep 0.5
+wait_for 10 output_is "running, frontmost" description || fail "after a sender that left at once: \"$(description)\""
+
 # Set again by a new connection, then the app quits: the badge goes with it.
 coproc SENDER2 { /usr/bin/python3 "$(dirname "$0")/launcher_entry.py" test-mail count=7 count-visible=true; }
 E2E_PIDS+=($SENDER2_PID)

@@ -1,5 +1,7 @@
 #include "backend/desktop/LauncherEntryWatch.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +12,8 @@ namespace orrinet::desktop {
 struct LauncherEntryWatch::State {
     GObjectPtr<GCancellable> cancellable{g_cancellable_new()};
     GObjectPtr<GDBusConnection> bus;
-    guint updates = 0, owners = 0;
+    guint updates = 0;
+    std::map<std::string, guint> senders;  // each sender's NameOwnerChanged, watched while it is on the bus
     struct Observer {
         std::function<void(const LauncherEntryUpdate&)> update;
         std::function<void(const std::string&)> left;
@@ -20,7 +23,8 @@ struct LauncherEntryWatch::State {
     ~State() {
         g_cancellable_cancel(cancellable.get());
         if (bus && updates) g_dbus_connection_signal_unsubscribe(bus.get(), updates);
-        if (bus && owners) g_dbus_connection_signal_unsubscribe(bus.get(), owners);
+        for (const auto& [name, id] : senders)
+            if (bus) g_dbus_connection_signal_unsubscribe(bus.get(), id);
     }
     template <typename Tell>
     void tell(Tell tell) {
@@ -54,6 +58,46 @@ std::optional<double> real(GVariant* v) {
     return std::nullopt;
 }
 
+void onOwnerChanged(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
+                    gpointer data);
+gpointer keepWeak(const std::weak_ptr<State>& state);
+void release(gpointer p);
+
+void senderLeft(State& state, const std::string& sender) {
+    if (auto watched = state.senders.find(sender); watched != state.senders.end()) {
+        g_dbus_connection_signal_unsubscribe(state.bus.get(), watched->second);
+        state.senders.erase(watched);
+    }
+    state.tell([&](const State::Observer& o) { o.left(sender); });
+}
+
+// Only the senders heard from: every connection that comes and goes on a busy bus would wake us.
+// One that left before its watch began is found by asking the bus once.
+void watchSender(State& state, const std::string& sender, gpointer data) {
+    if (!state.bus || state.senders.contains(sender)) return;
+    const std::weak_ptr<State>& weak = *static_cast<std::weak_ptr<State>*>(data);
+    state.senders[sender] = g_dbus_connection_signal_subscribe(
+        state.bus.get(), "org.freedesktop.DBus", "org.freedesktop.DBus", "NameOwnerChanged", "/org/freedesktop/DBus",
+        sender.c_str(), G_DBUS_SIGNAL_FLAGS_NONE, onOwnerChanged, keepWeak(weak), release);
+    struct Asked {
+        std::weak_ptr<State> state;
+        std::string sender;
+    };
+    g_dbus_connection_call(
+        state.bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+        g_variant_new("(s)", sender.c_str()), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, -1, state.cancellable.get(),
+        [](GObject* bus, GAsyncResult* result, gpointer p) {
+            const std::unique_ptr<Asked> asked(static_cast<Asked*>(p));
+            GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, nullptr);
+            if (!reply) return;
+            gboolean owned = TRUE;
+            g_variant_get(reply, "(b)", &owned);
+            g_variant_unref(reply);
+            if (auto s = asked->state.lock(); s && !owned) senderLeft(*s, asked->sender);
+        },
+        std::make_unique<Asked>(Asked{weak, sender}).release());
+}
+
 State* stateOf(gpointer data) {
     auto strong = static_cast<std::weak_ptr<State>*>(data)->lock();
     return strong.get();  // the watch, and so the state, lives on the main thread that calls here
@@ -78,6 +122,7 @@ void onUpdate(GDBusConnection*, const gchar* sender, const gchar*, const gchar*,
         else if (k == "urgent") update.urgent = boolean(value);
     }
     g_variant_iter_free(properties);
+    watchSender(*state, update.sender, data);
     state->tell([&](const State::Observer& o) { o.update(update); });
 }
 
@@ -89,11 +134,11 @@ void onOwnerChanged(GDBusConnection*, const gchar*, const gchar*, const gchar*, 
     g_variant_get(parameters, "(&s&s&s)", &name, &before, &after);
     // A unique name (":1.42") that no one owns now: that connection closed.
     if (name[0] != ':' || after[0] != '\0') return;
-    const std::string left = name;
-    state->tell([&](const State::Observer& o) { o.left(left); });
+    senderLeft(*state, name);
 }
 
-gpointer keep(const std::shared_ptr<State>& state) { return std::make_unique<std::weak_ptr<State>>(state).release(); }
+gpointer keepWeak(const std::weak_ptr<State>& state) { return std::make_unique<std::weak_ptr<State>>(state).release(); }
+gpointer keep(const std::shared_ptr<State>& state) { return keepWeak(state); }
 void release(gpointer p) { std::unique_ptr<std::weak_ptr<State>>(static_cast<std::weak_ptr<State>*>(p)); }
 
 void connected(GObject*, GAsyncResult* result, gpointer data) {
@@ -109,9 +154,6 @@ void connected(GObject*, GAsyncResult* result, gpointer data) {
     state->updates = g_dbus_connection_signal_subscribe(bus, nullptr, "com.canonical.Unity.LauncherEntry", "Update",
                                                         nullptr, nullptr, G_DBUS_SIGNAL_FLAGS_NONE, onUpdate, keep(state),
                                                         release);
-    state->owners = g_dbus_connection_signal_subscribe(bus, "org.freedesktop.DBus", "org.freedesktop.DBus",
-                                                       "NameOwnerChanged", "/org/freedesktop/DBus", nullptr,
-                                                       G_DBUS_SIGNAL_FLAGS_NONE, onOwnerChanged, keep(state), release);
 }
 
 }  // namespace
