@@ -50,7 +50,7 @@ start_sway_session() {
 }"
   fi
   cat >"$E2E_ROOT/sway.config" <<CONFIG
-output HEADLESS-1 resolution ${WL_WIDTH}x${WL_HEIGHT} scale 1 bg #305070 solid_color
+output HEADLESS-1 resolution ${WL_WIDTH}x${WL_HEIGHT} scale 1 bg ${WL_BACKGROUND:-#305070} solid_color
 default_border none
 xwayland disable
 $panel

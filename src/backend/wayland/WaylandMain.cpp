@@ -117,7 +117,7 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     DesktopSystemDock systemDock([] { return DisplayClues{}; });
     WaylandEdge events(*connection);
     WaylandBarFactory statusBar(*connection, defaults, queue, icons, screens);
-    WaylandOverlayFactory panels(*connection, queue, icons);
+    WaylandOverlayFactory panels(*connection, queue, rasterizer);
     WaylandPopups popups(*connection, [&statusBar] { return statusBar.bar(); });
     QtMenuPresenter menus([&statusBar] { return statusBar.bar() ? statusBar.bar()->window() : nullptr; }, popups.role());
     QtPasteboard pasteboard;

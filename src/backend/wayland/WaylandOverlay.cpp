@@ -6,14 +6,38 @@
 #include <cmath>
 
 #include "backend/qt/CoreCoordinates.h"
+#include "backend/qt/PaintHelpers.h"
 #include "backend/qt/StripPainter.h"
 
 namespace orrinet {
 
+namespace {
+
+// Magnified icons go to whole pixels, each drawn 1:1 from a raster made at the size it is shown
+// at, as the X11 overlay draws them: scaled from the bar's raster, fine lines would blur and
+// outlines fall between pixels. Such rasters come from the overlay's own cache, not the bar's.
+DisplayList onWholePixels(DisplayList list, double ratio) {
+    for (DisplayRecord& record : list.records) {
+        auto* slot = std::get_if<SlotRecord>(&record);
+        if (!slot || slot->iconOpacity <= 0) continue;
+        const QRect pixels = iconPixels(*slot, ratio);
+        if (pixels.isEmpty() || pixels.width() != pixels.height()) continue;
+        slot->iconFrame = {pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio};
+        slot->rasterPoints = pixels.width() / ratio;
+        slot->sharp = true;
+    }
+    return list;
+}
+
+// A sweep shows each icon at a few dozen sizes: past this many rasters, start again.
+constexpr std::size_t maxMagnifiedRasters = 256;
+
+}  // namespace
+
 // Paints the content's display list at the time of the paint.
 class WaylandOverlay::View : public QWidget {
 public:
-    View(Clock& clock, SharpIcons& icons) : clock_(clock), icons_(icons) {
+    View(Clock& clock, IconRasterizer& rasterizer) : clock_(clock), icons_(rasterizer) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus |
                        Qt::WindowTransparentForInput);
         setAttribute(Qt::WA_TranslucentBackground);
@@ -31,17 +55,22 @@ protected:
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (!content) return;
         const TimePoint now = clock_.now();
-        paintDisplayList(painter, content->displayList(now), devicePixelRatioF(), icons_);
+        if (icons_.count() > maxMagnifiedRasters) icons_.clear();
+        const double ratio = devicePixelRatioF();
+        paintDisplayList(painter, onWholePixels(content->displayList(now), ratio), ratio, icons_);
         animating = content->isAnimating(now);
     }
 
+public:
+    void dropRasters() { icons_.clear(); }
+
 private:
     Clock& clock_;
-    SharpIcons& icons_;
+    SharpIcons icons_;
 };
 
-WaylandOverlay::WaylandOverlay(wayland::Connection& connection, Clock& clock, SharpIcons& icons, Rect contentRect)
-    : connection_(connection), view_(std::make_unique<View>(clock, icons)), frame_(contentRect) {}
+WaylandOverlay::WaylandOverlay(wayland::Connection& connection, Clock& clock, IconRasterizer& rasterizer, Rect contentRect)
+    : connection_(connection), view_(std::make_unique<View>(clock, rasterizer)), frame_(contentRect) {}
 
 WaylandOverlay::~WaylandOverlay() {
     if (content_) content_->setInvalidate(nullptr);
@@ -95,7 +124,10 @@ void WaylandOverlay::setContent(std::shared_ptr<SurfaceContent> content) {
     invalidate();
 }
 
-void WaylandOverlay::redraw() { invalidate(); }
+void WaylandOverlay::redraw() {
+    view_->dropRasters();
+    invalidate();
+}
 
 // One frame per frame callback; the first after a rest is painted on the next turn of the loop,
 // never from within the caller that asked.
@@ -132,7 +164,7 @@ void WaylandOverlay::frameDone() {
 }
 
 std::unique_ptr<Panel> WaylandOverlayFactory::makeOverlayPanel(Rect contentRect) {
-    return std::make_unique<WaylandOverlay>(connection_, clock_, icons_, contentRect);
+    return std::make_unique<WaylandOverlay>(connection_, clock_, rasterizer_, contentRect);
 }
 
 }  // namespace orrinet

@@ -1,7 +1,8 @@
 #pragma once
 // The overlay on Wayland: a layer surface on the compositor's overlay layer, above every window
 // and panel, with an empty input region (click-through), painted by Qt's painter with the bar's
-// own drawing functions. The compositor blends it: truly translucent, no shape to keep.
+// own drawing functions, with magnified icons on whole pixels from rasters of their own size (its
+// own cache of them). The compositor blends it: truly translucent, no shape to keep.
 //
 // Frames are paced to the surface's frame callbacks: a frame is painted only once the compositor
 // has shown the one before, so that moves faster than the display never queue frames it would
@@ -16,11 +17,11 @@
 
 namespace orrinet {
 
-class SharpIcons;
+class IconRasterizer;
 
 class WaylandOverlay : public Panel {
 public:
-    WaylandOverlay(wayland::Connection& connection, Clock& clock, SharpIcons& icons, Rect contentRect);
+    WaylandOverlay(wayland::Connection& connection, Clock& clock, IconRasterizer& rasterizer, Rect contentRect);
     ~WaylandOverlay() override;
 
     void setFrame(Rect frame, bool display) override;
@@ -53,14 +54,14 @@ private:
 
 class WaylandOverlayFactory : public PanelFactory {
 public:
-    WaylandOverlayFactory(wayland::Connection& connection, Clock& clock, SharpIcons& icons)
-        : connection_(connection), clock_(clock), icons_(icons) {}
+    WaylandOverlayFactory(wayland::Connection& connection, Clock& clock, IconRasterizer& rasterizer)
+        : connection_(connection), clock_(clock), rasterizer_(rasterizer) {}
     std::unique_ptr<Panel> makeOverlayPanel(Rect contentRect) override;
 
 private:
     wayland::Connection& connection_;
     Clock& clock_;
-    SharpIcons& icons_;
+    IconRasterizer& rasterizer_;
 };
 
 }  // namespace orrinet
