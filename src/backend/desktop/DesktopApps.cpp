@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "backend/posix/ApplicationFiles.h"
+#include "backend/posix/FailureLog.h"
+#include "backend/posix/MimeLookupFiles.h"
 #include "backend/posix/SafeFiles.h"
 
 namespace orrinet::desktop {
@@ -19,7 +21,23 @@ std::string fold(const std::string& s) {
     return text(folded.get());
 }
 
+GObjectPtr<GDesktopAppInfo> entryFrom(const std::filesystem::path& file) {
+    const posix::ReadResult read = posix::readSmallFile(file, maxDesktopFileSize);
+    if (read.status != posix::ReadStatus::ok) return nullptr;
+    std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> keys(g_key_file_new(), &g_key_file_unref);
+    if (!g_key_file_load_from_data(keys.get(), read.contents.data(), read.contents.size(), G_KEY_FILE_KEEP_TRANSLATIONS,
+                                   nullptr))
+        return nullptr;
+    return GObjectPtr<GDesktopAppInfo>(g_desktop_app_info_new_from_keyfile(keys.get()));
+}
+
 }  // namespace
+
+bool gioMayReadEntries() {
+    const auto unsafe = posix::unsafeMimeListFile(posix::mimeLookupFolders());
+    if (unsafe) posix::logFailure("cannot read desktop entries: " + unsafe->string() + " is not a regular file");
+    return !unsafe;
+}
 
 bool isUsable(GDesktopAppInfo* app) {
     // An entry without a command line could be pinned but never opened.
@@ -33,19 +51,14 @@ std::string desktopId(GAppInfo* info) {
 }
 
 GObjectPtr<GDesktopAppInfo> desktopEntryAt(const std::filesystem::path& file) {
-    const posix::ReadResult read = posix::readSmallFile(file, maxDesktopFileSize);
-    if (read.status != posix::ReadStatus::ok) return nullptr;
-    std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> keys(g_key_file_new(), &g_key_file_unref);
-    if (!g_key_file_load_from_data(keys.get(), read.contents.data(), read.contents.size(), G_KEY_FILE_KEEP_TRANSLATIONS,
-                                   nullptr))
-        return nullptr;
-    return GObjectPtr<GDesktopAppInfo>(g_desktop_app_info_new_from_keyfile(keys.get()));
+    return gioMayReadEntries() ? entryFrom(file) : nullptr;
 }
 
 std::vector<InstalledEntry> installedEntries() {
     std::vector<InstalledEntry> entries;
+    if (!gioMayReadEntries()) return entries;
     for (auto& [id, file] : posix::applicationFiles(posix::applicationFolders())) {
-        auto app = desktopEntryAt(file);
+        auto app = entryFrom(file);
         if (!app) continue;
         entries.push_back({id.substr(0, id.size() - suffix.size()), std::move(file), std::move(app)});
     }
@@ -60,7 +73,7 @@ GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id) {
     const std::string fileId = id + std::string(suffix);
     // GIO finds the same file, the first of the ID in the same folders, and would open it blocking.
     const auto file = posix::applicationFile(fileId, posix::applicationFolders());
-    if (!file || !posix::isSmallRegularFile(*file, maxDesktopFileSize)) return nullptr;
+    if (!file || !posix::isSmallRegularFile(*file, maxDesktopFileSize) || !gioMayReadEntries()) return nullptr;
     GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(fileId.c_str()));
     if (app && !isUsable(app.get())) return nullptr;
     return app;

@@ -18,6 +18,9 @@ namespace orrinet::desktop {
 
 // The identity of a GIO application: its desktop-file ID without ".desktop"; empty if it has none.
 std::string desktopId(GAppInfo* info);
+// Whether GIO may make application objects now: it reads the desktop's MIME lists first, and a
+// pipe in a list's place would block it. When not, one line on stderr says which list.
+bool gioMayReadEntries();
 // Hidden entries, and entries with no command to run, count as not installed. NoDisplay
 // entries are installed applications.
 bool isUsable(GDesktopAppInfo* app);
@@ -29,7 +32,7 @@ inline constexpr std::size_t maxDesktopFileSize = 1 << 20;
 GObjectPtr<GDesktopAppInfo> desktopEntryAt(const std::filesystem::path& file);
 
 // Every installed application, usable or not, each read as desktopEntryAt reads it: entries that
-// cannot be read are left out. For the lists GIO's g_app_info_get_all would give.
+// cannot be read are left out, and all are when GIO may not read entries. For the lists GIO's g_app_info_get_all would give.
 struct InstalledEntry {
     std::string id;  // without ".desktop"
     std::filesystem::path file;

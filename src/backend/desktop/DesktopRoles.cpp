@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/posix/FailureLog.h"
+#include "backend/posix/MimeLookupFiles.h"
+
 namespace orrinet::desktop {
 namespace {
 
@@ -14,8 +17,12 @@ GObjectPtr<GAppInfo> desktopOnly(GAppInfo* info) {
     return owned;
 }
 
-GObjectPtr<GAppInfo> defaultForType(const char* type) { return desktopOnly(g_app_info_get_default_for_type(type, FALSE)); }
+GObjectPtr<GAppInfo> defaultForType(const char* type) {
+    if (!mimeLookupIsSafe("the default application for " + std::string(type))) return nullptr;
+    return desktopOnly(g_app_info_get_default_for_type(type, FALSE));
+}
 GObjectPtr<GAppInfo> defaultForScheme(const char* scheme) {
+    if (!mimeLookupIsSafe("the default application for " + std::string(scheme) + ":")) return nullptr;
     return desktopOnly(g_app_info_get_default_for_uri_scheme(scheme));
 }
 
@@ -35,6 +42,12 @@ std::string programName(const char* program) {
 }
 
 }  // namespace
+
+bool mimeLookupIsSafe(const std::string& what) {
+    const auto unsafe = posix::unsafeMimeLookupFile(posix::mimeLookupFolders());
+    if (unsafe) posix::logFailure("cannot look up " + what + ": " + unsafe->string() + " is not a regular file");
+    return !unsafe;
+}
 
 GObjectPtr<GAppInfo> appForRole(const std::string& id) {
     if (id == "com.apple.finder") return defaultForType("inode/directory");

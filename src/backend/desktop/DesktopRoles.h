@@ -18,4 +18,9 @@ GObjectPtr<GAppInfo> appForRole(const std::string& macIdentifier);
 // application in the TerminalEmulator category.
 GObjectPtr<GAppInfo> terminalApp();
 
+// Whether GIO may look up a default application now: a pipe where it reads its MIME lists, the
+// MIME database or an entry those lists name would block it. When not, one line on stderr says
+// what `what` could not be looked up and why; the caller goes on as if there were no default.
+bool mimeLookupIsSafe(const std::string& what);
+
 }  // namespace orrinet::desktop

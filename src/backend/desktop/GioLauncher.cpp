@@ -2,6 +2,7 @@
 
 // GIO before Qt: Qt's keyword macros break GIO's headers.
 #include "backend/desktop/DesktopApps.h"
+#include "backend/desktop/DesktopRoles.h"
 #include "backend/desktop/GioPtr.h"
 #include "backend/desktop/StartupNotification.h"
 #include "backend/desktop/WindowClassApps.h"
@@ -89,7 +90,7 @@ void startProgram(const std::filesystem::path& program, const std::vector<std::s
 
 bool openDefault(const std::filesystem::path& path, const StartupAnnouncer& announce) {
     std::string uri = uriFor(path);
-    if (uri.empty()) return false;
+    if (uri.empty() || !mimeLookupIsSafe("the application that opens " + path.string())) return false;
     auto context = launchContext(announce);
     GError* error = nullptr;
     const bool opened = g_app_info_launch_default_for_uri(uri.c_str(), context.get(), &error);
