@@ -28,6 +28,12 @@ Toplevel* ToplevelList::find(zwlr_foreign_toplevel_handle_v1* handle) {
     return it == windows_.end() ? nullptr : &*it;
 }
 
+const Toplevel* ToplevelList::byId(std::uint64_t id) const {
+    for (const Toplevel& w : windows_)
+        if (w.id == id) return &w;
+    return nullptr;
+}
+
 void ToplevelList::remove(zwlr_foreign_toplevel_handle_v1* handle) {
     windows_.remove_if([handle](const Toplevel& w) { return w.handle == handle; });
     zwlr_foreign_toplevel_handle_v1_destroy(handle);
@@ -37,6 +43,7 @@ void ToplevelList::added(void* owner, zwlr_foreign_toplevel_manager_v1*, zwlr_fo
     auto& list = *static_cast<ToplevelList*>(owner);
     Toplevel window;
     window.handle = handle;
+    window.id = list.nextId_++;
     list.windows_.push_back(std::move(window));
     static const zwlr_foreign_toplevel_handle_v1_listener listener = {
         .title =

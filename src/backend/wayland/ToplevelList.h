@@ -15,6 +15,7 @@ namespace orrinet::wayland {
 
 struct Toplevel {
     zwlr_foreign_toplevel_handle_v1* handle = nullptr;
+    std::uint64_t id = 0;  // never reused while Orrinet runs, unlike the handle's address
     std::string appId;
     std::string title;
     bool activated = false;
@@ -34,6 +35,8 @@ public:
     void activate(const Toplevel& window) const;
     void minimize(const Toplevel& window) const;
     void close(const Toplevel& window) const;
+    // The window of that id, while it is open.
+    const Toplevel* byId(std::uint64_t id) const;
 
 private:
     static void added(void* data, zwlr_foreign_toplevel_manager_v1* manager, zwlr_foreign_toplevel_handle_v1* handle);
@@ -43,6 +46,7 @@ private:
     Connection& connection_;
     std::function<void()> changed_;
     std::list<Toplevel> windows_;  // stable addresses: each is its handle's listener data
+    std::uint64_t nextId_ = 1;
 };
 
 }  // namespace orrinet::wayland

@@ -130,7 +130,7 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
     Platform platform{queue,     queue,  workspace,   counterparts, files,          defaults, statusBar,
                       panels,    menus,  events,      hotKeys,      screens,        pasteboard,
                       openPanel, bundle, application, users,        settingsWindows, worker, &systemDock, &loginItem,
-                      nullptr,   nullptr, &launcherEntries, &alerts};
+                      &workspace, &workspace, &launcherEntries, &alerts};
     AppDelegate delegate(platform);
     QuitOnSignal quitOnSignal;
     desktop::inTurns(queue, {

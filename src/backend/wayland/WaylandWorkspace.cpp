@@ -7,6 +7,7 @@
 #include <set>
 
 #include "backend/desktop/AppIcons.h"
+#include "backend/desktop/EntryOffers.h"
 #include "backend/desktop/GioLauncher.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/wayland/ToplevelList.h"
@@ -201,6 +202,40 @@ void WaylandWorkspace::hide(const RunningApplication& application) {
     if (!s.toplevels || !application.bundleIdentifier) return;
     for (const wayland::Toplevel* w : s.windowsOf(application.bundleURL.value_or(Path()), *application.bundleIdentifier))
         s.toplevels->minimize(*w);
+}
+
+std::vector<AppWindow> WaylandWorkspace::windowsOf(const Path& bundleURL, const std::string& id) {
+    std::vector<AppWindow> found;
+    for (const wayland::Toplevel* w : state_->windowsOf(bundleURL, id)) found.push_back({w->id, w->title});
+    return found;
+}
+
+void WaylandWorkspace::bringForward(std::uint64_t window) {
+    if (!state_->toplevels) return;
+    if (const wayland::Toplevel* w = state_->toplevels->byId(window)) state_->toplevels->activate(*w);
+}
+
+void WaylandWorkspace::close(std::uint64_t window) {
+    if (!state_->toplevels) return;
+    if (const wayland::Toplevel* w = state_->toplevels->byId(window)) state_->toplevels->close(*w);
+}
+
+std::vector<AppEntryAction> WaylandWorkspace::actionsOf(const Path& bundleURL) { return entryActions(bundleURL); }
+
+void WaylandWorkspace::launchAction(const Path& bundleURL, const std::string&, const std::string& action) {
+    state_->launcher.launchAction(bundleURL, action);
+}
+
+std::vector<std::string> WaylandWorkspace::contentTypesOf(const Path& bundleURL) { return entryContentTypes(bundleURL); }
+
+void WaylandWorkspace::openFiles(const Path& bundleURL, const std::string&, const std::vector<Path>& files) {
+    state_->launcher.openFilesWith(bundleURL, files);
+}
+
+std::string WaylandWorkspace::contentTypeOfFile(const Path& file) { return desktop::contentTypeOfFile(file); }
+
+bool WaylandWorkspace::contentTypeIsA(const std::string& type, const std::string& super) {
+    return desktop::contentTypeIsA(type, super);
 }
 
 }  // namespace orrinet

@@ -2,12 +2,15 @@
 // The workspace on a Wayland compositor. Installed applications are .desktop files (GIO); running
 // ones are the compositor's toplevels grouped by app id and matched to desktop entries as X11's
 // window classes are (an app id is a desktop file's name, or a window class); the frontmost is
-// the one with the activated toplevel. Notifications come from the compositor's events.
+// the one with the activated toplevel. Notifications come from the compositor's events. An
+// application's windows are its toplevels, by title; its entry's actions come from GIO.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/AppEntries.h"
+#include "platform/AppWindows.h"
 #include "platform/Workspace.h"
 
 namespace orrinet::desktop {
@@ -21,7 +24,7 @@ class Connection;
 
 namespace orrinet {
 
-class WaylandWorkspace final : public Workspace {
+class WaylandWorkspace final : public Workspace, public AppWindows, public AppEntries {
 public:
     using ThemeHas = std::function<bool(const std::string& name)>;
 
@@ -41,6 +44,19 @@ public:
     void openURL(const Path& url) override;
     std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(const std::string& bundleIdentifier) override;
     void hide(const RunningApplication& application) override;
+
+    // AppWindows.
+    std::vector<AppWindow> windowsOf(const Path& bundleURL, const std::string& bundleIdentifier) override;
+    void bringForward(std::uint64_t window) override;
+    void close(std::uint64_t window) override;
+
+    // AppEntries.
+    std::vector<AppEntryAction> actionsOf(const Path& bundleURL) override;
+    void launchAction(const Path& bundleURL, const std::string& bundleIdentifier, const std::string& action) override;
+    std::vector<std::string> contentTypesOf(const Path& bundleURL) override;
+    void openFiles(const Path& bundleURL, const std::string& bundleIdentifier, const std::vector<Path>& files) override;
+    std::string contentTypeOfFile(const Path& file) override;
+    bool contentTypeIsA(const std::string& type, const std::string& super) override;
 
 private:
     struct State;
