@@ -5,6 +5,7 @@
 #include "backend/desktop/DesktopApps.h"
 #include "backend/desktop/DesktopCounterparts.h"
 #include "backend/desktop/DesktopFileManager.h"
+#include "backend/desktop/StartupNotification.h"
 #include "backend/desktop/WindowClassApps.h"
 #include "backend/x11/X11Workspace.h"
 
@@ -79,6 +80,29 @@ TEST(InstalledApplications, IdentifiersLocateOnlyUsableInstalledApplications) {
         {"wmclass:Gone@'/nonexistent/program' 'x'", std::nullopt},
     };
     for (const auto& [id, expected] : cases) EXPECT_EQ(workspace.urlForApplication(id), expected) << id;
+}
+
+// Entries are read by Orrinet and handed to GIO as bytes, yet keep their ID and file: for matching
+// windows, and for the application id a launch's startup notification carries.
+TEST(InstalledApplications, EntriesReadByOrrinetKeepTheirIdAndFile) {
+    auto& x = XSession::get();
+    installProbes();
+    const fs::path file = x.dataHome() / "applications/probe-noicon.desktop";
+    for (const bool installed : {true, false}) {
+        auto app = installed ? desktop::installedApp("probe-noicon") : desktop::desktopEntryAt(file);
+        ASSERT_TRUE(app);
+        EXPECT_EQ(desktop::entryFile(app.get()), file);
+        std::string announced;
+        auto context = desktop::startupLaunchContext({[&](const desktop::LaunchFacts& facts) {
+                                                          announced = facts.applicationId;
+                                                          return std::string("id");
+                                                      },
+                                                      {}});
+        desktop::GCharPtr id(g_app_launch_context_get_startup_notify_id(context.get(), G_APP_INFO(app.get()), nullptr));
+        EXPECT_EQ(announced, file.string());
+    }
+    EXPECT_EQ(desktop::desktopId(G_APP_INFO(desktop::installedApp("probe-noicon").get())), "probe-noicon");
+    EXPECT_EQ(desktop::installedIdForPath(file), "probe-noicon");
 }
 
 // An app known by its window keeps the command it was started with in its identifier, read back

@@ -13,6 +13,17 @@ namespace orrinet::desktop {
 namespace {
 
 constexpr std::string_view suffix = ".desktop";
+// GIO keeps an ID and a file name only for entries it read itself: ours carry them as data.
+constexpr const char* fileKey = "orrinet-desktop-file";
+constexpr const char* idKey = "orrinet-desktop-id";
+
+void attach(GDesktopAppInfo* app, const char* key, const std::string& value) {
+    g_object_set_data_full(G_OBJECT(app), key, g_strdup(value.c_str()), g_free);
+}
+
+const char* attached(gpointer app, const char* key) {
+    return static_cast<const char*>(g_object_get_data(G_OBJECT(app), key));
+}
 
 // Window classes are Latin-1 by the book and anything in practice.
 std::string fold(const std::string& s) {
@@ -28,7 +39,9 @@ GObjectPtr<GDesktopAppInfo> entryFrom(const std::filesystem::path& file) {
     if (!g_key_file_load_from_data(keys.get(), read.contents.data(), read.contents.size(), G_KEY_FILE_KEEP_TRANSLATIONS,
                                    nullptr))
         return nullptr;
-    return GObjectPtr<GDesktopAppInfo>(g_desktop_app_info_new_from_keyfile(keys.get()));
+    GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_keyfile(keys.get()));
+    if (app) attach(app.get(), fileKey, file.string());
+    return app;
 }
 
 }  // namespace
@@ -45,9 +58,16 @@ bool isUsable(GDesktopAppInfo* app) {
 }
 
 std::string desktopId(GAppInfo* info) {
-    std::string id = text(info ? g_app_info_get_id(info) : nullptr);
+    std::string id = text(!info ? nullptr : g_app_info_get_id(info) ? g_app_info_get_id(info) : attached(info, idKey));
     if (id.ends_with(suffix)) id.resize(id.size() - suffix.size());
     return id;
+}
+
+std::optional<std::filesystem::path> entryFile(GDesktopAppInfo* app) {
+    const char* file = !app ? nullptr : g_desktop_app_info_get_filename(app) ? g_desktop_app_info_get_filename(app)
+                                                                             : attached(app, fileKey);
+    if (!file) return std::nullopt;
+    return std::filesystem::path(file);
 }
 
 GObjectPtr<GDesktopAppInfo> desktopEntryAt(const std::filesystem::path& file) {
@@ -71,20 +91,17 @@ std::vector<InstalledEntry> installedEntries() {
 GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id) {
     if (id.empty() || id.find('/') != std::string::npos || !g_utf8_validate(id.c_str(), -1, nullptr)) return nullptr;
     const std::string fileId = id + std::string(suffix);
-    // GIO finds the same file, the first of the ID in the same folders, and would open it blocking.
+    // The file GIO would find, the first of the ID in the same folders, read by us: GIO would open
+    // it blocking, and a check before its open would leave time to put a pipe there.
     const auto file = posix::applicationFile(fileId, posix::applicationFolders());
-    if (!file || !posix::isSmallRegularFile(*file, maxDesktopFileSize) || !gioMayReadEntries()) return nullptr;
-    GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(fileId.c_str()));
-    if (app && !isUsable(app.get())) return nullptr;
+    if (!file) return nullptr;
+    auto app = desktopEntryAt(*file);
+    if (!app || !isUsable(app.get())) return nullptr;
+    attach(app.get(), idKey, fileId);
     return app;
 }
 
-std::optional<std::filesystem::path> installedAppPath(const std::string& id) {
-    auto app = installedApp(id);
-    const char* file = app ? g_desktop_app_info_get_filename(app.get()) : nullptr;
-    if (!file) return std::nullopt;
-    return std::filesystem::path(file);
-}
+std::optional<std::filesystem::path> installedAppPath(const std::string& id) { return entryFile(installedApp(id).get()); }
 
 std::optional<std::string> installedIdForPath(const std::filesystem::path& desktopFile) {
     // Applications in subfolders have IDs with '-' for '/'; GIO knows the mapping, so ask it

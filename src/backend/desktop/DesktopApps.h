@@ -27,9 +27,11 @@ bool isUsable(GDesktopAppInfo* app);
 // The application a .desktop file describes, or null. The file is read here, without a blocking
 // open and only when it is a regular file of at most maxDesktopFileSize bytes, and GIO is handed
 // the bytes: its own read would hang on a pipe, inside its lock. Such an entry has neither an ID
-// nor a file name of GIO's.
+// nor a file name of GIO's: desktopId and entryFile give ours.
 inline constexpr std::size_t maxDesktopFileSize = 1 << 20;
 GObjectPtr<GDesktopAppInfo> desktopEntryAt(const std::filesystem::path& file);
+// The file an entry was read from, by GIO or by desktopEntryAt.
+std::optional<std::filesystem::path> entryFile(GDesktopAppInfo* app);
 
 // Every installed application, usable or not, each read as desktopEntryAt reads it: entries that
 // cannot be read are left out, and all are when GIO may not read entries. For the lists GIO's g_app_info_get_all would give.
@@ -40,7 +42,7 @@ struct InstalledEntry {
 };
 std::vector<InstalledEntry> installedEntries();
 // The installed application with this identity, or null: unknown, unreadable or not usable.
-// GIO reads it, with its ID and file name, once its file is known to be a small regular file.
+// Read as desktopEntryAt reads it, with its ID for desktopId.
 GObjectPtr<GDesktopAppInfo> installedApp(const std::string& id);
 std::optional<std::filesystem::path> installedAppPath(const std::string& id);
 // The identity of an installed application from the path of its .desktop file.

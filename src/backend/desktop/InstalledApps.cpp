@@ -27,8 +27,7 @@ std::optional<std::filesystem::path> InstalledApps::urlFor(const std::string& id
     // Opening Terminal by its macOS identifier opens the desktop's terminal emulator.
     if (id == "com.apple.Terminal") {
         auto terminal = terminalApp();
-        if (const char* file = terminal ? g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(terminal.get())) : nullptr)
-            return std::filesystem::path(file);
+        if (terminal) return entryFile(G_DESKTOP_APP_INFO(terminal.get()));
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "backend/desktop/StartupNotification.h"
 
+#include "backend/desktop/DesktopApps.h"
+
 #include <memory>
 #include <new>
 #include <string>
@@ -20,7 +22,8 @@ static char* orrinet_launch_context_get_startup_notify_id(GAppLaunchContext* con
     auto text = [](const char* value) { return std::string(value ? value : ""); };
     orrinet::desktop::LaunchFacts facts{text(g_app_info_get_display_name(info)), text(g_app_info_get_executable(info)), {}, {}};
     if (G_IS_DESKTOP_APP_INFO(info)) {
-        facts.applicationId = text(g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(info)));
+        const auto file = orrinet::desktop::entryFile(G_DESKTOP_APP_INFO(info));
+        facts.applicationId = file ? file->string() : std::string();
         facts.wmClass = text(g_desktop_app_info_get_startup_wm_class(G_DESKTOP_APP_INFO(info)));
     }
     const std::string id = reinterpret_cast<OrrinetLaunchContext*>(context)->announce.begin(facts);

@@ -8,9 +8,9 @@ namespace {
 std::optional<AppIdentity> installed(const std::optional<std::string>& id) {
     if (!id) return std::nullopt;
     auto app = installedApp(*id);
-    const char* file = app ? g_desktop_app_info_get_filename(app.get()) : nullptr;
+    auto file = entryFile(app.get());
     if (!file) return std::nullopt;
-    return AppIdentity{*id, std::filesystem::path(file), text(g_app_info_get_name(G_APP_INFO(app.get())))};
+    return AppIdentity{*id, std::move(*file), text(g_app_info_get_name(G_APP_INFO(app.get())))};
 }
 
 std::optional<std::string> kdeDesktopId(const std::string& value) {

@@ -7,12 +7,11 @@ namespace orrinet::wayland {
 // Each handle's listener data is the list itself; the handle says which window.
 ToplevelList::ToplevelList(Connection& connection, std::function<void()> changed)
     : connection_(connection), changed_(std::move(changed)) {
-    if (!connection.toplevelManager()) return;
     static const zwlr_foreign_toplevel_manager_v1_listener listener = {
         .toplevel = &ToplevelList::added,
         .finished = [](void*, zwlr_foreign_toplevel_manager_v1*) {},
     };
-    zwlr_foreign_toplevel_manager_v1_add_listener(connection.toplevelManager(), &listener, this);
+    if (!connection.toplevelManager(&listener, this)) return;
     // The windows that exist now, before the strip is first made.
     wl_display_roundtrip(connection.display());
 }

@@ -47,7 +47,6 @@ Connection::Connection(wl_display* display) : display_(display) {
     toQt(compositor_.get());
     toQt(layerShell_.get());
     toQt(wmBase_.get());
-    toQt(toplevels_.get());
     toQt(activation_.get());
     toQt(seat_.get());
     toQt(pointer_.get());
@@ -72,9 +71,9 @@ void Connection::global(void* owner, wl_registry* registry, std::uint32_t name, 
     } else if (is(xdg_wm_base_interface) && !self.wmBase_) {
         self.wmBase_.reset(bind<xdg_wm_base>(registry, name, xdg_wm_base_interface, version, 3));
         xdg_wm_base_add_listener(self.wmBase_.get(), &wmBaseListener, nullptr);
-    } else if (is(zwlr_foreign_toplevel_manager_v1_interface) && !self.toplevels_) {
-        self.toplevels_.reset(
-            bind<zwlr_foreign_toplevel_manager_v1>(registry, name, zwlr_foreign_toplevel_manager_v1_interface, version, 3));
+    } else if (is(zwlr_foreign_toplevel_manager_v1_interface) && !self.toplevelsName_) {
+        self.toplevelsName_ = name;
+        self.toplevelsVersion_ = version;
     } else if (is(xdg_activation_v1_interface) && !self.activation_) {
         self.activation_.reset(bind<xdg_activation_v1>(registry, name, xdg_activation_v1_interface, version, 1));
     } else if (is(wl_seat_interface) && !self.seat_) {
@@ -85,6 +84,15 @@ void Connection::global(void* owner, wl_registry* registry, std::uint32_t name, 
         };
         wl_seat_add_listener(self.seat_.get(), &seatListener, &self);
     }
+}
+
+zwlr_foreign_toplevel_manager_v1* Connection::toplevelManager(const zwlr_foreign_toplevel_manager_v1_listener* listener,
+                                                              void* data) {
+    if (toplevels_ || !toplevelsName_) return toplevels_.get();
+    toplevels_.reset(bind<zwlr_foreign_toplevel_manager_v1>(registry_.get(), toplevelsName_, zwlr_foreign_toplevel_manager_v1_interface,
+                                                            toplevelsVersion_, 3));
+    zwlr_foreign_toplevel_manager_v1_add_listener(toplevels_.get(), listener, data);
+    return toplevels_.get();
 }
 
 void Connection::globalRemove(void*, wl_registry*, std::uint32_t) {}

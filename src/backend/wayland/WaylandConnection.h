@@ -51,6 +51,11 @@ public:
     // Null where the compositor offers none.
     zwlr_layer_shell_v1* layerShell() const { return layerShell_.get(); }
     xdg_wm_base* wmBase() const { return wmBase_.get(); }
+    // Bound when first asked, on Qt's queue, with `listener` set before any event can reach it:
+    // the compositor announces every existing window the moment the manager is bound, and
+    // windows announced to a manager without its listener, or on a queue that goes, are lost
+    // (or dispatched onto a freed queue). Null where the compositor offers none.
+    zwlr_foreign_toplevel_manager_v1* toplevelManager(const zwlr_foreign_toplevel_manager_v1_listener* listener, void* data);
     zwlr_foreign_toplevel_manager_v1* toplevelManager() const { return toplevels_.get(); }
     xdg_activation_v1* activation() const { return activation_.get(); }
     wl_seat* seat() const { return seat_.get(); }
@@ -75,6 +80,7 @@ private:
     Handle<zwlr_layer_shell_v1> layerShell_;
     Handle<xdg_wm_base> wmBase_;
     Handle<zwlr_foreign_toplevel_manager_v1> toplevels_;
+    std::uint32_t toplevelsName_ = 0, toplevelsVersion_ = 0;  // the global, until bound
     Handle<xdg_activation_v1> activation_;
     Handle<wl_seat> seat_;
     Handle<wl_pointer> pointer_;
