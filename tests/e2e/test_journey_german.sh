@@ -40,9 +40,14 @@ for name in "X Logo öffnen" "Aus Orrinet entfernen" "Nach rechts verschieben" "
   "Einstellungen…" "Leiste fokussieren" "Orrinet beenden"; do
   [ -n "$(menu_item "$name" role)" ] || fail "no item named \"$name\" in: $MENU_ITEMS"
 done
-# Qt names the keys in German where its own German catalogue is installed.
-grep -qE '^(Ctrl|Strg)\+Alt\+1$' <<<"$(menu_item "X Logo öffnen" keys)" ||
-  fail "\"X Logo öffnen\" lost its hot key: $(menu_item "X Logo öffnen" keys)"
+# A screen reader hears the keys as the menu draws them: in German where Qt's own German catalogue
+# is installed.
+ctrl=Ctrl
+[ ! -f /usr/share/qt6/translations/qtbase_de.qm ] || ctrl=Strg
+for row in "X Logo öffnen|$ctrl+Alt+1" "Einstellungen…|$ctrl+,"; do
+  [ "$(menu_item "${row%|*}" keys)" = "${row#*|}" ] ||
+    fail "\"${row%|*}\" reads its keys as \"$(menu_item "${row%|*}" keys)\", not \"${row#*|}\""
+done
 wait_for 10 settings_shown || fail "pressing \"Einstellungen…\" did not open \"$SETTINGS_TITLE\""
 
 # The settings window, as a screen reader reads it.

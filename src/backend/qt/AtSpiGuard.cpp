@@ -5,6 +5,7 @@
 #include <QDBusMetaType>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QKeySequence>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -103,7 +104,7 @@ bool rangeWithinText(const QList<QVariant>& arguments, const QString& path) {
 AtSpiBridgeFaults atSpiBridgeFaults(const QVersionNumber& qt) {
     const bool before68 = qt < QVersionNumber(6, 8);
     // Still so in the newest bridge read (qtbase 6.8 and later).
-    return {before68, before68, true, true, true, true, before68};
+    return {before68, before68, true, true, true, true, before68, true};
 }
 
 AtSpiGuard::AtSpiGuard() : AtSpiGuard(atSpiBridgeFaults(QVersionNumber::fromString(QString::fromLatin1(qVersion())))) {}
@@ -205,6 +206,9 @@ bool AtSpiGuard::handleMessage(const QDBusMessage& message, const QDBusConnectio
     if (faults_.valueTextMissing && interface == QLatin1String("org.a11y.atspi.Accessible") &&
         member == QLatin1String("GetAttributes") && valueAttributes(message, connection))
         return true;
+    if (faults_.keyBindingsPortable && interface == QLatin1String("org.a11y.atspi.Action") &&
+        member == QLatin1String("GetKeyBinding") && nativeKeyBinding(message, connection))
+        return true;
     if (faults_.rangeExtentsUnbounded && interface == QLatin1String("org.a11y.atspi.Text") &&
         member == QLatin1String("GetRangeExtents") && !rangeWithinText(message.arguments(), message.path())) {
         replyError(message, connection, QStringLiteral("Offsets beyond the text"));
@@ -242,6 +246,33 @@ bool AtSpiGuard::valueAttributes(const QDBusMessage& message, const QDBusConnect
     QMap<QString, QString> attributes;
     attributes.insert(QStringLiteral("valuetext"), text);
     connection.send(message.createReply(QVariant::fromValue(attributes)));
+    return true;
+}
+
+// The bridge's answer, with each key sequence named as Qt's menus draw it. Left to the bridge where
+// that changes nothing or the action is not there.
+bool AtSpiGuard::nativeKeyBinding(const QDBusMessage& message, const QDBusConnection& connection) {
+    QAccessibleInterface* object = accessibleAtPath(message.path());
+    QAccessibleActionInterface* actions = object ? object->actionInterface() : nullptr;
+    const QList<QVariant> arguments = message.arguments();
+    if (!actions || arguments.size() != 1) return false;
+    const QStringList names = actions->actionNames();
+    const int index = arguments.constFirst().toInt();
+    if (index < 0 || index >= names.size()) return false;
+    // As the bridge does: a menu item's keys are its accelerator.
+    QStringList bindings = actions->keyBindingsForAction(names.at(index));
+    if (bindings.isEmpty() && !object->text(QAccessible::Accelerator).isEmpty())
+        bindings.append(object->text(QAccessible::Accelerator));
+    bool changed = false;
+    for (QString& binding : bindings) {
+        const QKeySequence keys = QKeySequence::fromString(binding, QKeySequence::PortableText);
+        const QString native = keys.toString(QKeySequence::NativeText);
+        if (keys.isEmpty() || native.isEmpty() || native == binding) continue;
+        binding = native;
+        changed = true;
+    }
+    if (!changed) return false;
+    connection.send(message.createReply(bindings.join(QLatin1Char(';'))));
     return true;
 }
 

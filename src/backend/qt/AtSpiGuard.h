@@ -43,9 +43,12 @@ struct AtSpiBridgeFaults {
     // Accessible.GetAttributes answers nothing, so a screen reader speaks a value as its bare
     // number ("0.6") rather than as its text with its unit ("60%"), its "valuetext" attribute
     bool valueTextMissing = false;
+    // Action.GetKeyBinding names the keys in Qt's portable English ("Ctrl+,"), not as the menu
+    // shows them in the user's language ("Strg+,")
+    bool keyBindingsPortable = false;
     bool any() const {
         return getAllCrashes || tableCellsUnchecked || argumentsUnchecked || boundedRangesDropped ||
-               setCurrentValueCrashes || rangeExtentsUnbounded || valueTextMissing;
+               setCurrentValueCrashes || rangeExtentsUnbounded || valueTextMissing || keyBindingsPortable;
     }
 };
 AtSpiBridgeFaults atSpiBridgeFaults(const QVersionNumber& qt);
@@ -69,6 +72,7 @@ private:
     void setCurrentValue(const QDBusMessage& message, const QDBusConnection& connection);
     // A value's text as its attribute; false where the object has no value to tell.
     bool valueAttributes(const QDBusMessage& message, const QDBusConnection& connection);
+    bool nativeKeyBinding(const QDBusMessage& message, const QDBusConnection& connection);
     // The D-Bus signature each method of the bridge's interfaces takes, from its introspection.
     QString expectedSignature(const QString& path, const QString& interface, const QString& member);
 
