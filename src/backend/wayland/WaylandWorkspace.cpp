@@ -2,13 +2,13 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <iterator>
 #include <map>
-#include <set>
+#include <utility>
 
 #include "backend/desktop/AppIcons.h"
 #include "backend/desktop/EntryOffers.h"
 #include "backend/desktop/GioLauncher.h"
+#include "backend/desktop/WorkspaceObservers.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/wayland/ToplevelList.h"
 
@@ -25,19 +25,13 @@ struct WaylandWorkspace::State {
     std::vector<RunningApplication> running;
     std::optional<RunningApplication> frontmost;
 
-    struct Observer {
-        WorkspaceNotification name;
-        std::function<void()> handler;
-    };
-    std::shared_ptr<std::map<int, Observer>> observers = std::make_shared<std::map<int, Observer>>();
-    int nextObserver = 0;
+    WorkspaceObservers observers;
 
     const std::optional<AppIdentity>& identityOf(const std::string& appId);
     bool ours(const wayland::Toplevel& window) const;
     std::vector<RunningApplication> snapshot();
     std::vector<const wayland::Toplevel*> windowsOf(const Path& url, const std::string& id);
     void update();
-    void fire(WorkspaceNotification name) const;
 };
 
 // An app id is what X11 calls a window's class, and GTK its application id: matched as those are.
@@ -92,13 +86,6 @@ std::vector<const wayland::Toplevel*> WaylandWorkspace::State::windowsOf(const P
     return found;
 }
 
-void WaylandWorkspace::State::fire(WorkspaceNotification name) const {
-    std::vector<std::function<void()>> handlers;
-    for (const auto& [key, o] : *observers)
-        if (o.name == name) handlers.push_back(o.handler);
-    for (const auto& h : handlers) h();
-}
-
 void WaylandWorkspace::State::update() {
     auto current = snapshot();
     std::optional<RunningApplication> front;
@@ -108,22 +95,9 @@ void WaylandWorkspace::State::update() {
                 if (const auto& app = identityOf(w.appId))
                     for (const auto& a : current)
                         if (a.bundleIdentifier == app->id) front = a;
-    const bool appsChanged = current != running;
-    const bool frontChanged = front != frontmost;
-    std::set<std::string> before, after;
-    for (const auto& a : running) before.insert(*a.bundleIdentifier);
-    for (const auto& a : current) after.insert(*a.bundleIdentifier);
-    running = std::move(current);
-    frontmost = std::move(front);
-    if (appsChanged) {
-        std::vector<std::string> launched, terminated;
-        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(launched));
-        std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(terminated));
-        for (std::size_t i = 0; i < launched.size(); ++i) fire(WorkspaceNotification::didLaunchApplication);
-        for (std::size_t i = 0; i < terminated.size(); ++i) fire(WorkspaceNotification::didTerminateApplication);
-        if (launched.empty() && terminated.empty()) fire(WorkspaceNotification::didLaunchApplication);
-    }
-    if (frontChanged) fire(WorkspaceNotification::didActivateApplication);
+    auto before = std::exchange(running, std::move(current));
+    auto frontBefore = std::exchange(frontmost, std::move(front));
+    observers.tellChanges(before, running, frontBefore, frontmost);
 }
 
 WaylandWorkspace::WaylandWorkspace(wayland::Connection& connection, ThemeHas themeHas, EntriesReadAhead* ahead,
@@ -136,7 +110,7 @@ WaylandWorkspace::WaylandWorkspace(wayland::Connection& connection, ThemeHas the
         [&s] {
             s.identities.clear();
             s.update();
-            s.fire(WorkspaceNotification::didChangeInstalledApplications);
+            s.observers.fire(WorkspaceNotification::didChangeInstalledApplications);
         },
         ahead);
     s.toplevels = std::make_unique<wayland::ToplevelList>(connection, [&s] { s.update(); });
@@ -162,12 +136,7 @@ std::vector<RunningApplication> WaylandWorkspace::runningApplications() { return
 std::optional<RunningApplication> WaylandWorkspace::frontmostApplication() { return state_->frontmost; }
 
 Subscription WaylandWorkspace::addObserver(WorkspaceNotification name, std::function<void()> handler) {
-    const int key = state_->nextObserver++;
-    state_->observers->emplace(key, State::Observer{name, std::move(handler)});
-    std::weak_ptr<std::map<int, State::Observer>> observers = state_->observers;
-    return Subscription([observers, key] {
-        if (auto o = observers.lock()) o->erase(key);
-    });
+    return state_->observers.add(name, std::move(handler));
 }
 
 // A running application comes forward: when it was hidden, all of its windows, the newest last.

@@ -3,6 +3,7 @@
 #include "backend/desktop/AppIcons.h"
 #include "backend/desktop/EntryOffers.h"
 #include "backend/desktop/GioLauncher.h"
+#include "backend/desktop/WorkspaceObservers.h"
 #include "backend/desktop/InstalledApps.h"
 #include "backend/desktop/LaunchRecords.h"
 #include "backend/desktop/WindowClassApps.h"
@@ -11,8 +12,7 @@
 #include "backend/x11/X11Support.h"
 
 #include <algorithm>
-#include <iterator>
-#include <set>
+#include <utility>
 
 namespace orrinet {
 
@@ -54,17 +54,11 @@ struct X11Workspace::State {
     // so that showing the application again restores the order the user had.
     std::map<xcb_window_t, std::size_t> stackedWhenHidden;
 
-    struct Observer {
-        WorkspaceNotification name;
-        std::function<void()> handler;
-    };
-    std::shared_ptr<std::map<int, Observer>> observers = std::make_shared<std::map<int, Observer>>();
-    int nextObserver = 0;
+    WorkspaceObservers observers;
 
     std::vector<RunningApplication> snapshot() const;
     std::optional<RunningApplication> frontmostOf(const std::vector<RunningApplication>& candidates) const;
     void update();
-    void fire(WorkspaceNotification name) const;
     std::vector<const TrackedWindow*> windowsOf(const Path& url, const std::string& id) const;
     void activate(xcb_window_t window) const;
     // What Orrinet starts for an application runs as that application.
@@ -112,35 +106,12 @@ std::optional<RunningApplication> X11Workspace::State::frontmostOf(const std::ve
     return std::nullopt;
 }
 
-void X11Workspace::State::fire(WorkspaceNotification name) const {
-    // Handlers may unsubscribe while we call them.
-    std::vector<std::function<void()>> handlers;
-    for (const auto& [key, o] : *observers)
-        if (o.name == name) handlers.push_back(o.handler);
-    for (const auto& h : handlers) h();
-}
-
 void X11Workspace::State::update() {
     auto current = snapshot();
     auto front = frontmostOf(current);
-    const bool appsChanged = current != running;
-    const bool frontChanged = front != frontmost;
-    std::set<std::string> before, after;
-    for (const auto& a : running) before.insert(*a.bundleIdentifier);
-    for (const auto& a : current) after.insert(*a.bundleIdentifier);
-    running = std::move(current);
-    frontmost = std::move(front);
-
-    if (appsChanged) {
-        std::vector<std::string> launched, terminated;
-        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(launched));
-        std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(terminated));
-        for (std::size_t i = 0; i < launched.size(); ++i) fire(WorkspaceNotification::didLaunchApplication);
-        for (std::size_t i = 0; i < terminated.size(); ++i) fire(WorkspaceNotification::didTerminateApplication);
-        // Same applications, but a new process, policy or location: still worth a look.
-        if (launched.empty() && terminated.empty()) fire(WorkspaceNotification::didLaunchApplication);
-    }
-    if (frontChanged) fire(WorkspaceNotification::didActivateApplication);
+    auto before = std::exchange(running, std::move(current));
+    auto frontBefore = std::exchange(frontmost, std::move(front));
+    observers.tellChanges(before, running, frontBefore, frontmost);
 }
 
 // The regular windows of an application, oldest first. An application is known by its identity;
@@ -166,7 +137,7 @@ X11Workspace::X11Workspace(const x11::Display& display, desktop::StartupAnnounce
     s.apps = std::make_unique<InstalledApps>(
         [&s] {
             if (s.tracker) s.tracker->rematch();
-            s.fire(WorkspaceNotification::didChangeInstalledApplications);
+            s.observers.fire(WorkspaceNotification::didChangeInstalledApplications);
         },
         ahead);
     if (!s.connection) return;  // not on X11: nothing runs, installed applications still resolve
@@ -202,12 +173,7 @@ std::vector<RunningApplication> X11Workspace::runningApplications() { return sta
 std::optional<RunningApplication> X11Workspace::frontmostApplication() { return state_->frontmost; }
 
 Subscription X11Workspace::addObserver(WorkspaceNotification name, std::function<void()> handler) {
-    const int key = state_->nextObserver++;
-    state_->observers->emplace(key, State::Observer{name, std::move(handler)});
-    std::weak_ptr<std::map<int, State::Observer>> observers = state_->observers;
-    return Subscription([observers, key] {
-        if (auto o = observers.lock()) o->erase(key);
-    });
+    return state_->observers.add(name, std::move(handler));
 }
 
 void X11Workspace::openApplication(const Path& bundleURL, const std::string& id) {
