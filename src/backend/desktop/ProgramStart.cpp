@@ -57,6 +57,15 @@ void inTurns(MainQueue& queue, std::vector<MainQueue::Task> steps, std::size_t n
     });
 }
 
+void answerOnceQueuedWorkIsDone(MainQueue& queue, posix::JsonDefaults& defaults, std::function<void()> answer) {
+    queue.post([&queue, &defaults, answer = std::move(answer)] {
+        queue.post([&defaults, answer] {
+            (void)defaults.flush();
+            answer();
+        });
+    });
+}
+
 // "There is no app in slot N.", for the terminal.
 void tellNoSuchSlot(std::uint32_t slot) {
     std::cerr << "orrinet: "

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "backend/posix/AutostartEntry.h"
 #include "backend/posix/CommandLine.h"
 #include "backend/posix/InstanceLock.h"
+#include "backend/posix/JsonDefaults.h"
 #include "platform/MainQueue.h"
 
 namespace orrinet {
@@ -47,6 +49,11 @@ posix::AutostartFile autostartFile(const std::filesystem::path& configHome);
 
 // Each step on a turn of the event loop of its own, in order.
 void inTurns(MainQueue& queue, std::vector<MainQueue::Task> steps, std::size_t next = 0);
+
+// The rest of a Sync, once the display's own connections are caught up: answered after the main
+// loop has handled what was queued before it and what that queued, with the settings saved
+// meanwhile on disk.
+void answerOnceQueuedWorkIsDone(MainQueue& queue, posix::JsonDefaults& defaults, std::function<void()> answer);
 
 // A second start leaves the first one and its state alone, and passes on what it was asked. Two
 // at once: the bus gives the name to one, and the other hands its request to that one. The exit

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace orrinet::x11 {
 
@@ -31,5 +32,23 @@ Rect toCore(QRectF global) {
 QPointF fromCore(Point point) { return {point.x + leftEdge(), bottomEdge() - point.y}; }
 
 QRectF fromCore(Rect rect) { return {rect.x + leftEdge(), bottomEdge() - rect.maxY(), rect.width, rect.height}; }
+
+std::vector<Screen> coreScreens(double menuBarHeight) {
+    std::vector<Screen> list;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return list;
+    auto add = [&](QScreen* screen) {
+        Screen s;
+        s.frame = toCore(QRectF(screen->geometry()));
+        s.visibleFrame = s.frame;
+        if (screen == primary) s.visibleFrame.height = std::max(0.0, s.frame.height - menuBarHeight);
+        s.backingScaleFactor = screen->devicePixelRatio();
+        list.push_back(s);
+    };
+    add(primary);
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != primary) add(screen);
+    return list;
+}
 
 }  // namespace orrinet::x11

@@ -7,7 +7,10 @@
 #include <QRect>
 #include <QRectF>
 
+#include <vector>
+
 #include "platform/Geometry.h"
+#include "platform/System.h"
 
 namespace orrinet::x11 {
 
@@ -18,5 +21,9 @@ Point toCore(QPointF global);
 Rect toCore(QRectF global);
 QPointF fromCore(Point point);
 QRectF fromCore(Rect rect);
+
+// Qt's screens as the core sees them, the primary first, whose visible frame leaves out the menu
+// bar's height at its top.
+std::vector<Screen> coreScreens(double menuBarHeight);
 
 }  // namespace orrinet::x11

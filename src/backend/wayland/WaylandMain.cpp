@@ -157,12 +157,7 @@ int runOnWayland(int& argc, char** argv, const posix::CommandLine& command) {
             // has handled it and what it queued, and the settings saved meanwhile are on disk.
             instance.onSync([&queue, &connection, &defaults](std::function<void()> answer) {
                 wl_display_roundtrip(connection->display());
-                queue.post([&queue, &defaults, answer = std::move(answer)] {
-                    queue.post([&defaults, answer] {
-                        (void)defaults.flush();
-                        answer();
-                    });
-                });
+                desktop::answerOnceQueuedWorkIsDone(queue, defaults, std::move(answer));
             });
             QTimer::singleShot(std::chrono::seconds(2), [] { trimMemoryInBackground(); });
         },

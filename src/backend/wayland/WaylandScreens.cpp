@@ -59,21 +59,9 @@ void WaylandScreens::measured(double usableHeight) {
 }
 
 std::vector<Screen> WaylandScreens::screens() {
-    std::vector<Screen> list;
-    QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary) return list;
-    auto add = [&](QScreen* screen) {
-        Screen s;
-        s.frame = x11::toCore(QRectF(screen->geometry()));
-        s.visibleFrame = s.frame;
-        if (screen == primary) s.visibleFrame.height = std::max(0.0, s.frame.height - menuBarHeight());
-        s.backingScaleFactor = screen->devicePixelRatio();
-        list.push_back(s);
-    };
-    add(primary);
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen != primary) add(screen);
-    return list;
+    // Without a screen there is no menu bar to measure either.
+    if (!QGuiApplication::primaryScreen()) return {};
+    return x11::coreScreens(menuBarHeight());
 }
 
 double WaylandScreens::menuBarHeight() const { return topReserved_ > 0 ? topReserved_ : defaultMenuBarHeight; }

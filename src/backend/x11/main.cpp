@@ -324,12 +324,7 @@ int main(int argc, char** argv) {
             instance.onSync([&queue, &display, &ownConnection, &defaults](std::function<void()> answer) {
                 sync(display.connection);
                 sync(ownConnection.get());
-                queue.post([&queue, &defaults, answer = std::move(answer)] {
-                    queue.post([&defaults, answer] {
-                        (void)defaults.flush();
-                        answer();
-                    });
-                });
+                desktop::answerOnceQueuedWorkIsDone(queue, defaults, std::move(answer));
             });
             // Start-up reads every desktop entry and much X state into objects it then drops: once
             // the bar is drawn and the answers to start-up's requests are in, the heap's free pages
